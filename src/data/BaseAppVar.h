@@ -32,6 +32,10 @@ struct TTaskInfo
     qint32 MarkFormLeft = 0; // 0: not placed yet
     TReminderInfo Reminder;
     QString TaskState; // "true" done, "false" not done
+    // Set when a stored reminder text reads as no date or time (UnreadableText): the reminder
+    // is then off, and the stored texts stay as they are until the task is saved again.
+    bool Unreadable = false;
+    QString UnreadableText;
 };
 
 struct TCategoryInfo
@@ -54,6 +58,20 @@ struct TSettingInfo
     QString SortByColumn;
     QString DisplayFilter;
 };
+
+// The opacity of translucent windows, from 0 (invisible) to 255 (opaque), as far as a window may
+// take it: never fainter than a fifth, so that a window, the settings dialog among them, can
+// always be found on the screen and read.
+inline constexpr qint32 MinAlphaBlendValue = 51;
+inline constexpr qint32 MaxAlphaBlendValue = 255;
+// The value of a new setting file, and the settings dialog's preset.
+inline constexpr qint32 DefaultAlphaBlendValue = 220;
+
+// The opacity nearest to `value` that a window may take.
+qint32 BoundAlphaBlendValue(qint64 value);
+// A stored opacity text: a decimal integer, blanks around it allowed, gives the opacity nearest
+// to it, however large; a text that is no integer (an empty one too) gives the default value.
+qint32 AlphaBlendValueFromText(const QString& text);
 
 using TTaskInfoList = QVector<TTaskInfo>;
 using Tcategorylist = QVector<TCategoryInfo>;

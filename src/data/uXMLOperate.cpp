@@ -2,8 +2,11 @@
 
 #include "Errors.h"
 #include "SaveFile.h"
+#include "StoredFormats.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -111,6 +114,7 @@ struct TXMLOperation::TDocument
 
     QString Path;
     qsizetype FileSize = 0; // as loaded or last saved: the buffer of the next save is made that large
+    QByteArray Saved;       // the file's bytes as loaded or last saved
     pugi::xml_document Doc;
     QHash<QByteArray, Entry> Index;
 
@@ -121,9 +125,24 @@ struct TXMLOperation::TDocument
         QFile file(Path);
         if (!file.open(QIODevice::ReadOnly))
             throw EFileError(Translate("Cannot read '%1': %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
-        const QByteArray data = file.readAll();
+        QByteArray data = file.readAll();
         if (file.error() != QFileDevice::NoError)
             throw EFileError(Translate("Cannot read '%1': %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
+        Parse(data);
+        Saved = std::move(data);
+    }
+
+    // Puts the document back as the file holds it, after a save that failed: a change that
+    // did not reach the file does not stay in memory either.
+    void Restore()
+    {
+        Doc.reset();
+        Index.clear();
+        Parse(Saved);
+    }
+
+    void Parse(const QByteArray& data)
+    {
         FileSize = data.size();
         // Line ends inside values stay as they were written. The file is parsed as a fragment so
         // that what stands beside the root can be checked: otherwise the parser drops text after
@@ -221,6 +240,22 @@ struct TXMLOperation::TDocument
     }
 };
 
+namespace {
+
+// Gives a category document that holds no category the default one, exactly as a new category
+// file holds it, so that a task always has a category to go into; false when it holds one.
+bool RestoreDefaultCategory(TXMLOperation::TDocument& doc)
+{
+    if (doc.RecordCount() > 0)
+        return false;
+    pugi::xml_document defaults;
+    defaults.load_string(kDefaultCategoryFile);
+    doc.Remember(doc.Root().append_copy(defaults.document_element().first_child()));
+    return true;
+}
+
+} // namespace
+
 TXMLOperation::TXMLOperation(const QString& folder, const TFormatSettings& formats)
     : FTaskDoc(std::make_unique<TDocument>()), FCategoryDoc(std::make_unique<TDocument>()),
       FSettingDoc(std::make_unique<TDocument>()), FFormats(formats)
@@ -235,7 +270,18 @@ TXMLOperation::TXMLOperation(const QString& folder, const TFormatSettings& forma
     CheckDataFiles();
     FTaskDoc->Load();
     FCategoryDoc->Load();
+    if (RestoreDefaultCategory(*FCategoryDoc)) {
+        try {
+            Save(*FCategoryDoc);
+        } catch (const EFileError&) {
+            // A folder that cannot be written still starts, with the default category in memory
+            // (again, should the failed save have put the document back as the file holds it):
+            // reading this file gives it at every start.
+            RestoreDefaultCategory(*FCategoryDoc);
+        }
+    }
     FSettingDoc->Load();
+    ReconcileFormats(folder);
 }
 
 TXMLOperation::~TXMLOperation() = default;
@@ -253,15 +299,120 @@ void TXMLOperation::CheckDataFiles()
     }
 }
 
-void TXMLOperation::Save(TDocument& doc)
+namespace {
+QByteArray Serialize(const pugi::xml_document& doc, qsizetype sizeHint)
 {
     ByteWriter writer;
-    writer.Data.reserve(std::max<qsizetype>(doc.FileSize + doc.FileSize / 8, 1 << 16));
-    doc.Doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    doc.FileSize = writer.Data.size();
-    const QString error = SaveFileAtomically(doc.Path, writer.Data);
-    if (!error.isEmpty())
+    writer.Data.reserve(std::max<qsizetype>(sizeHint + sizeHint / 8, 1 << 16));
+    doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return std::move(writer.Data);
+}
+} // namespace
+
+void TXMLOperation::Save(TDocument& doc)
+{
+    QByteArray data = Serialize(doc.Doc, doc.FileSize);
+    const QString error = SaveFileAtomically(doc.Path, data);
+    if (!error.isEmpty()) {
+        doc.Restore();
         throw EFileError(error);
+    }
+    doc.FileSize = data.size();
+    doc.Saved = std::move(data);
+}
+
+void TXMLOperation::ReconcileFormats(const QString& folder)
+{
+    const QDir state(QDir(folder).filePath(StateFolderName));
+    const QString recordPath = state.filePath(StoredFormatsFileName);
+    const TStoredFormats record = ReadStoredFormats(recordPath);
+    TFormatSettings written = FFormats;
+    if (record.Known) {
+        written = record.Written;
+        if (record.Rewriting &&
+            QCryptographicHash::hash(FTaskDoc->Saved, QCryptographicHash::Sha256).toHex() == record.TargetHash)
+            written = record.Target;
+    }
+    if (record.Known && !record.Rewriting && SameTextForms(written, FFormats))
+        return;
+
+    auto writeRecord = [&recordPath, &state](const TStoredFormats& r) {
+        if (!state.exists() && !QDir().mkpath(state.path()))
+            return Translate("Cannot create the folder '%1'.").arg(QDir::toNativeSeparators(state.path()));
+        return WriteStoredFormats(recordPath, r);
+    };
+    TStoredFormats done;
+    done.Known = true;
+    done.Written = FFormats;
+
+    // Every stored date and time text is read in the formats it was written in (or, where it
+    // does not read there, in any known format that reads it as one value) and written anew.
+    QVector<TFormatSettings> candidates{FFormats};
+    candidates += WellKnownFormats();
+    int rewritten = 0;
+    auto rewrite = [&](pugi::xml_node node, const char* name, bool time) {
+        pugi::xml_node child = node.child(name);
+        const QString text = QString::fromUtf8(child.text().get());
+        TDateTime value = 0;
+        if (!child || text.isEmpty() || !ReadStoredText(text, time, written, candidates, value))
+            return;
+        const QString now = time ? TimeToStr(value, FFormats) : DateToStr(value, FFormats);
+        if (now != text) {
+            child.text().set(XmlText(now).constData());
+            ++rewritten;
+        }
+    };
+    FTaskDoc->ForEachRecord([&](pugi::xml_node node) {
+        if (FTaskDoc->FirstNamedAs(node) != node) // a duplicate is never read
+            return;
+        if (ReadChild(node, "taskduedate") != QLatin1String("none"))
+            rewrite(node, "taskduedate", false);
+        if (std::strcmp(node.child("taskreminderstate").text().get(), "true") == 0) {
+            rewrite(node, "taskreminderdate", false);
+            rewrite(node, "taskremindertime", true);
+        }
+    });
+    if (rewritten == 0) {
+        writeRecord(done); // without a record the texts are read as they are: nothing is lost
+        return;
+    }
+
+    // A copy of the file as it was, a record that says what is being done, the file, and
+    // then the record of the new formats: a crash at any step leaves texts that read right.
+    auto giveUp = [&](const QString& reason) {
+        FTaskDoc->Restore();
+        FFormats = written;
+        FNotices.append(Translate("The dates and times of the tasks stay in the regional formats they were "
+                                  "written in, since they could not be rewritten in the new ones: %1")
+                            .arg(reason));
+    };
+    const QString backups = state.filePath(BackupFolderName);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString backup = QDir(backups).filePath(QStringLiteral("task-%1.qrn").arg(stamp));
+    for (int n = 2; QFileInfo::exists(backup); ++n) // never over an earlier copy
+        backup = QDir(backups).filePath(QStringLiteral("task-%1-%2.qrn").arg(stamp).arg(n));
+    QString error = QDir().mkpath(backups) ? SaveFileAtomically(backup, FTaskDoc->Saved)
+                                           : Translate("Cannot create the folder '%1'.").arg(backups);
+    if (!error.isEmpty())
+        return giveUp(error);
+    TStoredFormats rewriting;
+    rewriting.Known = true;
+    rewriting.Written = written;
+    rewriting.Rewriting = true;
+    rewriting.Target = FFormats;
+    rewriting.TargetHash =
+        QCryptographicHash::hash(Serialize(FTaskDoc->Doc, FTaskDoc->FileSize), QCryptographicHash::Sha256).toHex();
+    error = writeRecord(rewriting);
+    if (!error.isEmpty())
+        return giveUp(error);
+    try {
+        Save(*FTaskDoc);
+    } catch (const EFileError& e) {
+        return giveUp(e.Message());
+    }
+    error = writeRecord(done);
+    if (!error.isEmpty())
+        FNotices.append(error);
 }
 
 namespace {
@@ -329,6 +480,17 @@ QString TaskText(const char* text)
     return QString::fromUtf8(text);
 }
 
+// A stored number; one that does not convert counts as `fallback` (a note's place not stored
+// yet, a category icon outside the list) rather than hiding every other record of its file.
+qint32 LenientInt(const char* text, qint32 fallback = 0)
+{
+    try {
+        return StrToInt(QString::fromUtf8(text));
+    } catch (const EConvertError&) {
+        return fallback;
+    }
+}
+
 // Boolean text: only the exact text "true" is true.
 bool IsTrue(const char* text)
 {
@@ -346,15 +508,27 @@ TTaskInfo ReadTask(pugi::xml_node node, const QString& id, const TFormatSettings
     task.TaskContent = QString::fromUtf8(text[ChildContent]);
     task.TaskDueDate = *text[ChildDueDate] ? QString::fromUtf8(text[ChildDueDate]) : QStringLiteral("none");
     if (IsTrue(text[ChildReminderState])) {
-        task.Reminder.State = true;
-        task.Reminder.Date = StrToDate(QString::fromUtf8(text[ChildReminderDate]), fmt);
-        task.Reminder.Time = StrToTime(QString::fromUtf8(text[ChildReminderTime]), fmt);
+        // A reminder text that does not read switches off this task's reminder alone: the task
+        // stays listed and editable, and every other task reads as usual.
+        const QString date = QString::fromUtf8(text[ChildReminderDate]);
+        const QString time = QString::fromUtf8(text[ChildReminderTime]);
+        try {
+            task.UnreadableText = date;
+            task.Reminder.Date = StrToDate(date, fmt);
+            task.UnreadableText = time;
+            task.Reminder.Time = StrToTime(time, fmt);
+            task.UnreadableText.clear();
+            task.Reminder.State = true;
+        } catch (const EConvertError&) {
+            task.Unreadable = true;
+            task.Reminder.Date = task.Reminder.Time = 0;
+        }
     }
     task.TaskState = TaskText(text[ChildState]);
     if (IsTrue(text[ChildNoteState])) {
         task.MarkFormState = true;
-        task.MarkFormTop = StrToInt(QString::fromUtf8(text[ChildNoteTop]));
-        task.MarkFormLeft = StrToInt(QString::fromUtf8(text[ChildNoteLeft]));
+        task.MarkFormTop = LenientInt(text[ChildNoteTop]);
+        task.MarkFormLeft = LenientInt(text[ChildNoteLeft]);
     }
     return task;
 }
@@ -364,7 +538,7 @@ TCategoryInfo ReadCategory(pugi::xml_node node, const QString& id)
     TCategoryInfo category;
     category.ID = id;
     category.CategoryName = ReadChild(node, "categoryname");
-    category.CategoryIconID = StrToInt(ReadChild(node, "categoryiconid"));
+    category.CategoryIconID = LenientInt(node.child("categoryiconid").text().get(), -1);
     return category;
 }
 
@@ -468,9 +642,10 @@ void TXMLOperation::UpdateMarkForm(const TTaskInfo& task)
     SetChild(node, "markformstate", BoolToStr(task.MarkFormState));
     SetChild(node, "markformtop", IntToStr(task.MarkFormTop));
     SetChild(node, "markformleft", IntToStr(task.MarkFormLeft));
+    Save(*FTaskDoc);
+    // Only a closing that reached the file drops the note from the list of open notes.
     if (!task.MarkFormState && FNoteClosed)
         FNoteClosed(task.ID);
-    Save(*FTaskDoc);
 }
 
 void TXMLOperation::GetCategoryList(Tcategorylist& list) const
@@ -513,8 +688,11 @@ void TXMLOperation::UpdateCategory(const TCategoryInfo& category)
 
 void TXMLOperation::RemoveCategoryNode(const QString& id)
 {
-    if (FCategoryDoc->RemoveFirst(id))
-        Save(*FCategoryDoc);
+    if (!FCategoryDoc->RemoveFirst(id))
+        return;
+    // The last category removed brings the default one back, in the same save.
+    RestoreDefaultCategory(*FCategoryDoc);
+    Save(*FCategoryDoc);
 }
 
 void TXMLOperation::DeleteCategory(const QString& id)
@@ -527,8 +705,12 @@ void TXMLOperation::DeleteCategory(const QString& id)
         if (ReadChild(FTaskDoc->FirstNamedAs(child), "taskcategoryid") == id)
             doomed.append(QString::fromUtf8(child.name()));
     });
-    for (const QString& taskId : doomed)
-        DeleteTask(taskId);
+    // One save for all of them: a failure leaves every one of them stored, none half-deleted.
+    bool removed = false;
+    for (const QString& taskId : std::as_const(doomed))
+        removed = FTaskDoc->RemoveFirst(taskId) || removed;
+    if (removed)
+        Save(*FTaskDoc);
 }
 
 void TXMLOperation::GetSetting(TSettingInfo& setting)
@@ -540,11 +722,14 @@ void TXMLOperation::GetSetting(TSettingInfo& setting)
     s.MinimizeOnStart = StrToBool(ReadChild(root, "minimizeonstart"));
     s.AlwaysOnTop = StrToBool(ReadChild(root, "alwaysontop"));
     s.AlphaBlendState = StrToBool(ReadChild(root, "alphablendstate"));
+    // An opacity text that is no number, or one beyond what a window may take, reads as the
+    // nearest usable opacity: it must neither keep the windows (the settings dialog among them)
+    // from opening nor hide them.
     if (s.AlphaBlendState)
-        s.AlphaBlendValue = StrToInt(ReadChild(root, "alphablendvalue"));
+        s.AlphaBlendValue = AlphaBlendValueFromText(ReadChild(root, "alphablendvalue"));
     s.MarkFormAlphaBlendState = StrToBool(ReadChild(root, "markformalphablendstate"));
     if (s.MarkFormAlphaBlendState)
-        s.MarkFormAlphaBlendValue = StrToInt(ReadChild(root, "markformalphablendvalue"));
+        s.MarkFormAlphaBlendValue = AlphaBlendValueFromText(ReadChild(root, "markformalphablendvalue"));
     s.DoneTaskPutInBottom = StrToBool(ReadChild(root, "donetaskputinbottom"));
     s.SortByColumn = ReadChild(root, "sortbycolumn");
     s.DisplayFilter = ReadChild(root, "displayfilter");
@@ -560,10 +745,11 @@ void TXMLOperation::SaveSetting(const TSettingInfo& setting)
     SetChild(root, "alwaysontop", BoolToStr(setting.AlwaysOnTop));
     SetChild(root, "alphablendstate", BoolToStr(setting.AlphaBlendState));
     if (setting.AlphaBlendState)
-        SetChild(root, "alphablendvalue", IntToStr(setting.AlphaBlendValue));
+        SetChild(root, "alphablendvalue", IntToStr(BoundAlphaBlendValue(setting.AlphaBlendValue)));
     SetChild(root, "markformalphablendstate", BoolToStr(setting.MarkFormAlphaBlendState));
     if (setting.MarkFormAlphaBlendState)
-        SetChild(root, "markformalphablendvalue", IntToStr(setting.MarkFormAlphaBlendValue));
+        SetChild(root, "markformalphablendvalue",
+                 IntToStr(BoundAlphaBlendValue(setting.MarkFormAlphaBlendValue)));
     SetChild(root, "donetaskputinbottom", BoolToStr(setting.DoneTaskPutInBottom));
     SetChild(root, "sortbycolumn", setting.SortByColumn);
     Save(*FSettingDoc);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -63,7 +64,11 @@ public:
     // so that the list of open desktop notes can drop that note's entry.
     void SetNoteClosedHandler(std::function<void(const QString&)> handler);
 
+    // The formats the stored date and time texts are read and written in: the ones given,
+    // unless the texts could not be rewritten into them after a change of region.
     const TFormatSettings& Formats() const { return FFormats; }
+    // What the person should be told about the loading of the files (once, at start).
+    const QStringList& StartNotices() const { return FNotices; }
     QString TaskFile() const { return FTaskFile; }
     QString CategoryFile() const { return FCategoryFile; }
     QString SettingFile() const { return FSettingFile; }
@@ -72,6 +77,9 @@ public:
 
 private:
     void Save(TDocument& doc);
+    // Rewrites the stored date and time texts once when the regional formats changed since
+    // they were written, keeping a copy of the task file first.
+    void ReconcileFormats(const QString& folder);
 
     QString FTaskFile;
     QString FCategoryFile;
@@ -81,4 +89,5 @@ private:
     std::unique_ptr<TDocument> FSettingDoc;
     TFormatSettings FFormats;
     std::function<void(const QString&)> FNoteClosed;
+    QStringList FNotices;
 };

@@ -28,12 +28,14 @@ constexpr int NoteWidth = 253;
 constexpr int NoteHeight = 175;
 const QColor NoteColor(255, 255, 139);
 
-// The note picture, rendered once when the first note opens, and the window outline cut
-// from its transparent pixels.
+// The note picture, rendered once when the first note opens, the window outline cut from its
+// transparent pixels, and the note's grip: the largest rectangle of the outline, where a press
+// surely lands on the note (outside the outline it goes to the window beneath).
 struct TNotePicture
 {
     QImage Image;
     QRegion Outline;
+    QRect Grip = QRect(0, 0, NoteWidth, NoteHeight);
 };
 
 const TNotePicture& NotePicture()
@@ -45,6 +47,12 @@ const TNotePicture& NotePicture()
         if (p.Image.isNull())
             return p;
         p.Outline = QRegion(QBitmap::fromImage(p.Image.createAlphaMask())) & QRegion(0, 0, NoteWidth, NoteHeight);
+        if (!p.Outline.isEmpty()) {
+            p.Grip = QRect();
+            for (const QRect& part : p.Outline)
+                if (qint64(part.width()) * part.height() > qint64(p.Grip.width()) * p.Grip.height())
+                    p.Grip = part;
+        }
         return p;
     }();
     return picture;
@@ -61,11 +69,12 @@ int NoteAlpha(const TSettingInfo& setting)
     return setting.MarkFormAlphaBlendState ? setting.MarkFormAlphaBlendValue : 255;
 }
 
-QVector<QRect> ScreenRects()
+// Each screen without its task bars and docked panels.
+QVector<QRect> WorkAreas()
 {
     QVector<QRect> rects;
     for (const QScreen* screen : QGuiApplication::screens())
-        rects.append(screen->geometry());
+        rects.append(screen->availableGeometry());
     return rects;
 }
 
@@ -266,7 +275,12 @@ void TFrmMarkInfoForm::contextMenuEvent(QContextMenuEvent* event)
 void TFrmMarkInfoForm::Action1Execute()
 {
     TaskInfo.MarkFormState = false;
-    XMLOperation->UpdateMarkForm(TaskInfo);
+    try {
+        XMLOperation->UpdateMarkForm(TaskInfo);
+    } catch (...) {
+        TaskInfo.MarkFormState = true; // not closed in the file: the note stays
+        throw;
+    }
     // The store drops the entry of a task it knows; the note of a task deleted meanwhile
     // leaves the list here, so that no closed window stays listed.
     if (MarkFormList) {
@@ -315,7 +329,8 @@ void ShowDesktopNote(const TTaskInfo& given, qint32& top, qint32& left)
     TSettingInfo setting;
     XMLOperation->GetSetting(setting);
     auto* note = new TFrmMarkInfoForm();
-    note->move(NotePlace(task.MarkFormTop, task.MarkFormLeft, Platform::WorkArea(), note->size(), ScreenRects()));
+    note->move(NotePlace(task.MarkFormTop, task.MarkFormLeft, Platform::WorkArea(), note->size(), NotePicture().Grip,
+                         WorkAreas()));
     note->ShowTexts(task);
     task.MarkFormTop = note->y();
     task.MarkFormLeft = note->x();

@@ -214,6 +214,10 @@ void TFrmShowTaskForm::ConfirmChoice()
             const TDateTime moment = SnoozedMoment(date, time, delay, XMLOperation->Formats());
             if (!thread)
                 thread = ListedReminder(id);
+            const QPointer<TReminderThread> snoozed = thread;
+            const TDateTime oldDate = thread ? thread->ReminderDate() : 0;
+            const TDateTime oldTime = thread ? thread->ReminderTime() : 0;
+            const bool oldReminded = thread && thread->Reminded();
             if (thread) {
                 thread->SetReminderDate(moment);
                 thread->SetReminderTime(moment);
@@ -223,7 +227,18 @@ void TFrmShowTaskForm::ConfirmChoice()
             later.State = true;
             later.Date = moment;
             later.Time = moment;
-            XMLOperation->SetTaskReminder(id, later);
+            try {
+                XMLOperation->SetTaskReminder(id, later);
+            } catch (...) {
+                // The file keeps the old moment, and so does the running reminder; the
+                // pop-up stays for another try.
+                if (snoozed) {
+                    snoozed->SetReminderDate(oldDate);
+                    snoozed->SetReminderTime(oldTime);
+                    snoozed->SetReminded(oldReminded);
+                }
+                throw;
+            }
             if (!thread) {
                 TTaskInfo stored;
                 XMLOperation->GetTask(id, stored);

@@ -177,14 +177,24 @@ void TFrmCategoryForm::ActCategoryDelExecute()
         // The tasks that go with the category also lose their reminders and notes.
         QStringList running = TasksWithReminderOrNote();
         running.removeIf([](const QString& taskId) { return !XMLOperation->HasTask(taskId); });
-        XMLOperation->DeleteCategory(id);
-        for (const QString& taskId : std::as_const(running)) {
-            if (XMLOperation->HasTask(taskId))
-                continue;
-            StopTaskReminder(taskId);
-            CloseDesktopNote(taskId);
+        // What the store deleted, even when a later save failed, loses its reminder and note,
+        // and the list shows what the files hold.
+        auto settle = [this, &running] {
+            for (const QString& taskId : std::as_const(running)) {
+                if (XMLOperation->HasTask(taskId))
+                    continue;
+                StopTaskReminder(taskId);
+                CloseDesktopNote(taskId);
+            }
+            RefreshCategoryList(TreeListCategory);
+        };
+        try {
+            XMLOperation->DeleteCategory(id);
+        } catch (...) {
+            settle();
+            throw;
         }
-        RefreshCategoryList(TreeListCategory);
+        settle();
     });
 }
 

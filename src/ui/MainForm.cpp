@@ -335,6 +335,25 @@ void TFrmMainForm::ShowAtStart()
         show();
     else if (!NotificationAreaPresent())
         showMinimized(); // no tray to start in: start on the task bar
+    // Told once, after the window is up: what could not be read is marked in the list.
+    QTimer::singleShot(0, this, [] { RunCommand([] { ReportStartNotices(); }); });
+}
+
+void ReportStartNotices()
+{
+    QStringList lines = XMLOperation->StartNotices();
+    TTaskInfoList tasks;
+    XMLOperation->GetTaskList(tasks);
+    QStringList unreadable;
+    for (const TTaskInfo& task : std::as_const(tasks))
+        if (task.Unreadable)
+            unreadable.append(TFrmMainForm::tr("\"%1\" ('%2')").arg(task.TaskName, task.UnreadableText));
+    if (!unreadable.isEmpty())
+        lines.append(TFrmMainForm::tr("The reminder of these tasks could not be read, so it is switched off until "
+                                      "you edit the task:\n%1")
+                         .arg(unreadable.join(QLatin1Char('\n'))));
+    if (!lines.isEmpty())
+        ShowMsg(lines.join(QStringLiteral("\n\n")), MsgOk);
 }
 
 void TFrmMainForm::showEvent(QShowEvent* event)
@@ -449,10 +468,25 @@ void TFrmMainForm::ActOpeDelTaskExecute()
     const QString id = row->text(CxTreeListColTaskID);
     if (ShowMsg(tr("Are you sure you want to delete this task ?"), MsgYesNo) != IDYES)
         return;
-    XMLOperation->DeleteTask(id);
-    // A deleted task keeps neither its reminder nor its note.
-    StopTaskReminder(id);
-    CloseDesktopNote(id);
+    RefreshAfter([&id] {
+        XMLOperation->DeleteTask(id);
+        // A deleted task keeps neither its reminder nor its note.
+        StopTaskReminder(id);
+        CloseDesktopNote(id);
+    });
+}
+
+void TFrmMainForm::RefreshAfter(const std::function<void()>& change)
+{
+    // A change whose save failed was taken back by the store: the grid and the selector show
+    // what the files hold, whether the change went through or not.
+    try {
+        change();
+    } catch (...) {
+        FillCategoryFilter(CmbCategory);
+        RefreshTaskList(TreeListTaskList);
+        throw;
+    }
     RefreshTaskList(TreeListTaskList);
 }
 
@@ -490,20 +524,21 @@ void TFrmMainForm::CmbCategoryClick()
     if (value == QLatin1String("edit")) {
         OpenCategoryManager(this);
         FillCategoryFilter(CmbCategory);
+        RefreshTaskList(TreeListTaskList);
+    } else {
+        RefreshAfter([&value] { XMLOperation->SaveDisplayFilter(value); });
     }
-    else
-        XMLOperation->SaveDisplayFilter(value);
-    RefreshTaskList(TreeListTaskList);
 }
 
 void TFrmMainForm::CxTreeListColTaskStatePropertiesEditValueChanged()
 {
-    if (const QTreeWidgetItem* row = TreeListTaskList->currentItem()) {
-        const bool wasDone = row->checkState(CxTreeListColTaskState) == Qt::Checked;
-        XMLOperation->SetTaskState(row->text(CxTreeListColTaskID),
-                                   wasDone ? QStringLiteral("false") : QStringLiteral("true"));
-    }
-    RefreshTaskList(TreeListTaskList);
+    RefreshAfter([this] {
+        if (const QTreeWidgetItem* row = TreeListTaskList->currentItem()) {
+            const bool wasDone = row->checkState(CxTreeListColTaskState) == Qt::Checked;
+            XMLOperation->SetTaskState(row->text(CxTreeListColTaskID),
+                                       wasDone ? QStringLiteral("false") : QStringLiteral("true"));
+        }
+    });
 }
 
 bool TFrmMainForm::TreeListTaskListKeyDown(QKeyEvent* event)
@@ -538,7 +573,8 @@ void FillCategoryFilter(QComboBox* selector)
     TSettingInfo setting;
     XMLOperation->GetSetting(setting);
     int chosen = selector->count() - 2; // "All" when no entry carries the stored filter
-    for (int i = 0; i < selector->count(); ++i)
+    // The last entry, "Edit Categories", is a command and never shows as the filter.
+    for (int i = 0; i < selector->count() - 1; ++i)
         if (selector->itemData(i).toString() == setting.DisplayFilter) {
             chosen = i;
             break;

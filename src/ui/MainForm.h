@@ -94,6 +94,7 @@ private:
     void ShowBalloon();
     void HideIntoTray();
     void PlaceWhenFramed(int attemptsLeft);
+    void RefreshAfter(const std::function<void()>& change);
     static bool NotificationAreaPresent();
 
     bool FShowOnStart = true;
@@ -102,3 +103,7 @@ private:
 };
 
 extern TFrmMainForm* FrmMainForm;
+
+// Tells the person, in one box, what the store could not read or rewrite at start: the tasks
+// whose reminder text reads as nothing, by name.
+void ReportStartNotices();

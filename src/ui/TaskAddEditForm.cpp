@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "BaseFunc.h"
 #include "Clock.h"
+#include "Errors.h"
 #include "FormatSettings.h"
 #include "Identifier.h"
 #include "ImageList.h"
@@ -23,6 +24,8 @@
 #include <QShowEvent>
 #include <QTimeEdit>
 
+#include <optional>
+
 namespace {
 
 const QString ModeAdd = QStringLiteral("add");
@@ -41,6 +44,16 @@ QString ShortDateFormat()
 {
     return XMLOperation ? XMLOperation->Formats().ShortDateFormat
                         : QLocale().dateFormat(QLocale::ShortFormat);
+}
+
+// The first entry of a category combo that is a category, not the "Edit Categories" command;
+// -1 when there is none.
+int FirstCategoryIndex(const QComboBox* combo)
+{
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemData(i).toString() != EditCategoriesValue)
+            return i;
+    return -1;
 }
 
 template <typename W> W* Place(W* widget, const char* name, int x, int y, int w, int h)
@@ -154,23 +167,27 @@ void TFrmTaskAddEditForm::LoadTask(const QString& id)
     EdtTaskName->setText(task.TaskName);
     meoTaskContent->setPlainText(task.TaskContent);
 
+    // "Edit Categories" is a command, never a task's category.
     const int category = CmbCategory->findData(task.TaskCategoryID);
-    if (category >= 0)
+    if (category >= 0 && task.TaskCategoryID != EditCategoriesValue)
         CmbCategory->setCurrentIndex(category);
 
-    // A position outside the list keeps the preparation's "Normal".
-    const int priority = StrToInt(task.TaskPriorityID);
-    if (priority >= 0 && priority < CmbPriority->count())
+    // A position outside the list, or a text that is no number, keeps the preparation's "Normal".
+    bool isNumber = false;
+    const int priority = task.TaskPriorityID.trimmed().toInt(&isNumber);
+    if (isNumber && priority >= 0 && priority < CmbPriority->count())
         CmbPriority->setCurrentIndex(priority);
 
+    // A stored due date that reads as no date opens switched off, so the task can be mended.
+    std::optional<QDate> due;
     if (task.TaskDueDate != QLatin1String("none")) {
-        const TDateTime due = StrToDate(task.TaskDueDate, XMLOperation->Formats());
-        ChkBoxDueDate->setChecked(true);
-        TpkDueDate->setDate(TDateTimeToDate(due));
-    } else {
-        ChkBoxDueDate->setChecked(false);
-        TpkDueDate->setDate(Clock::Now().date());
+        try {
+            due = TDateTimeToDate(StrToDate(task.TaskDueDate, XMLOperation->Formats()));
+        } catch (const EConvertError&) {
+        }
     }
+    ChkBoxDueDate->setChecked(due.has_value());
+    TpkDueDate->setDate(due.value_or(Clock::Now().date()));
     ChkBoxDueDateClick();
 
     if (task.Reminder.State) {
@@ -217,6 +234,16 @@ void TFrmTaskAddEditForm::ActTaskOKExecute()
             return;
         }
 
+        // "Edit Categories" still selected (its command stopped on an error) is no category: the
+        // task goes into the first category, as after the command. The store always lists one,
+        // and without one nothing is stored.
+        if (CmbCategory->currentData().toString() == EditCategoriesValue) {
+            const int first = FirstCategoryIndex(CmbCategory);
+            if (first < 0)
+                return;
+            CmbCategory->setCurrentIndex(first);
+        }
+
         TTaskInfo task;
         task.TaskName = EdtTaskName->text();
         task.TaskCategoryID = CmbCategory->currentData().toString();
@@ -246,15 +273,27 @@ void TFrmTaskAddEditForm::ActTaskOKExecute()
         task.MarkFormTop = top;
         task.MarkFormLeft = left;
 
-        if (adding) {
-            task.TaskState = QStringLiteral("false");
-            XMLOperation->AddTask(task);
-        } else {
-            // A task whose category was deleted while the dialog was open is added anew,
-            // and a new task is not done.
-            if (!XMLOperation->HasTask(task.ID))
+        try {
+            if (adding) {
                 task.TaskState = QStringLiteral("false");
-            XMLOperation->UpdateTask(task);
+                XMLOperation->AddTask(task);
+            } else {
+                // A task whose category was deleted while the dialog was open is added anew,
+                // and a new task is not done.
+                if (!XMLOperation->HasTask(task.ID))
+                    task.TaskState = QStringLiteral("false");
+                XMLOperation->UpdateTask(task);
+            }
+        } catch (...) {
+            // The store kept nothing of the failed change: the note goes back to what it holds
+            // (none for a task that is not stored), and the dialog stays open to try again.
+            TTaskInfo stored;
+            stored.ID = task.ID;
+            XMLOperation->GetTask(task.ID, stored);
+            qint32 storedTop = 0;
+            qint32 storedLeft = 0;
+            ShowDesktopNote(stored, storedTop, storedLeft);
+            throw;
         }
         // Restarts the task's reminder, or stops it when the reminder is switched off.
         StartTaskReminder(task);

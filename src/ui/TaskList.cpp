@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace {
@@ -189,6 +190,7 @@ void RefreshTaskList(QTreeWidget* grid)
     QList<QTreeWidgetItem*> rows;
     rows.reserve(tasks.size());
     QTreeWidgetItem* focus = nullptr;
+    QIcon unreadableIcon;
     for (const TTaskInfo& task : tasks) {
         if (!DisplayFilterShowsTask(setting.DisplayFilter, filterNamesCategory, task))
             continue;
@@ -210,6 +212,16 @@ void RefreshTaskList(QTreeWidget* grid)
         row->setIcon(CxTreeListColCategory, CategoryImage(*icon));
         if (task.Reminder.State)
             row->setIcon(CxTreeListColReminder, CategoryImage(ImageReminder));
+        if (task.Unreadable) {
+            // Listed like any task, with a mark where its reminder would be.
+            if (unreadableIcon.isNull())
+                unreadableIcon = grid->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            row->setIcon(CxTreeListColReminder, unreadableIcon);
+            const QString tip = Tr("The reminder '%1' could not be read. Edit the task to set it again.")
+                                    .arg(task.UnreadableText);
+            for (int column = 0; column < grid->columnCount(); ++column)
+                row->setToolTip(column, tip);
+        }
         row->setText(CxTreeListColDuedate, task.TaskDueDate);
         if (!focusedId.isEmpty() && task.ID == focusedId)
             focus = row;

@@ -44,7 +44,7 @@ TEST_P(DeleteCategoryTest, DeletesEveryTaskThatNamesItAndKeepsTheOthersInOrder)
     SaveCounter counter(folder.Path());
     store.DeleteCategory(c.Deleted);
     EXPECT_EQ(counter.Saves(kCategoryFile), c.CategorySaves);
-    EXPECT_EQ(counter.Saves(kTaskFile), 3);
+    EXPECT_EQ(counter.Saves(kTaskFile), 1); // all three in one save: none can stay half-deleted
     EXPECT_EQ(counter.Saves(kSettingFile), 0);
 
     const QStringList kept{TaskId(1), TaskId(3), TaskId(4), TaskId(6)};
@@ -69,6 +69,98 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CascadeCase{"StoredCategory", kHome, 1, {DefaultCategoryID, kWork}},
                       CascadeCase{"IdentifierNoCategoryHas", kNowhere, 0, {DefaultCategoryID, kHome, kWork}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The default category, as a new category file holds it.
+const Tcategorylist kPersonalOnly{MakeCategory(DefaultCategoryID, QStringLiteral("Personal"), 4)};
+// A hand-edited category file whose one category is not the default one.
+const QByteArray kWorkOnlyFile =
+    "<categorylist><category20260101000000002><categoryname>Work</categoryname>"
+    "<categoryiconid>6</categoryiconid></category20260101000000002></categorylist>";
+
+Tcategorylist CategoriesOf(const TXMLOperation& store)
+{
+    Tcategorylist list;
+    store.GetCategoryList(list);
+    return list;
+}
+
+// A category file with no category at all gets the default one back when the store opens it,
+// saved; a file with a category is left as it is.
+struct NoCategoryCase
+{
+    const char* Name;
+    QByteArray File;
+    Tcategorylist Listed;
+    bool Saved;
+};
+
+class CategoryFileOpenedTest : public ::testing::TestWithParam<NoCategoryCase>
+{
+};
+
+TEST_P(CategoryFileOpenedTest, WithoutACategoryTheDefaultOneIsRestoredAndSaved)
+{
+    const NoCategoryCase& c = GetParam();
+    TestFolder folder;
+    folder.Write(kCategoryFile, c.File);
+    SaveCounter counter(folder.Path());
+    TXMLOperation store(folder.Path(), UnitedStates());
+    EXPECT_EQ(CategoriesOf(store), c.Listed);
+    EXPECT_EQ(counter.Saves(kCategoryFile), c.Saved ? 1 : 0);
+    if (c.Saved) {
+        EXPECT_EQ(ChildTexts(folder.Read(kCategoryFile), DefaultCategoryID),
+                  ElementTexts({{"categoryname", "Personal"}, {"categoryiconid", "4"}}));
+        TXMLOperation reopened(folder.Path(), UnitedStates());
+        EXPECT_EQ(CategoriesOf(reopened), kPersonalOnly);
+    } else {
+        EXPECT_EQ(folder.Read(kCategoryFile), c.File);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CategoryFileOpenedTest,
+    ::testing::Values(
+        NoCategoryCase{"EmptyList", "<categorylist></categorylist>", kPersonalOnly, true},
+        NoCategoryCase{"LinesOnly", "<categorylist>\r\n</categorylist>\r\n", kPersonalOnly, true},
+        NoCategoryCase{"SelfClosed", "<categorylist/>", kPersonalOnly, true},
+        NoCategoryCase{"CommentOnly", "<categorylist><!-- none --></categorylist>", kPersonalOnly, true},
+        NoCategoryCase{
+            "AnotherCategoryOnly", kWorkOnlyFile, {MakeCategory(kWork, QStringLiteral("Work"), 6)}, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(CategoryFileOpened, WithoutACategoryThatCannotBeSavedTheDefaultOneIsListedAllTheSame)
+{
+    TestFolder folder;
+    const QByteArray empty = "<categorylist></categorylist>";
+    folder.Write(kCategoryFile, empty);
+    ImmutableGuard guard(folder.File(kCategoryFile));
+    if (!guard.IsSet())
+        GTEST_SKIP() << guard.Reason();
+    TXMLOperation store(folder.Path(), UnitedStates());
+    EXPECT_EQ(CategoriesOf(store), kPersonalOnly);
+    EXPECT_EQ(folder.Read(kCategoryFile), empty);
+}
+
+// Deleting the last category, which the category manager allows when it is not the default
+// one, brings the default one back in the same save of the category file.
+TEST(LastCategoryDeleted, BringsTheDefaultCategoryBackAndDeletesTheTasksOfTheOther)
+{
+    TestFolder folder;
+    folder.Write(kCategoryFile, kWorkOnlyFile);
+    TXMLOperation store(folder.Path(), UnitedStates());
+    ASSERT_EQ(CategoriesOf(store), Tcategorylist({MakeCategory(kWork, QStringLiteral("Work"), 6)}));
+    store.AddTask(MakeTask(TaskId(1), QStringLiteral("At work"), kWork));
+    StampDataFiles(folder);
+    SaveCounter counter(folder.Path());
+    store.DeleteCategory(kWork);
+    EXPECT_EQ(counter.Saves(kCategoryFile), 1);
+    EXPECT_EQ(CategoriesOf(store), kPersonalOnly);
+    TTaskInfoList tasks;
+    store.GetTaskList(tasks);
+    EXPECT_TRUE(tasks.isEmpty());
+    TXMLOperation reopened(folder.Path(), UnitedStates());
+    EXPECT_EQ(CategoriesOf(reopened), kPersonalOnly);
+}
 
 TEST(Category, AddUpdateAndRemoveKeepTheOrderOfCreation)
 {

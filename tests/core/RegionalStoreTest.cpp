@@ -2,7 +2,10 @@
 // and texts that no longer read under other settings.
 #include "Errors.h"
 #include "StoreTestSupport.h"
+#include "StoredFormats.h"
 #include "uXMLOperate.h"
+
+#include <QCryptographicHash>
 
 #include <optional>
 
@@ -81,87 +84,224 @@ INSTANTIATE_TEST_SUITE_P(
                       "4:05:06 AM"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// A stored text that does not read under the current settings fails the whole read.
-struct ReadFailureCase
+// After a change of region the stored texts are read in the formats they were written in and
+// rewritten once in the new ones, after a copy of the file is kept.
+struct RegionChangeCase
 {
     const char* Name;
-    std::optional<TFormatSettings> Writer; // the store wrote the reminder under these settings
-    ChildChanges Changes;                  // else the element was edited by hand
-    TFormatSettings Reader;
-    const char* Message;
+    QVector<TFormatSettings> Regions; // one run of the program in each, in this order
 };
 
-class ReadFailureTest : public ::testing::TestWithParam<ReadFailureCase>
+class RegionChangeTest : public ::testing::TestWithParam<RegionChangeCase>
 {
 };
 
-TEST_P(ReadFailureTest, NamesTheTextAndLeavesTheCallersRecordListAndFileAsTheyWere)
+QStringList Backups(const TestFolder& folder)
 {
-    const ReadFailureCase& c = GetParam();
+    return QDir(folder.File(QStringLiteral("state/backups"))).entryList(QDir::Files, QDir::Name);
+}
+
+TEST_P(RegionChangeTest, EveryTaskKeepsItsMomentAndTheFileFollowsTheRegion)
+{
+    const RegionChangeCase& c = GetParam();
+    TestFolder folder;
+    // Days that read in both orders of day and month as two different days, and one that does not.
+    const QVector<QDateTime> moments = {QDateTime(QDate(2026, 12, 11), QTime(17, 30, 5)),
+                                        QDateTime(QDate(2027, 1, 2), QTime(0, 0, 0)),
+                                        QDateTime(QDate(2026, 12, 31), QTime(9, 5, 0))};
+    {
+        TXMLOperation first(folder.Path(), c.Regions.first());
+        for (int i = 0; i < moments.size(); ++i) {
+            TTaskInfo t = MakeTask(QStringLiteral("task2026010508000000%1").arg(i), QStringLiteral("T"), DefaultCategoryID);
+            t.Reminder = {true, DateToTDateTime(moments[i].date()), TimeToTDateTime(moments[i].time())};
+            t.TaskDueDate = DateToStr(DateToTDateTime(moments[i].date()), c.Regions.first());
+            first.AddTask(t);
+        }
+    }
+    for (int run = 1; run < c.Regions.size(); ++run) {
+        const TFormatSettings& region = c.Regions[run];
+        const QByteArray before = folder.Read(kTaskFile);
+        const QStringList backupsBefore = Backups(folder);
+        TXMLOperation store(folder.Path(), region);
+        EXPECT_TRUE(store.StartNotices().isEmpty()) << store.StartNotices().join('\n').toStdString();
+        TTaskInfoList tasks;
+        store.GetTaskList(tasks);
+        ASSERT_EQ(tasks.size(), moments.size()) << "run " << run;
+        const QByteArray file = folder.Read(kTaskFile);
+        for (int i = 0; i < moments.size(); ++i) {
+            const TTaskInfo& t = tasks[i];
+            EXPECT_FALSE(t.Unreadable) << t.UnreadableText.toStdString();
+            EXPECT_TRUE(t.Reminder.State);
+            EXPECT_EQ(TDateTimeToDateTime(t.Reminder.Date + t.Reminder.Time), moments[i]) << "run " << run;
+            EXPECT_EQ(t.TaskDueDate, DateToStr(DateToTDateTime(moments[i].date()), region));
+            EXPECT_EQ(ChildText(file, t.ID, QStringLiteral("taskreminderdate")),
+                      DateToStr(t.Reminder.Date, region));
+            EXPECT_EQ(ChildText(file, t.ID, QStringLiteral("taskremindertime")),
+                      TimeToStr(t.Reminder.Time, region));
+        }
+        // One new copy, holding the file as it was before the run.
+        const QStringList backups = Backups(folder);
+        ASSERT_EQ(backups.size(), backupsBefore.size() + 1);
+        QString added;
+        for (const QString& name : backups)
+            if (!backupsBefore.contains(name))
+                added = name;
+        EXPECT_EQ(folder.Read(QStringLiteral("state/backups/") + added), before);
+        // A second start in the same region rewrites nothing.
+        TXMLOperation again(folder.Path(), region);
+        EXPECT_EQ(folder.Read(kTaskFile), file);
+        EXPECT_EQ(Backups(folder).size(), backups.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, RegionChangeTest,
+    ::testing::Values(RegionChangeCase{"UnitedStatesGermanyUnitedStates", {UnitedStates(), German(), UnitedStates()}},
+                      RegionChangeCase{"BritishUnitedStates", {British(), UnitedStates()}},
+                      RegionChangeCase{"UnitedStatesBritish12Hour", {UnitedStates(), British12()}},
+                      RegionChangeCase{"TwoDigitYearsGerman", {TwoDigitYears(), German()}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A file written before the program kept its formats: a text that does not read in the current
+// formats is taken where every known format reads it as the same day, else marked unreadable.
+TEST(RegionChange, AFileWithoutARecordIsReadWhereNoFormatGivesAnotherDay)
+{
+    TestFolder folder;
+    folder.Write(kTaskFile,
+                 TaskFileOf({TaskElement(QStringLiteral("task20260105070000000"),
+                                         {{"taskreminderdate", "12/12/2026"}, {"taskremindertime", "5:00:00 PM"}}),
+                             TaskElement(QStringLiteral("task20260105080000000"),
+                                         {{"taskreminderdate", "12/11/2026"}, {"taskremindertime", "5:00:00 PM"}})}));
+    TXMLOperation store(folder.Path(), German());
+    TTaskInfoList tasks;
+    store.GetTaskList(tasks);
+    ASSERT_EQ(tasks.size(), 2);
+    EXPECT_EQ(TDateTimeToDateTime(tasks[0].Reminder.Date + tasks[0].Reminder.Time),
+              QDateTime(QDate(2026, 12, 12), QTime(17, 0)));
+    EXPECT_EQ(ChildText(folder.Read(kTaskFile), tasks[0].ID, QStringLiteral("taskreminderdate")),
+              QStringLiteral("12.12.2026"));
+    // November 12 or December 11: neither is taken.
+    EXPECT_FALSE(tasks[1].Reminder.State);
+    EXPECT_TRUE(tasks[1].Unreadable);
+    EXPECT_EQ(tasks[1].UnreadableText, QStringLiteral("12/11/2026"));
+    EXPECT_EQ(ChildText(folder.Read(kTaskFile), tasks[1].ID, QStringLiteral("taskreminderdate")),
+              QStringLiteral("12/11/2026"));
+}
+
+// A crash between the record of a rewrite and the rewrite itself, or after it: the record's
+// fingerprint of the task file tells which formats the texts are in.
+TEST(RegionChange, AnInterruptedRewriteIsReadInTheFormatsTheFileReallyHolds)
+{
+    for (const bool landed : {false, true}) {
+        TestFolder folder;
+        const QString id = QStringLiteral("task20260105070000000");
+        {
+            TXMLOperation writer(folder.Path(), landed ? British() : UnitedStates());
+            TTaskInfo t = MakeTask(id, QStringLiteral("T"), DefaultCategoryID);
+            t.Reminder = {true, DateToTDateTime(QDate(2026, 12, 11)), TimeToTDateTime(QTime(8, 0))};
+            writer.AddTask(t);
+        }
+        TStoredFormats record;
+        record.Known = record.Rewriting = true;
+        record.Written = UnitedStates();
+        record.Target = British();
+        record.TargetHash = landed ? QCryptographicHash::hash(folder.Read(kTaskFile), QCryptographicHash::Sha256).toHex()
+                                   : QByteArray(64, '0');
+        ASSERT_EQ(WriteStoredFormats(folder.File(QStringLiteral("state/formats.xml")), record), QString());
+        TXMLOperation store(folder.Path(), British());
+        TTaskInfo read;
+        store.GetTask(id, read);
+        EXPECT_EQ(TDateTimeToDate(read.Reminder.Date), QDate(2026, 12, 11)) << "landed " << landed;
+        EXPECT_EQ(ChildText(folder.Read(kTaskFile), id, QStringLiteral("taskreminderdate")),
+                  QStringLiteral("11/12/2026"));
+    }
+}
+
+// Where the rewrite cannot be done, the texts stay in their formats and are read and written in
+// them for this run, and the person is told.
+TEST(RegionChange, ARewriteThatCannotBeSavedKeepsTheOldFormatsForTheRun)
+{
+    TestFolder folder;
+    const QString id = QStringLiteral("task20260105070000000");
+    {
+        TXMLOperation writer(folder.Path(), UnitedStates());
+        TTaskInfo t = MakeTask(id, QStringLiteral("T"), DefaultCategoryID);
+        t.Reminder = {true, DateToTDateTime(QDate(2026, 12, 11)), TimeToTDateTime(QTime(8, 0))};
+        writer.AddTask(t);
+    }
+    // No backup can be made: a file stands where the folder of copies would be.
+    folder.Write(QStringLiteral("state/backups"), "in the way");
+    const QByteArray before = folder.Read(kTaskFile);
+    TXMLOperation store(folder.Path(), British());
+    ASSERT_EQ(store.StartNotices().size(), 1);
+    EXPECT_TRUE(SameTextForms(store.Formats(), UnitedStates()));
+    TTaskInfo read;
+    store.GetTask(id, read);
+    EXPECT_EQ(TDateTimeToDate(read.Reminder.Date), QDate(2026, 12, 11));
+    EXPECT_EQ(folder.Read(kTaskFile), before);
+    // Once the way is clear, the next start rewrites.
+    QFile::remove(folder.File(QStringLiteral("state/backups")));
+    TXMLOperation later(folder.Path(), British());
+    EXPECT_TRUE(later.StartNotices().isEmpty());
+    EXPECT_EQ(ChildText(folder.Read(kTaskFile), id, QStringLiteral("taskreminderdate")),
+              QStringLiteral("11/12/2026"));
+}
+
+// A stored text that reads as nothing marks its own task: the task is listed with its reminder
+// off, every other task reads, and no file is touched.
+struct UnreadableCase
+{
+    const char* Name;
+    ChildChanges Changes;
+    bool Unreadable;
+    const char* Text; // the text named
+};
+
+class UnreadableTextTest : public ::testing::TestWithParam<UnreadableCase>
+{
+};
+
+TEST_P(UnreadableTextTest, MarksItsTaskAloneAndLeavesTheFiles)
+{
+    const UnreadableCase& c = GetParam();
     TestFolder folder;
     const QString good = QStringLiteral("task20260105070000000");
-    if (c.Writer) {
-        TXMLOperation writer(folder.Path(), *c.Writer);
-        writer.AddTask(MakeTask(good, QStringLiteral("Readable"), DefaultCategoryID));
-        TTaskInfo t = MakeTask(kId, QStringLiteral("Remind me"), DefaultCategoryID);
-        t.Reminder = {true, DateToTDateTime(QDate(2009, 1, 29)), TimeToTDateTime(QTime(9, 5))};
-        writer.AddTask(t);
-    } else {
-        folder.Write(kTaskFile, TaskFileOf({TaskElement(good), TaskElement(kId, c.Changes)}));
-        TXMLOperation creator(folder.Path(), c.Reader); // creates the other two files
-    }
+    folder.Write(kTaskFile, TaskFileOf({TaskElement(good), TaskElement(kId, c.Changes)}));
+    { TXMLOperation creator(folder.Path(), UnitedStates()); } // the other files and the record
     const QHash<QString, FileStamp> before = StampDataFiles(folder);
     {
-        TXMLOperation store(folder.Path(), c.Reader);
-        TTaskInfo task =
-            MakeTask(QStringLiteral("caller's own"), QStringLiteral("kept"), QStringLiteral("x"));
-        const TTaskInfo taskBefore = task;
-        try {
-            store.GetTask(kId, task);
-            ADD_FAILURE() << "GetTask: no error";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Message));
+        TXMLOperation store(folder.Path(), UnitedStates());
+        TTaskInfoList list;
+        store.GetTaskList(list);
+        ASSERT_EQ(Ids(list), QStringList({good, kId}));
+        EXPECT_EQ(list[0].TaskName, QStringLiteral("Stored"));
+        EXPECT_FALSE(list[0].Unreadable);
+        EXPECT_EQ(list[1].Unreadable, c.Unreadable);
+        TTaskInfo task;
+        store.GetTask(kId, task);
+        EXPECT_EQ(task.Unreadable, c.Unreadable);
+        if (c.Unreadable) {
+            EXPECT_EQ(task.UnreadableText, QString::fromUtf8(c.Text));
+            EXPECT_FALSE(task.Reminder.State);
+        } else {
+            EXPECT_EQ(task.MarkFormLeft, 0);
         }
-        EXPECT_EQ(task, taskBefore);
-
-        TTaskInfoList list{taskBefore};
-        try {
-            store.GetTaskList(list);
-            ADD_FAILURE() << "GetTaskList: no error";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Message));
-        }
-        EXPECT_EQ(list, TTaskInfoList{taskBefore});
-
-        // The readable task still reads.
-        store.GetTask(good, task);
-        EXPECT_EQ(task.TaskName, c.Writer ? QStringLiteral("Readable") : QStringLiteral("Stored"));
+        Tcategorylist categories;
+        store.GetCategoryList(categories);
+        EXPECT_FALSE(categories.isEmpty());
     }
     for (const QString& name : kDataFiles)
         EXPECT_TRUE(FileStamp::Of(folder, name) == before.value(name)) << name.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadFailureTest,
-    ::testing::Values(
-        ReadFailureCase{
-            "DayFirstDateUnderMonthFirst", British(), {}, UnitedStates(), "'29/01/2009' is not a valid date"},
-        ReadFailureCase{
-            "GermanDateUnderMonthFirst", German(), {}, UnitedStates(), "'29.01.2009' is not a valid date"},
-        ReadFailureCase{
-            "MonthFirstDateUnderDayFirst", UnitedStates(), {}, British(), "'1/29/2009' is not a valid date"},
-        ReadFailureCase{"UnreadableTime",
-                        {},
-                        {{"taskremindertime", "25:00:00"}},
-                        UnitedStates(),
-                        "'25:00:00' is not a valid time"},
-        ReadFailureCase{
-            "EmptyDate", {}, {{"taskreminderdate", ""}}, UnitedStates(), "'' is not a valid date"},
-        ReadFailureCase{"UnreadableNotePlace",
-                        {},
-                        {{"markformleft", "12px"}},
-                        UnitedStates(),
-                        "'12px' is not a valid integer value"}),
+    Cases, UnreadableTextTest,
+    ::testing::Values(UnreadableCase{"HourPastTheDay", {{"taskremindertime", "25:00:00"}}, true, "25:00:00"},
+                      UnreadableCase{"EmptyDate", {{"taskreminderdate", ""}}, true, ""},
+                      UnreadableCase{"MonthThirteen", {{"taskreminderdate", "13/13/2026"}}, true, "13/13/2026"},
+                      UnreadableCase{"Words", {{"taskreminderdate", "next Friday"}}, true, "next Friday"},
+                      // A note's place that is no number puts the note at its default place.
+                      UnreadableCase{"NotePlace", {{"markformleft", "12px"}}, false, ""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -1,5 +1,6 @@
-// A save that fails leaves the old file whole and keeps the change in memory; the change reaches
-// the file with the next save that succeeds.
+// A save that fails leaves the old file whole and takes the change back in memory too, so that
+// what the program shows is what the file holds and a repeated command neither doubles nor
+// loses anything.
 #include "Errors.h"
 #include "StoreTestSupport.h"
 #include "uXMLOperate.h"
@@ -120,7 +121,7 @@ class SaveFailureTest : public ::testing::TestWithParam<SaveFailureCase>
 {
 };
 
-TEST_P(SaveFailureTest, KeepsTheOldFileAndTheChangeInMemoryUntilTheNextSave)
+TEST_P(SaveFailureTest, KeepsTheOldFileAndTakesTheChangeBack)
 {
     TestFolder folder;
     TXMLOperation store(folder.Path(), UnitedStates());
@@ -153,23 +154,132 @@ TEST_P(SaveFailureTest, KeepsTheOldFileAndTheChangeInMemoryUntilTheNextSave)
         EXPECT_TRUE(FileStamp::Of(folder, kTaskFile) == before) << "the old file was changed";
     }
     // No temporary file is left behind.
-    QStringList entries{kCategoryFile, kSettingFile};
+    QStringList entries{kCategoryFile, kSettingFile, QStringLiteral("state")};
     if (blocker->KeepsTheOldFile())
         entries.append(kTaskFile);
     EXPECT_EQ(folder.Entries(), entries);
 
     TTaskInfo first;
     store.GetTask(kFirst, first);
-    EXPECT_EQ(first.TaskState, QStringLiteral("true"));
+    EXPECT_EQ(first.TaskState, QStringLiteral("false")) << "the failed change stayed in memory";
 
+    // The next save writes its own change alone.
     store.SetTaskState(kSecond, QStringLiteral("true"));
     TXMLOperation reopened(folder.Path(), UnitedStates());
     TTaskInfoList tasks;
     reopened.GetTaskList(tasks);
     ASSERT_EQ(Ids(tasks), QStringList({kFirst, kSecond}));
-    EXPECT_EQ(tasks[0].TaskState, QStringLiteral("true"));
+    EXPECT_EQ(tasks[0].TaskState, QStringLiteral("false"));
     EXPECT_EQ(tasks[1].TaskState, QStringLiteral("true"));
 }
+
+// Every change of the store, failing on a full disk, leaves memory as the files hold it.
+struct OperationCase
+{
+    const char* Name;
+    std::function<void(TXMLOperation&)> Change;
+};
+
+class FailedOperationTest : public ::testing::TestWithParam<OperationCase>
+{
+};
+
+// All three files in the words of the store: what a freshly opened store reads.
+QString Snapshot(const TXMLOperation& store)
+{
+    QString text;
+    TTaskInfoList tasks;
+    store.GetTaskList(tasks);
+    for (const TTaskInfo& t : tasks)
+        text += QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11\n")
+                    .arg(t.ID, t.TaskName, t.TaskCategoryID, t.TaskPriorityID, t.TaskContent, t.TaskDueDate,
+                         t.TaskState, BoolToStr(t.Reminder.State), QString::number(t.Reminder.Date + t.Reminder.Time),
+                         BoolToStr(t.MarkFormState), QString::number(t.MarkFormTop));
+    Tcategorylist categories;
+    store.GetCategoryList(categories);
+    for (const TCategoryInfo& c : categories)
+        text += QStringLiteral("%1|%2|%3\n").arg(c.ID, c.CategoryName).arg(c.CategoryIconID);
+    TSettingInfo s;
+    const_cast<TXMLOperation&>(store).GetSetting(s);
+    text += QStringLiteral("%1|%2|%3|%4\n").arg(BoolToStr(s.AlwaysOnTop), s.SortByColumn, s.DisplayFilter).arg(s.AlphaBlendValue);
+    return text;
+}
+
+TEST_P(FailedOperationTest, LeavesMemoryAsTheFilesHoldIt)
+{
+    TestFolder folder;
+    TXMLOperation store(folder.Path(), UnitedStates());
+    TTaskInfo task = MakeTask(kFirst, QStringLiteral("First"), DefaultCategoryID);
+    task.Reminder = {true, 46000, 0.5};
+    task.MarkFormState = true;
+    task.MarkFormTop = 100;
+    store.AddTask(task);
+    store.AddTask(MakeTask(kSecond, QStringLiteral("Second"), DefaultCategoryID));
+    const QString before = Snapshot(store);
+
+    FileSizeLimit full;
+    std::optional<std::string> skip = full.Block(folder);
+    bool failed = false;
+    if (!skip) {
+        try {
+            GetParam().Change(store);
+        } catch (const EFileError&) {
+            failed = true;
+        }
+    }
+    full.Unblock(folder);
+    if (skip)
+        GTEST_SKIP() << *skip;
+    ASSERT_TRUE(failed) << "the save did not fail";
+    EXPECT_EQ(Snapshot(store).toStdString(), before.toStdString());
+    EXPECT_EQ(Snapshot(TXMLOperation(folder.Path(), UnitedStates())).toStdString(), before.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, FailedOperationTest,
+    ::testing::Values(
+        OperationCase{"AddTask",
+                      [](TXMLOperation& s) {
+                          s.AddTask(MakeTask(QStringLiteral("task20260105090000000"), QStringLiteral("Third"),
+                                             DefaultCategoryID));
+                      }},
+        OperationCase{"UpdateTask",
+                      [](TXMLOperation& s) {
+                          TTaskInfo t = MakeTask(kFirst, QStringLiteral("Renamed"), DefaultCategoryID);
+                          s.UpdateTask(t);
+                      }},
+        OperationCase{"UpdateTaskAddingAnew",
+                      [](TXMLOperation& s) {
+                          s.UpdateTask(MakeTask(QStringLiteral("task20260105090000000"), QStringLiteral("New"),
+                                                DefaultCategoryID));
+                      }},
+        OperationCase{"DeleteTask", [](TXMLOperation& s) { s.DeleteTask(kFirst); }},
+        OperationCase{"SetTaskState", [](TXMLOperation& s) { s.SetTaskState(kSecond, QStringLiteral("true")); }},
+        OperationCase{"SetTaskReminder", [](TXMLOperation& s) { s.SetTaskReminder(kFirst, {false, 0, 0}); }},
+        OperationCase{"UpdateMarkForm",
+                      [](TXMLOperation& s) {
+                          TTaskInfo t;
+                          s.GetTask(kFirst, t);
+                          t.MarkFormTop = 300;
+                          s.UpdateMarkForm(t);
+                      }},
+        OperationCase{"AddCategory",
+                      [](TXMLOperation& s) {
+                          s.AddCategory({QStringLiteral("category20260105090000000"), QStringLiteral("Work"), 5});
+                      }},
+        OperationCase{"UpdateCategory",
+                      [](TXMLOperation& s) { s.UpdateCategory({DefaultCategoryID, QStringLiteral("Home"), 6}); }},
+        OperationCase{"DeleteCategory", [](TXMLOperation& s) { s.DeleteCategory(DefaultCategoryID); }},
+        OperationCase{"SaveSetting",
+                      [](TXMLOperation& s) {
+                          TSettingInfo setting;
+                          s.GetSetting(setting);
+                          setting.AlwaysOnTop = true;
+                          setting.SortByColumn = QStringLiteral("taskname");
+                          s.SaveSetting(setting);
+                      }},
+        OperationCase{"SaveDisplayFilter", [](TXMLOperation& s) { s.SaveDisplayFilter(DefaultCategoryID); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, SaveFailureTest,

@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +19,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimeEdit>
+
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -398,14 +403,104 @@ TEST_F(TaskEditorTest, SwitchingTheReminderOffStoresItOffAndGreysThePickers)
               QStringLiteral("false"));
 }
 
-TEST_F(TaskEditorTest, AStoredPriorityThatIsNoNumberKeepsTheEditorClosed)
+// Texts that read as nothing open as the editor's defaults, so the task can be mended.
+TEST_F(TaskEditorTest, StoredTextsThatDoNotReadOpenAsDefaultsAndTheTaskCanBeMended)
 {
     TTaskInfo task = StoreTask(QStringLiteral("task20240101120000000"), QStringLiteral("Broken"));
     task.TaskPriorityID = QStringLiteral("high");
+    task.TaskDueDate = QStringLiteral("31.31.2024");
+    task.Reminder = {true, DateToTDateTime(QDate(2024, 3, 16)), TimeToTDateTime(QTime(8, 0))};
     XMLOperation->UpdateTask(task);
-    auto opened = WhenDialogOpens<Editor>([](Editor* form) { form->reject(); }, 300);
-    EXPECT_THROW(OpenEditTask(nullptr, task.ID), EConvertError);
-    EXPECT_FALSE(*opened);
+    QByteArray file = TaskFile();
+    file.replace("3/16/2024", "16/16/2024");
+    Folder.Write(TaskFileName, file);
+    OpenStore(UsFormats());
+    ASSERT_TRUE(Edit(task.ID, [](Editor* form) {
+        EXPECT_EQ(form->CmbPriority->currentIndex(), 1);
+        EXPECT_FALSE(form->ChkBoxDueDate->isChecked());
+        EXPECT_FALSE(form->ChkBoxReminder->isChecked());
+        ClickCentre(form->ChkBoxReminder);
+        form->TpkReminderDate->setDate(QDate(2024, 3, 17));
+        PressOk(form);
+    }));
+    const TTaskInfo stored = OnlyTask();
+    EXPECT_FALSE(stored.Unreadable);
+    EXPECT_EQ(stored.TaskPriorityID, QStringLiteral("1"));
+    EXPECT_EQ(stored.TaskDueDate, QStringLiteral("none"));
+    EXPECT_EQ(TDateTimeToDate(stored.Reminder.Date), QDate(2024, 3, 17));
+    EXPECT_NE(ReminderOf(task.ID), nullptr);
+}
+
+// A disk with no room left: Ok fails with the system's reason and keeps the dialog open with
+// nothing stored, not even in memory; Ok again once there is room stores the task once, and
+// Cancel leaves nothing behind.
+TEST_F(TaskEditorTest, AFullDiskStoresNothingUntilThereIsRoomAndCancelLeavesNothing)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QString disk = Folder.File(QStringLiteral("disk"));
+    QDir().mkpath(disk);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                          QStringLiteral("-o"), QStringLiteral("size=256k"),
+                                                          QStringLiteral("tmpfs"), disk}),
+              0);
+    auto unmount = qScopeGuard([&disk] {
+        delete XMLOperation;
+        XMLOperation = nullptr;
+        QProcess::execute(QStringLiteral("umount"), {disk});
+    });
+    delete XMLOperation;
+    XMLOperation = new TXMLOperation(disk, UsFormats());
+    XMLOperation->SetNoteClosedHandler(RemoveMarkFormEntry);
+    const QString filler = disk + QStringLiteral("/filler");
+    auto fill = [&filler] {
+        QFile f(filler);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (f.write(block) == block.size() && f.flush()) {
+        }
+    };
+    auto storedIds = [&disk] {
+        QFile f(disk + QStringLiteral("/task.qrn"));
+        f.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(f.readAll()).count(QStringLiteral("<taskname>"));
+    };
+
+    fill();
+    MessageBoxAnswerer answers;
+    ASSERT_TRUE(Add([&](Editor* form) {
+        TypeName(form, QStringLiteral("Buy milk"));
+        ClickCentre(form->ChkMarkOnDesktop);
+        ClickCentre(form->ChkBoxReminder);
+        PressOk(form);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(answers.Texts.size(), 1);
+        EXPECT_TRUE(Tasks().isEmpty());
+        EXPECT_EQ(MarkFormList->Count(), 0) << "a note of a task that is not stored";
+        EXPECT_EQ(ReminderThreadList->Count(), 0);
+        QFile::remove(filler);
+        PressOk(form);
+    }));
+    ASSERT_EQ(answers.Texts.size(), 1);
+    EXPECT_TRUE(answers.Texts[0].contains(QString::fromLocal8Bit(strerror(ENOSPC)))) << answers.Texts[0].toStdString();
+    EXPECT_EQ(Tasks().size(), 1);
+    EXPECT_EQ(storedIds(), 1);
+    EXPECT_EQ(MarkFormList->Count(), 1);
+
+    fill();
+    ASSERT_TRUE(Add([&](Editor* form) {
+        TypeName(form, QStringLiteral("Dropped"));
+        ClickCentre(form->ChkMarkOnDesktop);
+        PressOk(form);
+        EXPECT_TRUE(form->isVisible());
+        ClickCentre(form->BitBtn4);
+    }));
+    EXPECT_EQ(answers.Texts.size(), 2);
+    QFile::remove(filler);
+    XMLOperation->SaveDisplayFilter(QStringLiteral("all")); // an unrelated save writes nothing dropped
+    EXPECT_EQ(Tasks().size(), 1);
+    EXPECT_EQ(storedIds(), 1);
+    EXPECT_EQ(MarkFormList->Count(), 1);
 }
 
 TEST_F(TaskEditorTest, EachOpeningIsAFreshDialogThatIsGoneAfterwards)
@@ -484,6 +579,58 @@ TEST_F(TaskEditorTest, ATaskWhoseCategoryWasDeletedMeanwhileIsAddedAnewAsNotDone
     EXPECT_EQ(stored.TaskCategoryID, DefaultCategoryID);
     EXPECT_EQ(stored.TaskState, QStringLiteral("false"));
 }
+
+// A category file without a category: the store gives back "Personal", and a new task goes into
+// it, never into "Edit Categories".
+TEST_F(TaskEditorTest, OverACategoryFileWithoutACategoryANewTaskGoesIntoPersonal)
+{
+    Folder.Write(CategoryFileName, "<categorylist></categorylist>");
+    OpenStore(UsFormats());
+    ASSERT_TRUE(Add([](Editor* form) {
+        QStringList items;
+        for (int i = 0; i < form->CmbCategory->count(); ++i)
+            items << form->CmbCategory->itemText(i);
+        EXPECT_EQ(items, QStringList({QStringLiteral("Personal"), QStringLiteral("Edit Categories")}));
+        EXPECT_EQ(form->CmbCategory->currentText(), QStringLiteral("Personal"));
+        TypeName(form, QStringLiteral("Buy milk"));
+        PressOk(form);
+    }));
+    EXPECT_EQ(OnlyTask().TaskCategoryID, DefaultCategoryID);
+}
+
+// "Edit Categories" is a command: Ok never stores its value as the task's category, but the
+// first category, as the command itself leaves it selected.
+struct EditCategoriesCase
+{
+    const char* Name;
+    QString StoredCategory;
+    bool LeftSelected; // as the command leaves its entry when an error stops it half-way
+};
+
+class EditCategoriesAtOkTest : public TaskEditorTest, public ::testing::WithParamInterface<EditCategoriesCase>
+{
+};
+
+TEST_P(EditCategoriesAtOkTest, TheTaskGoesIntoTheFirstCategory)
+{
+    const EditCategoriesCase& c = GetParam();
+    StoreCategory(QStringLiteral("category20240101000000000"), QStringLiteral("Work"), 9);
+    StoreTask(QStringLiteral("task20240101120000000"), QStringLiteral("Stored"), c.StoredCategory);
+    ASSERT_TRUE(Edit(QStringLiteral("task20240101120000000"), [&c](Editor* form) {
+        if (c.LeftSelected)
+            form->CmbCategory->setCurrentIndex(form->CmbCategory->count() - 1);
+        else
+            EXPECT_EQ(form->CmbCategory->currentText(), QStringLiteral("Personal"));
+        PressOk(form);
+    }));
+    EXPECT_EQ(OnlyTask().TaskCategoryID, DefaultCategoryID);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditCategoriesAtOkTest,
+    ::testing::Values(EditCategoriesCase{"StoredAsTheTasksCategory", QStringLiteral("edit"), false},
+                      EditCategoriesCase{"LeftSelected", QStringLiteral("category20240101000000000"), true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- the desktop note and the reminder of the task --------------------------------------
 

@@ -1,0 +1,130 @@
+#include "StoredFormats.h"
+
+#include "Errors.h"
+#include "SaveFile.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <pugixml.hpp>
+
+namespace {
+
+const char* const kFields[] = {"shortdate", "dateseparator", "longtime", "timeseparator", "am", "pm"};
+
+void WriteFormats(pugi::xml_node node, const TFormatSettings& fmt)
+{
+    const QString values[] = {fmt.ShortDateFormat, QString(fmt.DateSeparator), fmt.LongTimeFormat,
+                              QString(fmt.TimeSeparator), fmt.TimeAMString, fmt.TimePMString};
+    for (int i = 0; i < 6; ++i)
+        node.append_child(kFields[i]).text().set(values[i].toUtf8().constData());
+}
+
+bool ReadFormats(pugi::xml_node node, TFormatSettings& fmt)
+{
+    if (!node)
+        return false;
+    QString values[6];
+    for (int i = 0; i < 6; ++i) {
+        const pugi::xml_node child = node.child(kFields[i]);
+        if (!child)
+            return false;
+        values[i] = QString::fromUtf8(child.text().get());
+    }
+    if (values[0].isEmpty() || values[2].isEmpty() || values[1].size() != 1 || values[3].size() != 1)
+        return false;
+    fmt.ShortDateFormat = values[0];
+    fmt.DateSeparator = values[1].at(0);
+    fmt.LongTimeFormat = values[2];
+    fmt.TimeSeparator = values[3].at(0);
+    fmt.TimeAMString = values[4];
+    fmt.TimePMString = values[5];
+    return true;
+}
+
+} // namespace
+
+TStoredFormats ReadStoredFormats(const QString& path)
+{
+    TStoredFormats record;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return record;
+    const QByteArray data = file.readAll();
+    pugi::xml_document doc;
+    if (!doc.load_buffer(data.constData(), static_cast<size_t>(data.size())))
+        return record;
+    const pugi::xml_node root = doc.child("formats");
+    record.Known = ReadFormats(root.child("written"), record.Written);
+    const pugi::xml_node rewriting = root.child("rewriting");
+    if (record.Known && rewriting && ReadFormats(rewriting, record.Target)) {
+        record.Rewriting = true;
+        record.TargetHash = QByteArray(rewriting.attribute("sha256").value());
+    }
+    return record;
+}
+
+QString WriteStoredFormats(const QString& path, const TStoredFormats& record)
+{
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("formats");
+    WriteFormats(root.append_child("written"), record.Written);
+    if (record.Rewriting) {
+        pugi::xml_node rewriting = root.append_child("rewriting");
+        rewriting.append_attribute("sha256").set_value(record.TargetHash.constData());
+        WriteFormats(rewriting, record.Target);
+    }
+    struct Writer : pugi::xml_writer
+    {
+        QByteArray Data;
+        void write(const void* data, size_t size) override
+        {
+            Data.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+        }
+    } writer;
+    doc.save(writer, "  ");
+    return SaveFileAtomically(path, writer.Data);
+}
+
+bool SameTextForms(const TFormatSettings& a, const TFormatSettings& b)
+{
+    return a.ShortDateFormat == b.ShortDateFormat && a.DateSeparator == b.DateSeparator &&
+           a.LongTimeFormat == b.LongTimeFormat && a.TimeSeparator == b.TimeSeparator &&
+           a.TimeAMString == b.TimeAMString && a.TimePMString == b.TimePMString;
+}
+
+QVector<TFormatSettings> WellKnownFormats()
+{
+    QVector<TFormatSettings> formats;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                  QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France)})
+        formats.append(TFormatSettings::FromLocale(locale));
+    return formats;
+}
+
+bool ReadStoredText(const QString& text, bool time, const TFormatSettings& written,
+                    const QVector<TFormatSettings>& candidates, TDateTime& value)
+{
+    auto read = [&text, time](const TFormatSettings& fmt, TDateTime& out) {
+        try {
+            out = time ? StrToTime(text, fmt) : StrToDate(text, fmt);
+            return true;
+        } catch (const EConvertError&) {
+            return false;
+        }
+    };
+    if (read(written, value))
+        return true;
+    bool found = false;
+    for (const TFormatSettings& fmt : candidates) {
+        TDateTime other = 0;
+        if (!read(fmt, other))
+            continue;
+        if (found && other != value)
+            return false;
+        value = other;
+        found = true;
+    }
+    return found;
+}
