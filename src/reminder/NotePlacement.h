@@ -17,13 +17,16 @@ QPoint DefaultNotePlace(const QRect& workArea, const QSize& noteSize);
 // coordinate; each coordinate falls back to its default by itself.
 QPoint StoredNotePlace(qint32 storedTop, qint32 storedLeft, const QRect& workArea, const QSize& noteSize);
 
-// Whether a note at `noteRect` can be seen and grabbed: at least a square of
-// NoteMinVisible pixels (or the whole note, if smaller) lies on one of the screens.
-// With no screen known every place counts as on a screen.
+// Whether a note whose top-left corner is at `place` can be seen and grabbed: a square of
+// NoteMinVisible pixels (or the whole grip, if smaller) of its `grip` lies in one of the
+// `workAreas`. The grip is the part of the note that a press of the mouse drags, relative to
+// the note's top-left corner; a work area is a screen without its task bars and docked panels,
+// which cover whatever lies under them. Every place of 32-bit coordinates is judged as it is,
+// none wraps around. With no work area known every place counts as grabbable.
 inline constexpr int NoteMinVisible = 16;
-bool NoteOnScreen(const QRect& noteRect, const QVector<QRect>& screens);
+bool NoteGrabbable(const QPoint& place, const QRect& grip, const QVector<QRect>& workAreas);
 
-// The place a note is shown at: the stored place, or the default place when the stored place
-// lies on no screen (a monitor was unplugged, the resolution changed).
+// The place a note is shown at: the stored place, or the default place when the note could not
+// be grabbed there (a monitor was unplugged, the resolution changed, a task bar covers it).
 QPoint NotePlace(qint32 storedTop, qint32 storedLeft, const QRect& workArea, const QSize& noteSize,
-                 const QVector<QRect>& screens);
+                 const QRect& grip, const QVector<QRect>& workAreas);

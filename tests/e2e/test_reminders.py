@@ -193,6 +193,45 @@ class DesktopNoteTest(E2ETestCase):
         self.note_at(again, 120, 260)
         again.kill()
 
+    def test_a_note_stored_where_nothing_of_it_can_be_grabbed_comes_up_at_its_default_place(self):
+        x, y, width, height = work_area(self.desktop)
+        screen_height = int(harness.SCREEN.split("x")[1])
+        task_bar_rows = screen_height - (y + height)
+        self.assertGreaterEqual(task_bar_rows, 16, "a task bar at the bottom of the screen")
+        cases = [  # (name, stored (top, left), kept)
+            ("under the task bar", (y + height, 300), False),
+            ("ten rows above the task bar", (y + height - 10, 320), False),
+            ("at the largest number", (2147483647, 340), False),
+            ("half under the task bar", (y + height - NOTE_SIZE[1] // 2, 360), True),
+        ]
+        program = self.new_program(env=US)
+        program.write("task.qrn", task_file(*(
+            task_record("task2026010509000010%d" % i, "Note %d" % i, name, note=place)
+            for i, (name, place, _) in enumerate(cases))))
+        program.start()
+        main = program.wait_window(MAIN_WINDOW_TITLE)
+        default = self.default_place()
+        for name, (top, left), kept in cases:
+            with self.subTest(name):
+                self.note_at(program, *((left, top) if kept else default))
+
+        def at_default():
+            return [w for w in program.windows() if w.name() == "Mark" and
+                    (w.geometry().x, w.geometry().y) == default]
+        moved = sum(1 for _, _, kept in cases if not kept)
+        wait_until(lambda: len(at_default()) == moved)
+        self.assertEqual(len(at_default()), moved, "every note with nothing to grab at the default place")
+        time.sleep(0.3)  # a moment to paint
+        self.desktop.screenshot("notes-moved-out-from-under-the-task-bar")
+        choose_exit(main)
+        self.assertEqual(program.wait_exit(), 0)
+        for i, (name, (top, left), kept) in enumerate(cases):
+            with self.subTest(name):
+                place = (left, top) if kept else default
+                self.assertEqual((stored(program, "task2026010509000010%d" % i, "markformleft"),
+                                  stored(program, "task2026010509000010%d" % i, "markformtop")),
+                                 (str(place[0]), str(place[1])))
+
     def test_a_termination_signal_saves_the_notes_places_as_exit_does(self):
         program = self.new_program(env=US)
         main = self.start_with_notes(program)

@@ -10,6 +10,9 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <iterator>
+#include <limits>
+
 namespace {
 
 class MarkFormTest : public ReminderTest
@@ -180,6 +183,51 @@ TEST_F(MarkFormTest, PlaceOnNoScreenGivesTheDefaultPlace)
     // The place it is shown at is the one saved at the end.
     SaveMarkFormPositions();
     EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("markformleft")), QString::number(DefaultPlace().x()));
+}
+
+// A stored place must leave a piece of the note itself to grab: its transparent border is no
+// handle, and places at the far ends of 32-bit numbers wrap around onto no screen.
+TEST_F(MarkFormTest, PlaceWithNothingToGrabGivesTheDefaultPlace)
+{
+    constexpr qint32 Max = std::numeric_limits<qint32>::max();
+    constexpr qint32 Min = std::numeric_limits<qint32>::min();
+    const QRect area = Platform::WorkArea();
+    struct Place
+    {
+        const char* Name;
+        qint32 Top;
+        qint32 Left;
+        bool Kept;
+    };
+    const Place places[] = {
+        {"TopAtIntMax", Max, area.x() + 10, false},
+        {"LeftAtIntMax", area.y() + 10, Max, false},
+        {"TopNearIntMax", Max - 100, area.x() + 10, false},
+        {"BothAtIntMax", Max, Max, false},
+        {"BothAtIntMin", Min, Min, false},
+        {"LeftAtIntMinTopNotStored", 0, Min, false},
+        // Sixteen columns of the window on the screen, most of them its transparent border.
+        {"BorderAtTheLeftEdge", area.y() + 100, area.x() - 253 + 16, false},
+        {"FortyColumnsAtTheLeftEdge", area.y() + 100, area.x() - 253 + 40, true},
+        {"FortyRowsAtTheBottom", area.y() + area.height() - 40, area.x() + 100, true},
+    };
+    for (int i = 0; i < int(std::size(places)); ++i)
+        AddNote(QStringLiteral("task%1").arg(i + 1), QString::fromLatin1(places[i].Name), places[i].Top,
+                places[i].Left);
+    ShowDesktopNotes();
+    for (int i = 0; i < int(std::size(places)); ++i) {
+        const Place& place = places[i];
+        const TFrmMarkInfoForm* note = Note(QStringLiteral("task%1").arg(i + 1));
+        ASSERT_NE(note, nullptr) << place.Name;
+        EXPECT_EQ(note->pos(), place.Kept ? QPoint(place.Left, place.Top) : DefaultPlace()) << place.Name;
+    }
+    // Of the sixteen columns on the screen, those of the transparent border let presses through
+    // to the window beneath.
+    const QRegion outline = Note(QStringLiteral("task7"))->mask();
+    int opaque = 0;
+    for (int x = 253 - 16; x < 253; ++x)
+        opaque += outline.contains(QPoint(x, 90)) ? 1 : 0;
+    EXPECT_LT(opaque, 16);
 }
 
 TEST_F(MarkFormTest, PositionPairIsTheWindowsPlace)
