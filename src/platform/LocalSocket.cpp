@@ -80,8 +80,7 @@ std::optional<uint> PeerUserId(qintptr descriptor)
 {
     struct ucred credentials = {};
     socklen_t size = sizeof credentials;
-    if (descriptor < 0 ||
-        ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 ||
+    if (descriptor < 0 || ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 ||
         size != sizeof credentials)
         return std::nullopt;
     return uint(credentials.uid);

@@ -39,7 +39,8 @@ int ListenAt(const QString& path)
     if (fd < 0 || native.size() >= qsizetype(sizeof address.sun_path))
         return -1;
     std::memcpy(address.sun_path, native.constData(), native.size());
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 4) != 0) {
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, 4) != 0) {
         ::close(fd);
         return -1;
     }
@@ -58,11 +59,11 @@ bool ChangeMode(const QString& path, mode_t mode)
 
 enum class TKind
 {
-    Socket,          // a socket in the folder
-    PlainFile,       // a regular file where the socket should be
-    LinkToSocket,    // a symbolic link to a socket in a private folder
-    InLinkedFolder,  // a socket reached through a link to its private folder
-    Missing,         // nothing at the path
+    Socket,         // a socket in the folder
+    PlainFile,      // a regular file where the socket should be
+    LinkToSocket,   // a symbolic link to a socket in a private folder
+    InLinkedFolder, // a socket reached through a link to its private folder
+    Missing,        // nothing at the path
 };
 
 struct TSocketCase
@@ -169,7 +170,8 @@ TEST(LocalSocketTest, APrivateFolderIsNewAndForTheUserAloneWhateverTheUmask)
     }
     // The folder it was made in is open to everyone, so it is no private folder itself.
     EXPECT_FALSE(Platform::IsPrivateFolder(base.path()));
-    EXPECT_TRUE(Platform::MakePrivateFolder(base.filePath(QStringLiteral("missing")), QStringLiteral("x")).isEmpty());
+    EXPECT_TRUE(
+        Platform::MakePrivateFolder(base.filePath(QStringLiteral("missing")), QStringLiteral("x")).isEmpty());
     EXPECT_TRUE(Platform::MakePrivateFolder(base.path(), QStringLiteral("a/b")).isEmpty());
     EXPECT_TRUE(Platform::MakePrivateFolder(QString(), QStringLiteral("x")).isEmpty());
 }
