@@ -1,5 +1,6 @@
 #include "BaseAppVar.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -65,4 +66,24 @@ TDateTime IncSeconds(TDateTime value, qint64 seconds)
 {
     const QDateTime moved = QDateTime(TDateTimeToDate(value), TDateTimeToTime(value), Qt::UTC).addSecs(seconds);
     return DateTimeToTDateTime(moved.date(), moved.time());
+}
+
+qint32 BoundAlphaBlendValue(qint64 value)
+{
+    return static_cast<qint32>(std::clamp<qint64>(value, MinAlphaBlendValue, MaxAlphaBlendValue));
+}
+
+qint32 AlphaBlendValueFromText(const QString& text)
+{
+    const QString t = text.trimmed();
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    const QStringView digits = QStringView(t).mid(negative || t.startsWith(QLatin1Char('+')) ? 1 : 0);
+    if (digits.isEmpty())
+        return DefaultAlphaBlendValue;
+    for (QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return DefaultAlphaBlendValue;
+    // Past nine digits the number lies beyond either end whatever it is.
+    const qint64 magnitude = digits.size() > 9 ? MaxAlphaBlendValue * 2LL : digits.toLongLong();
+    return BoundAlphaBlendValue(negative ? -magnitude : magnitude);
 }

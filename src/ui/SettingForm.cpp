@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int PresetAlpha = 220;
-
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, QRect place)
 {
     auto* box = new QCheckBox(caption, parent);
@@ -49,11 +47,12 @@ QSlider* MakeTrackBar(QWidget* parent, const char* name, const QString& accessib
     auto* bar = new QSlider(Qt::Horizontal, parent);
     bar->setObjectName(QLatin1String(name));
     bar->setGeometry(103, 25, 195, 28);
-    bar->setRange(0, 255);
+    // A window never becomes too faint to be found: the bar offers the opacities a window may take.
+    bar->setRange(MinAlphaBlendValue, MaxAlphaBlendValue);
     bar->setPageStep(2);
     bar->setTickPosition(QSlider::TicksBelow);
-    bar->setTickInterval(255); // a tick at each end only
-    bar->setValue(PresetAlpha);
+    bar->setTickInterval(MaxAlphaBlendValue - MinAlphaBlendValue); // a tick at each end only
+    bar->setValue(DefaultAlphaBlendValue);
     bar->setAccessibleName(accessibleName);
     return bar;
 }
@@ -125,9 +124,9 @@ TFrmSettingForm::TFrmSettingForm(QWidget* owner) : QDialog(owner)
         MakeCheckBox(GroupBox2, "ChkDoneTaskPutInBottom", tr("Done Task put in bottom"), {16, 72, 139, 17});
     ChkAlphablend = MakeCheckBox(GroupBox2, "ChkAlphablend", tr("Alphablend"), {16, 25, 81, 17});
     TrackBar1 = MakeTrackBar(GroupBox2, "TrackBar1", tr("Main window opacity"));
-    labBegin = MakeLabel(GroupBox2, "labBegin", QStringLiteral("0"), {112, 53});
-    LabPosition = MakeLabel(GroupBox2, "LabPosition", QString::number(PresetAlpha), {194, 53});
-    LabEnd = MakeLabel(GroupBox2, "LabEnd", QStringLiteral("255"), {277, 53});
+    labBegin = MakeLabel(GroupBox2, "labBegin", QString::number(MinAlphaBlendValue), {112, 53});
+    LabPosition = MakeLabel(GroupBox2, "LabPosition", QString::number(DefaultAlphaBlendValue), {194, 53});
+    LabEnd = MakeLabel(GroupBox2, "LabEnd", QString::number(MaxAlphaBlendValue), {277, 53});
 
     CmbSoryBy = new QComboBox(this);
     CmbSoryBy->setObjectName(QStringLiteral("CmbSoryBy"));
@@ -156,9 +155,10 @@ TFrmSettingForm::TFrmSettingForm(QWidget* owner) : QDialog(owner)
     GroupBox3 = MakeGroupBox(this, "GroupBox3", tr("Display on desktop Setting"), {8, 146, 308, 73});
     ChkMarkAlphablend = MakeCheckBox(GroupBox3, "ChkMarkAlphablend", tr("Alphablend"), {16, 25, 81, 17});
     TrackBarMark = MakeTrackBar(GroupBox3, "TrackBarMark", tr("Desktop note opacity"));
-    LabMarkBegin = MakeLabel(GroupBox3, "LabMarkBegin", QStringLiteral("0"), {112, 53});
-    LabMarkPosition = MakeLabel(GroupBox3, "LabMarkPosition", QString::number(PresetAlpha), {194, 53});
-    LabMarkEnd = MakeLabel(GroupBox3, "LabMarkEnd", QStringLiteral("255"), {277, 53});
+    LabMarkBegin = MakeLabel(GroupBox3, "LabMarkBegin", QString::number(MinAlphaBlendValue), {112, 53});
+    LabMarkPosition =
+        MakeLabel(GroupBox3, "LabMarkPosition", QString::number(DefaultAlphaBlendValue), {194, 53});
+    LabMarkEnd = MakeLabel(GroupBox3, "LabMarkEnd", QString::number(MaxAlphaBlendValue), {277, 53});
 
     QWidget* order[] = {ChkStartWithWindows, ChkminimizeOnStart, ChkAlwaysOnTop, ChkDoneTaskPutInBottom,
                         ChkAlphablend,       TrackBar1,          CmbSoryBy,      BitBtn1,

@@ -2,7 +2,7 @@
 
 int WindowAlpha(const TSettingInfo& setting)
 {
-    return setting.AlphaBlendState ? int(quint32(setting.AlphaBlendValue) & 0xFFu) : 255;
+    return setting.AlphaBlendState ? BoundAlphaBlendValue(setting.AlphaBlendValue) : MaxAlphaBlendValue;
 }
 
 QPoint BottomRightPlace(const QRect& workArea, const QSize& frame)

@@ -7,8 +7,8 @@
 #include <QRect>
 #include <QSize>
 
-// 0 (invisible) to 255 (opaque): the low 8 bits of AlphaBlendValue when transparency is
-// on, else 255.
+// The opacity from MinAlphaBlendValue to 255 (opaque): AlphaBlendValue, or the nearest value a
+// window may take, when transparency is on, else 255. No window is ever made invisible.
 int WindowAlpha(const TSettingInfo& setting);
 
 // The top-left corner that puts a window of outer size `frame` into the bottom-right

@@ -89,13 +89,74 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"alphablendstate", "True"}, {"alphablendvalue", "150"}, {"markformalphablendstate", "1"}},
                  0,
                  0,
-                 {}},
-        ReadCase{"OnReadsUnreadableValue",
-                 {{"alphablendstate", "true"}, {"alphablendvalue", "opaque"}},
-                 0,
-                 0,
-                 "'opaque' is not a valid integer value"}),
+                 {}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A stored opacity is read as the nearest one a window may take, and a text that is no number
+// as the value of a new file: no window is kept from opening or made invisible by it, and the
+// next save writes what was read.
+struct OpacityCase
+{
+    const char* Name;
+    const char* Stored;
+    int Read;
+};
+
+class StoredOpacityTest : public ::testing::TestWithParam<OpacityCase>
+{
+};
+
+TEST_P(StoredOpacityTest, ReadsAsTheNearestVisibleOpacityAndIsSavedSo)
+{
+    const OpacityCase& c = GetParam();
+    TestFolder folder;
+    folder.Write(kSettingFile, SettingFileOf({{"alphablendstate", "true"},
+                                              {"alphablendvalue", c.Stored},
+                                              {"markformalphablendvalue", c.Stored},
+                                              {"sortbycolumn", "priority"}}));
+    TXMLOperation store(folder.Path(), UnitedStates());
+    TSettingInfo s;
+    store.GetSetting(s);
+    EXPECT_EQ(s.AlphaBlendValue, c.Read);
+    EXPECT_EQ(s.MarkFormAlphaBlendValue, c.Read);
+    EXPECT_EQ(s.SortByColumn, QStringLiteral("priority")) << "the other settings read as usual";
+
+    store.SaveSetting(s);
+    const QByteArray saved = folder.Read(kSettingFile);
+    EXPECT_EQ(ChildText(saved, {}, QStringLiteral("alphablendvalue")), QString::number(c.Read));
+    EXPECT_EQ(ChildText(saved, {}, QStringLiteral("markformalphablendvalue")), QString::number(c.Read));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StoredOpacityTest,
+    ::testing::Values(OpacityCase{"NoNumber", "abc", 220}, OpacityCase{"Negative", "-5", 51},
+                      OpacityCase{"AboveOpaque", "300", 255}, OpacityCase{"Empty", "", 220},
+                      OpacityCase{"Blanks", " 200 ", 200}, OpacityCase{"AsCreated", "220", 220},
+                      OpacityCase{"Invisible", "0", 51}, OpacityCase{"Faintest", "51", 51},
+                      OpacityCase{"NumberWithText", "12px", 220},
+                      OpacityCase{"BeyondAnyInteger", "99999999999999999999", 255},
+                      OpacityCase{"FarBelow", "-99999999999999999999", 51}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(SaveSetting, WritesTheNearestOpacityAWindowMayTake)
+{
+    const std::pair<int, const char*> cases[] = {
+        {-5, "51"}, {0, "51"}, {50, "51"}, {120, "120"}, {300, "255"}};
+    TestFolder folder;
+    TXMLOperation store(folder.Path(), UnitedStates());
+    for (const auto& [value, written] : cases) {
+        SCOPED_TRACE(value);
+        TSettingInfo s;
+        s.AlphaBlendState = true;
+        s.AlphaBlendValue = value;
+        s.MarkFormAlphaBlendState = true;
+        s.MarkFormAlphaBlendValue = value;
+        store.SaveSetting(s);
+        const QByteArray saved = folder.Read(kSettingFile);
+        EXPECT_EQ(ChildText(saved, {}, QStringLiteral("alphablendvalue")), QLatin1String(written));
+        EXPECT_EQ(ChildText(saved, {}, QStringLiteral("markformalphablendvalue")), QLatin1String(written));
+    }
+}
 
 class SaveSettingTest : public ::testing::TestWithParam<std::tuple<bool, bool>>
 {

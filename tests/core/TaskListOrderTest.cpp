@@ -260,7 +260,7 @@ TEST(TaskStateTicked, UntickedOnlyForTheExactTextFalse)
         EXPECT_TRUE(TaskStateTicked(QString::fromLatin1(state))) << state;
 }
 
-TEST(WindowAlpha, TheLowEightBitsWhenTransparencyIsOnElseOpaque)
+TEST(WindowAlpha, TheNearestVisibleOpacityWhenTransparencyIsOnElseOpaque)
 {
     struct Case
     {
@@ -268,9 +268,9 @@ TEST(WindowAlpha, TheLowEightBitsWhenTransparencyIsOnElseOpaque)
         qint32 value;
         int alpha;
     };
-    const Case cases[] = {{true, 220, 220}, {true, 0, 0},     {true, 255, 255}, {true, 300, 44},
-                          {true, 256, 0},   {true, -1, 255},  {false, 220, 255}, {false, 0, 255},
-                          {false, 300, 255}};
+    const Case cases[] = {{true, 220, 220},  {true, 0, 51},    {true, 50, 51},   {true, 51, 51},
+                          {true, 255, 255},  {true, 300, 255}, {true, 256, 255}, {true, -1, 51},
+                          {false, 220, 255}, {false, 0, 255},  {false, 300, 255}};
     for (const Case& c : cases) {
         TSettingInfo setting;
         setting.AlphaBlendState = c.on;

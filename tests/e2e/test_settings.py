@@ -195,6 +195,13 @@ def open_settings(program):
     return dialog
 
 
+def window_opacity(window):
+    """The opacity the program gave its window (_NET_WM_WINDOW_OPACITY), 1.0 when it gave none."""
+    out = window.desktop.run(["xprop", "-id", str(window.id), "_NET_WM_WINDOW_OPACITY"], check=False).stdout
+    match = re.search(r"=\s*(\d+)", out)
+    return int(match.group(1)) / 0xFFFFFFFF if match else 1.0
+
+
 def task_file_with_reminder(task_id, due):
     """A task file with one task whose reminder is due at `due`, in United States formats."""
     hour = due.hour % 12 or 12
@@ -312,6 +319,31 @@ class StartWithWindowsTest(E2ETestCase):
         dialog.close()  # the title bar's close: like Cancel
         dialog.wait_gone()
         self.assertBytesEqual(program.read("setting.qrn"), before, "setting.qrn")
+        program.kill()
+
+
+class UnreadableOpacityTest(E2ETestCase):
+    """Opacities in the setting file that are no numbers, as a hand may leave them."""
+
+    def test_the_start_shows_no_message_and_ok_stores_the_preset(self):
+        program = self.new_program()
+        program.write("setting.qrn", SETTING_FILE.replace(b"<alphablendstate>false", b"<alphablendstate>true")
+                      .replace(b"<alphablendvalue>220", b"<alphablendvalue>abc")
+                      .replace(b"<markformalphablendvalue>220", b"<markformalphablendvalue>abc"))
+        program.start()
+        main = program.wait_window(MAIN_WINDOW_TITLE)
+        self.assertEqual(program.windows(managed=True), [main], "a message came with the start")
+        self.assertAlmostEqual(window_opacity(main), 220 / 255, places=3)
+
+        dialog = open_settings(program)
+        self.assertAlmostEqual(window_opacity(dialog), 220 / 255, places=3)
+        dialog.screenshot("settings-over-unreadable-opacity")
+        dialog.click(*OK_BUTTON)
+        dialog.wait_gone()
+        saved = program.read("setting.qrn")
+        self.assertIn(b"<alphablendvalue>220</alphablendvalue>", saved)
+        self.assertIn(b"<markformalphablendvalue>220</markformalphablendvalue>", saved)
+        self.assertEqual(program.windows(managed=True), [main], "a message came with Ok")
         program.kill()
 
 

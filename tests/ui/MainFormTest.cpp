@@ -306,6 +306,9 @@ TEST_F(MainWindowTest, TheSelectorListsTheCategoriesThenAllAndEditCategories)
     XMLOperation->SaveDisplayFilter(home.toUpper()); // exact comparison
     FillCategoryFilter(selector);
     EXPECT_EQ(selector->currentText(), QStringLiteral("All"));
+    XMLOperation->SaveDisplayFilter(QStringLiteral("edit")); // the value of a command, no category
+    FillCategoryFilter(selector);
+    EXPECT_EQ(selector->currentText(), QStringLiteral("All"));
 }
 
 TEST_F(MainWindowTest, PickingAnEntryStoresTheFilterAndRefillsTheGrid)
@@ -739,7 +742,8 @@ TEST_F(MainWindowTest, OpacityFollowsTheTransparencySetting)
         int value;
         int alpha;
     };
-    const Case cases[] = {{true, 220, 220}, {true, 0, 0}, {true, 300, 44}, {true, 255, 255},
+    // A stored opacity that would hide the windows reaches them as the nearest visible one.
+    const Case cases[] = {{true, 220, 220}, {true, 0, 51}, {true, 300, 255}, {true, 255, 255},
                           {false, 220, 255}, {false, 0, 255}};
     ShowForm();
     QWidget dialog;

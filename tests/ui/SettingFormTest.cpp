@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QStyle>
@@ -226,16 +227,17 @@ TEST_F(SettingFormTest, ControlsStandAtTheirPlacesWithTheirCaptions)
             EXPECT_EQ(l.label->parentWidget(), l.parent) << l.label->objectName().toStdString();
             EXPECT_EQ(l.label->pos(), l.place) << l.label->objectName().toStdString();
         }
-        EXPECT_EQ(form->labBegin->text(), QStringLiteral("0"));
+        // The bars end at the faintest opacity that leaves a window visible.
+        EXPECT_EQ(form->labBegin->text(), QStringLiteral("51"));
         EXPECT_EQ(form->LabEnd->text(), QStringLiteral("255"));
-        EXPECT_EQ(form->LabMarkBegin->text(), QStringLiteral("0"));
+        EXPECT_EQ(form->LabMarkBegin->text(), QStringLiteral("51"));
         EXPECT_EQ(form->LabMarkEnd->text(), QStringLiteral("255"));
 
         for (QSlider* bar : {form->TrackBar1, form->TrackBarMark}) {
             EXPECT_EQ(bar->orientation(), Qt::Horizontal);
-            EXPECT_EQ(bar->minimum(), 0);
+            EXPECT_EQ(bar->minimum(), 51);
             EXPECT_EQ(bar->maximum(), 255);
-            EXPECT_EQ(bar->tickInterval(), 255) << "ticks only at the ends";
+            EXPECT_EQ(bar->tickInterval(), 255 - 51) << "ticks only at the ends";
             EXPECT_NE(bar->tickPosition(), QSlider::NoTicks);
         }
         EXPECT_TRUE(form->BitBtn1->isDefault());
@@ -329,6 +331,48 @@ TEST_F(SettingFormTest, StoredTransparencyOpensAtItsValue)
     });
 }
 
+// An opacity stored as a text that is no number, or as one beyond the bars, neither keeps the
+// dialog from opening nor hides it: the bars show the nearest opacity a window may take (the
+// preset for no number), and Ok unchanged stores that.
+TEST_F(SettingFormTest, AStoredOpacityThatIsNoUsableNumberOpensAtTheNearestAndOkStoresIt)
+{
+    struct Case
+    {
+        const char* stored;
+        int shown;
+    };
+    const Case cases[] = {{"abc", 220}, {"-5", 51}, {"0", 51}, {"300", 255}, {"", 220}, {" 200 ", 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const QString value = QString::fromLatin1(c.stored);
+        QString file = QString::fromUtf8(SettingFile());
+        file.replace(QRegularExpression(QStringLiteral("<alphablendstate>[^<]*<")),
+                     QStringLiteral("<alphablendstate>true<"));
+        for (const QString& name :
+             {QStringLiteral("alphablendvalue"), QStringLiteral("markformalphablendvalue")})
+            file.replace(QRegularExpression(QStringLiteral("<%1>[^<]*<").arg(name)),
+                         QStringLiteral("<%1>%2<").arg(name, value));
+        delete XMLOperation;
+        FData.Write(SettingFileName, file.toUtf8());
+        XMLOperation = new TXMLOperation(FData.Path(), TFormatSettings{});
+
+        RunDialog([&](TFrmSettingForm* form) {
+            EXPECT_DOUBLE_EQ(form->windowOpacity(), c.shown / 255.0);
+            EXPECT_EQ(form->TrackBar1->value(), c.shown);
+            EXPECT_EQ(form->LabPosition->text(), QString::number(c.shown));
+            EXPECT_EQ(form->TrackBarMark->value(), c.shown);
+            EXPECT_EQ(form->LabMarkPosition->text(), QString::number(c.shown));
+            Click(form->BitBtn1);
+        });
+        const QByteArray saved = SettingFile();
+        const QByteArray shown = QByteArray::number(c.shown);
+        EXPECT_TRUE(saved.contains("<alphablendvalue>" + shown + "</alphablendvalue>"))
+            << saved.toStdString();
+        EXPECT_TRUE(saved.contains("<markformalphablendvalue>" + shown + "</markformalphablendvalue>"))
+            << saved.toStdString();
+    }
+}
+
 TEST_F(SettingFormTest, NoteTransparencyReachesEveryOpenNoteAndSwitchingItOffKeepsTheValue)
 {
     TFrmMarkInfoForm* first = OpenNote(QStringLiteral("task20240101000000001"));
@@ -338,8 +382,10 @@ TEST_F(SettingFormTest, NoteTransparencyReachesEveryOpenNoteAndSwitchingItOffKee
         ASSERT_TRUE(form->ChkMarkAlphablend->isChecked());
         form->TrackBarMark->setFocus();
         QTest::keyClick(form->TrackBarMark, Qt::Key_Home);
-        for (int i = 0; i < 60; ++i)
-            QTest::keyClick(form->TrackBarMark, Qt::Key_PageUp);
+        EXPECT_EQ(form->LabMarkPosition->text(), QStringLiteral("51"))
+            << "no fainter than a note can be seen";
+        for (int i = 0; i < 69; ++i)
+            QTest::keyClick(form->TrackBarMark, Qt::Key_Right);
         EXPECT_EQ(form->LabMarkPosition->text(), QStringLiteral("120"));
         Click(form->BitBtn1);
     });
