@@ -2,7 +2,11 @@
 """Start-up of the installed program: data files, the main window, start failures, one instance
 per data folder."""
 
+import contextlib
+import hashlib
+import os
 import signal
+import socket
 import sys
 import time
 import unittest
@@ -243,6 +247,98 @@ class SingleInstanceTest(E2ETestCase):
         self.assertEqual(other.data_files(), list(harness.DATA_FILES), "the other folder has its own data files")
         self.desktop.screenshot("two-folders")
         other.kill()
+        first.kill()
+
+    def other_folder(self, program, name):
+        """A new folder of `program`'s user that only that user may enter."""
+        folder = program.user / name
+        folder.mkdir(mode=0o700)
+        return str(folder)
+
+    def test_a_second_start_from_another_environment_shows_the_first_and_ends(self):
+        # A terminal, a timer job or a remote session of the same user: the runtime and
+        # temporary folders differ or are missing.
+        environments = [
+            ("another runtime folder", {"XDG_RUNTIME_DIR": "runtime-2"}),
+            ("no runtime folder", {"XDG_RUNTIME_DIR": None}),
+            ("another temporary folder", {"TMPDIR": "tmp-2"}),
+            ("neither folder of the first", {"XDG_RUNTIME_DIR": None, "TMPDIR": "tmp-3"}),
+        ]
+        for what, env in environments:
+            with self.subTest(environment=what):
+                first = self.new_program()
+                self.start_off_screen(first)
+                env = {name: value and self.other_folder(first, value) for name, value in env.items()}
+                second = self.new_program(same_folder_as=first, env=env)
+                began = time.monotonic()
+                second.start()
+                status = second.wait_exit()
+                elapsed = time.monotonic() - began
+                self.assertEqual(status, 0, second.log())
+                # A hand-over takes well under a second; a start that cannot find the first
+                # waits for it for seconds before it gives up.
+                self.assertLess(elapsed, 3.0, "the second start took %.1f s" % elapsed)
+                window = first.wait_window(MAIN_WINDOW_TITLE)
+                self.assertEqual(window.wm_state(), "Normal")
+                self.assertEqual(window.pid(), first.pid)
+                self.desktop.screenshot("shown-from-" + what.replace(" ", "-"))
+                first.kill()
+                first.cleanup()
+
+    def test_a_socket_at_a_name_others_can_guess_changes_nothing(self):
+        # Someone else on the machine binds every name a program could derive from the
+        # folder and the user id alone, in the shared and the private temporary folders.
+        first = self.new_program()
+        canonical = os.path.realpath(str(first.folder))
+        digest = hashlib.sha1(canonical.encode()).hexdigest()[:16]
+        name = "taskwick-%d-%s" % (os.getuid(), digest)
+        squatters = []
+        try:
+            for folder in ("/tmp", first.user / "tmp", first.user / "runtime"):
+                squatter = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                squatter.bind(os.path.join(str(folder), name))
+                squatter.listen(4)
+                squatter.setblocking(False)
+                squatters.append(squatter)
+            self.start_off_screen(first)
+            second = self.new_program(same_folder_as=first, env={"XDG_RUNTIME_DIR": None})
+            second.start()
+            self.assertEqual(second.wait_exit(), 0, second.log())
+            window = first.wait_window(MAIN_WINDOW_TITLE)
+            self.assertEqual(window.wm_state(), "Normal")
+            self.assertEqual(window.pid(), first.pid)
+            self.desktop.screenshot("shown-with-squatted-names")
+            for squatter in squatters:
+                with self.assertRaises(BlockingIOError, msg="a start connected to %s" % squatter.getsockname()):
+                    squatter.accept()[0].close()
+            first.kill()
+        finally:
+            for squatter in squatters:
+                path = squatter.getsockname()
+                squatter.close()
+                with contextlib.suppress(FileNotFoundError):
+                    os.unlink(path)
+
+    def test_a_first_program_that_does_not_answer_gets_a_box_and_status_3(self):
+        first = self.start_program()
+        first.wait_window(MAIN_WINDOW_TITLE)
+        files = {name: first.read(name) for name in harness.DATA_FILES}
+        # Stopped, it holds the folder and its socket takes connections, but it cannot answer.
+        os.kill(first.pid, signal.SIGSTOP)
+        try:
+            second = self.new_program(same_folder_as=first)
+            second.start()
+            box = second.wait_window()
+            self.assertIn("_NET_WM_WINDOW_TYPE_DIALOG", box.window_types())
+            # "Taskwick is already running from '<folder>' and does not answer. ..."
+            assert_message_drawn(self, box)
+            box.key("Return")
+            self.assertEqual(second.wait_exit(), 3)
+        finally:
+            os.kill(first.pid, signal.SIGCONT)
+        self.assertTrue(first.is_running())
+        for name, data in files.items():
+            self.assertBytesEqual(first.read(name), data, name)
         first.kill()
 
     def test_a_program_that_was_killed_does_not_block_the_next_start(self):
