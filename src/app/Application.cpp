@@ -6,6 +6,7 @@
 #include "MainForm.h"
 #include "MarkForm.h"
 #include "ReminderThread.h"
+#include "SaveFile.h"
 #include "SingleInstance.h"
 #include "uFunction.h"
 #include "uXMLOperate.h"
@@ -101,6 +102,9 @@ void InitApplication()
 
     ReminderThreadList = new TStringObjectList<TReminderThread>();
     MarkFormList = new TStringObjectList<TFrmMarkInfoForm>();
+    // A save cut short by a crash or a kill may have left its temporary file beside the data
+    // files; with the folder held by this instance no save of another can be under way.
+    RemoveInterruptedSaves(folder, {TaskFileName, CategoryFileName, SettingFileName});
     XMLOperation = new TXMLOperation(folder, TFormatSettings::System());
     XMLOperation->SetNoteClosedHandler(RemoveMarkFormEntry);
 }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -27,4 +29,27 @@ QString SaveFileAtomically(const QString& path, const QByteArray& data)
     if (!file.commit())
         return failure(file.errorString());
     return QString();
+}
+
+QStringList RemoveInterruptedSaves(const QString& folder, const QStringList& names)
+{
+    if (names.isEmpty())
+        return {};
+    QStringList targets;
+    for (const QString& name : names)
+        targets.append(QRegularExpression::escape(name));
+    // QSaveFile's temporary file: the target's name, a dot and six random ASCII letters.
+    const QRegularExpression leftover(
+        QStringLiteral("\\A(?:%1)\\.[A-Za-z]{6}\\z").arg(targets.join(QLatin1Char('|'))));
+    QStringList removed;
+    const QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        if (!entry.isFile() || entry.isSymLink() || !leftover.match(entry.fileName()).hasMatch())
+            continue;
+        if (QFile::remove(entry.filePath()))
+            removed.append(entry.fileName());
+    }
+    return removed;
 }

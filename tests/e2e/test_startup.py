@@ -91,6 +91,26 @@ class FirstStartTest(E2ETestCase):
                 self.assertBytesEqual(program.read(name), expected, name)
         program.kill()
 
+    def test_a_start_removes_the_temporary_files_of_interrupted_saves_and_nothing_else(self):
+        program = self.new_program()
+        for name, data in DEFAULT_FILES.items():
+            program.write(name, data)
+        # A save writes "<data file>.<six letters>" and renames it over the data file.
+        leftovers = ["task.qrn.AbCdEf", "category.qrn.QWERTY", "setting.qrn.zzzzzz"]
+        others = ["task.qrn.bak", "task.qrn.ABCDEFG", "setting.qrn.ABC12D", "notes.qrn.AbCdEf"]
+        for name in leftovers + others:
+            program.write(name, DEFAULT_TASK_FILE)
+        program.start()
+        program.wait_window(MAIN_WINDOW_TITLE)
+        files = program.files()
+        for name in leftovers:
+            self.assertNotIn(name, files)
+        for name in others:
+            self.assertIn(name, files)
+        for name, expected in DEFAULT_FILES.items():
+            self.assertBytesEqual(program.read(name), expected, name)
+        program.kill()
+
 
 class StartFailureTest(E2ETestCase):
     """Starts that end with a message box and a failure status."""
@@ -330,7 +350,7 @@ class SingleInstanceTest(E2ETestCase):
             second.start()
             box = second.wait_window()
             self.assertIn("_NET_WM_WINDOW_TYPE_DIALOG", box.window_types())
-            # "Taskwick is already running from '<folder>' and does not answer. ..."
+            # "Taskwick is already running with the data folder '<folder>' and does not answer. ..."
             assert_message_drawn(self, box)
             box.key("Return")
             self.assertEqual(second.wait_exit(), 3)
