@@ -2,6 +2,7 @@
 
 #include "BaseVar.h"
 #include "Errors.h"
+#include "Folders.h"
 #include "FormatSettings.h"
 #include "MainForm.h"
 #include "MarkForm.h"
@@ -73,17 +74,9 @@ void RunExitProcs()
         RunCommand(proc);
 }
 
-QString ExecutableFolder()
-{
-    QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-    if (!folder.endsWith(QDir::separator()))
-        folder += QDir::separator();
-    return folder;
-}
-
 bool CheckResourceLibrary()
 {
-    const QString path = ExecutableFolder() + ResourceLibraryName;
+    const QString path = ResourceFolder() + ResourceLibraryName;
     const QFileInfo library(path);
     if (library.isFile() && library.isReadable())
         return true;
@@ -94,9 +87,9 @@ bool CheckResourceLibrary()
 
 void InitApplication()
 {
-    const QString folder = ExecutableFolder();
-    SoftInfo = LoadSoftInfo(folder + ResourceLibraryName, QCoreApplication::applicationFilePath());
-    SoftInfo.AppPath = folder;
+    const QString folder = DataFolder();
+    SoftInfo = LoadSoftInfo(ResourceFolder() + ResourceLibraryName, QCoreApplication::applicationFilePath());
+    SoftInfo.AppPath = ResourceFolder();
     // Not the display name as well: the platform would append it to every dialog's caption.
     SetApplicationTitle(SoftInfo.SoftName + QLatin1Char(' ') + SoftInfo.SoftVersion);
 
@@ -121,16 +114,21 @@ int RunTaskwick(int argc, char** argv)
     if (!CheckResourceLibrary())
         return 1;
 
-    TSingleInstance instance(ExecutableFolder());
+    // A build that keeps the data in the user's folder makes that folder at its first start;
+    // the store then fills it with the default files.
+    const QString dataFolder = DataFolder();
+    if (BuiltDataPlace() == TDataPlace::UserDataFolder)
+        MakeDataFolder(dataFolder);
+    TSingleInstance instance(dataFolder);
     switch (instance.Acquire()) {
     case TSingleInstance::TResult::First:
         break;
     case TSingleInstance::TResult::HandedOver:
         return 0;
     case TSingleInstance::TResult::NoAnswer:
-        ShowMsg(QCoreApplication::translate("Taskwick", "Taskwick is already running from '%1' and does not "
-                                                        "answer. Close it before starting it again.")
-                    .arg(ExecutableFolder()),
+        ShowMsg(QCoreApplication::translate("Taskwick", "Taskwick is already running with the data folder '%1' "
+                                                        "and does not answer. Close it before starting it again.")
+                    .arg(dataFolder),
                 MsgOk);
         return 3;
     }

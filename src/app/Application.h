@@ -1,6 +1,8 @@
 // The program's start-up, its general error handler and its exit procedures.
 #pragma once
 
+#include "Folders.h"
+
 #include <QApplication>
 #include <QString>
 #include <exception>
@@ -35,10 +37,8 @@ template <typename Fn> void RunCommand(Fn&& command)
 void AddExitProc(std::function<void()> proc);
 void RunExitProcs();
 
-// The folder of the executable, ending in a separator.
-QString ExecutableFolder();
-
-// Checks that the resource library lies beside the executable; false after telling the user.
+// Checks that the resource library lies in the folder of the program's files (ResourceFolder),
+// beside the executable unless the build put it elsewhere; false after telling the user.
 bool CheckResourceLibrary();
 
 // Fills SoftInfo, sets the application title and creates the process-wide objects in order:

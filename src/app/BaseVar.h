@@ -1,4 +1,5 @@
-// Product information: name, version, home page, e-mail address and the program's folder.
+// Product information: name, version, home page, e-mail address and the folder of the
+// program's files.
 #pragma once
 
 #include <QString>
@@ -9,7 +10,7 @@ struct RecSoftInfo
     QString SoftVersion;
     QString HomePage;
     QString EMail;
-    QString AppPath; // folder of the executable, ending in a separator
+    QString AppPath; // folder of the program's files (ResourceFolder), ending in a separator
 };
 
 extern RecSoftInfo SoftInfo;

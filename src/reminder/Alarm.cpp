@@ -1,6 +1,6 @@
 #include "Alarm.h"
 
-#include "Application.h"
+#include "Folders.h"
 #include "Platform.h"
 #include "ReminderThread.h"
 
@@ -28,7 +28,7 @@ TAlarm::TAlarm()
 
 QString TAlarm::File() const
 {
-    return FFile.isEmpty() ? ExecutableFolder() + QStringLiteral("alarm.wav") : FFile;
+    return FFile.isEmpty() ? ResourceFolder() + QStringLiteral("alarm.wav") : FFile;
 }
 
 void TAlarm::SetFile(const QString& path)
@@ -37,11 +37,11 @@ void TAlarm::SetFile(const QString& path)
 }
 
 namespace {
-// Loads the sound module beside the executable once; null when it cannot be loaded.
+// Loads the sound module from the program's module folder once; null when it cannot be loaded.
 TSoundOutput* LoadSoundOutput()
 {
     static TSoundOutput* output = [] {
-        QLibrary module(ExecutableFolder() + QString::fromLatin1(SoundModuleName));
+        QLibrary module(ModuleFolder() + QString::fromLatin1(SoundModuleName));
         auto create = reinterpret_cast<TCreateSoundOutput>(module.resolve(SoundModuleEntry));
         if (!create)
             qWarning("Taskwick: the sound module cannot be loaded: %s", qPrintable(module.errorString()));

@@ -1,4 +1,4 @@
-// The reminder's alarm: "alarm.wav" of the program's folder played once, or the system's
+// The reminder's alarm: "alarm.wav" of the program's files played once, or the system's
 // short sound when that file cannot be played.
 #pragma once
 
@@ -17,7 +17,7 @@ public:
     void Play();
     bool IsPlaying() const { return FPlaying; }
 
-    // The sound file; by default "alarm.wav" in the folder of the executable.
+    // The sound file; by default "alarm.wav" in the folder of the program's files (ResourceFolder).
     QString File() const;
     void SetFile(const QString& path);
 

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Checks the desktop integration of an installed tree: a valid desktop entry whose Exec names
-# the installed program, the icon in the hicolor theme sizes, valid AppStream metainfo.
+# the installed program, the icon in the hicolor theme sizes, valid AppStream metainfo, and the
+# program's files where the build put them.
+#   check_install.sh <prefix> [<folder of Res.dll and alarm.wav> <folder of the sound module>]
+# The folders are relative to the prefix; both are bin (beside the executable) by default.
 set -euo pipefail
 prefix=$1
+resources=${2:-bin}
+modules=${3:-bin}
 id=example.corvalen.Taskwick
 entry="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
@@ -24,7 +29,8 @@ done
 
 [ -f "$metainfo" ] || fail "no metainfo at $metainfo"
 appstreamcli validate --no-net "$metainfo" || fail "metainfo does not validate"
-for f in taskwick Res.dll alarm.wav; do
-  [ -f "$prefix/bin/$f" ] || fail "bin/$f is missing"
+[ -x "$prefix/bin/taskwick" ] || fail "bin/taskwick is missing"
+for f in "$resources/Res.dll" "$resources/alarm.wav" "$modules/taskwick-sound.so"; do
+  [ -f "$prefix/$f" ] || fail "$f is missing"
 done
 echo "desktop integration of $prefix is complete"
