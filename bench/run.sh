@@ -5,6 +5,8 @@
 #   BUILD_DIR=build/mine bench/run.sh another Release build folder
 #   REPETITIONS=3 bench/run.sh        fewer repetitions
 #   bench/run.sh store_section        only the sections named
+#   FUZZ_SECONDS=3600 bench/run.sh fuzz_section     an hour of fuzzing
+#   KILL_ROUNDS=200 bench/run.sh kill_section       fewer kills while saving
 #
 # Each figure comes from one section: a function that measures and calls `figure` once per
 # row. To add figures, write a section function and add its name to SECTIONS.
@@ -15,7 +17,7 @@ BUILD_DIR="${BUILD_DIR:-build/release}"
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$ROOT/$BUILD_DIR" ;; esac
 REPETITIONS="${REPETITIONS:-10}"
 
-SECTIONS=(store_section idle_section startup_section fuzz_section)
+SECTIONS=(store_section idle_section startup_section kill_section fuzz_section)
 # Only the sections named as arguments, when there are any: bench/run.sh store_section
 if [ "$#" -gt 0 ]; then
     SECTIONS=("$@")
@@ -151,29 +153,86 @@ startup_section() {
     figure "Memory after start-up, 10,000" "$big_mb" MB 90
 }
 
-# Fuzzing the loading of the three data files for FUZZ_SECONDS (default 60), seeded with
-# the default files and the test fixtures. Needs clang; prints the executions and findings.
+# A process killed in the middle of saving the three data files, KILL_ROUNDS times (default
+# 1,000), each kill followed by the next start (tests/core/KilledWhileSavingTest.cpp; the test
+# suite runs fewer): saves that had returned and were lost, files that did not load, and the
+# temporary files of interrupted saves that the next start removed.
+kill_section() {
+    build core_tests store_writer kill_at_rename
+    local rounds="${KILL_ROUNDS:-1000}" out figures
+    if ! out="$(TASKWICK_KILL_ROUNDS="$rounds" "$BUILD_DIR/tests/core/core_tests" \
+        --gtest_filter='KilledWhileSaving.*' 2>&1)"; then
+        echo "the kill test failed:" >&2
+        echo "$out" >&2
+    fi
+    # "kill figures: kills K, saves returned S, kills that lost a returned save L, unreadable
+    # files U, saves finished but not reported F, temporary files removed at the next start T,
+    # seconds X"
+    figures="$(grep '^kill figures:' <<<"$out" | grep -oE '[0-9]+(\.[0-9]+)?' | tr '\n' ' ')"
+    local kills saves lost unreadable unreported leftovers seconds
+    read -r kills saves lost unreadable unreported leftovers seconds <<<"${figures:-}" || true
+    figure "Kills in the middle of saving" "${kills:-n/a}" kills -
+    figure "  saves returned before the kills" "${saves:-n/a}" saves -
+    figure "  kills that lost a returned save" "${lost:-n/a}" kills 0
+    figure "  data files that did not load" "${unreadable:-n/a}" files 0
+    figure "  temp files removed at next start" "${leftovers:-n/a}" files -
+    figure "  time for the kills and starts" "${seconds:-n/a}" s -
+}
+
+# Fuzzing the loading of the three data files for FUZZ_SECONDS (default 60; an hour:
+# FUZZ_SECONDS=3600 bench/run.sh fuzz_section), seeded with the default files and the test
+# fixtures. One worker process at a time; it goes on after a crash, a hang or running out of
+# memory, so a long run counts everything it finds, and each finding is kept in the findings
+# folder. Undefined behaviour counts as a crash. Needs clang. FUZZ_BUILD_DIR is the build of the
+# "fuzz" preset (default build/fuzz); FUZZ_CORPUS a folder that keeps the corpus from one run to
+# the next (default a temporary one).
 fuzz_section() {
     local seconds="${FUZZ_SECONDS:-60}"
     if ! command -v clang++ >/dev/null; then
         figure "Fuzzing (clang missing)" n/a runs -
         return
     fi
-    local fuzz_dir="$ROOT/build/fuzz"
-    [ -f "$fuzz_dir/CMakeCache.txt" ] || cmake --preset fuzz -S "$ROOT" >/dev/null
+    local fuzz_dir="${FUZZ_BUILD_DIR:-build/fuzz}"
+    case "$fuzz_dir" in /*) ;; *) fuzz_dir="$ROOT/$fuzz_dir" ;; esac
+    [ -f "$fuzz_dir/CMakeCache.txt" ] || cmake --preset fuzz -S "$ROOT" -B "$fuzz_dir" >/dev/null
     cmake --build "$fuzz_dir" --target taskwick_store_fuzz -j2 >/dev/null
-    local corpus log runs crashes
-    corpus="$(mktemp -d)"
+    local corpus="${FUZZ_CORPUS:-}" own_corpus=0
+    if [ -z "$corpus" ]; then
+        corpus="$(mktemp -d)"
+        own_corpus=1
+    fi
+    mkdir -p "$corpus"
+    local findings="$fuzz_dir/findings" log
+    mkdir -p "$findings"
     log="$(mktemp)"
     printf '<tasklist>\r\n</tasklist>\r\n' >"$corpus/default-task"
     find "$ROOT/tests/data" -type f -name '*.qrn' -exec cp --backup=numbered -t "$corpus" {} + 2>/dev/null || true
-    "$fuzz_dir/fuzz/taskwick_store_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-        -artifact_prefix="$ROOT/build/fuzz/" "$corpus" >"$log" 2>&1 || true
-    runs="$(grep -oE 'Done [0-9]+ runs' "$log" | grep -oE '[0-9]+' || echo n/a)"
-    crashes="$(grep -cE 'ERROR: (libFuzzer|AddressSanitizer|UndefinedBehaviorSanitizer)|deadly signal|Timeout' "$log" || true)"
-    figure "Fuzz executions in ${seconds} s" "$runs" runs -
-    figure "  crashes, hangs, sanitizer reports" "$crashes" found 0
-    rm -rf "$corpus" "$log"
+    local before
+    before="$(find "$findings" -type f | wc -l)"
+    echo "fuzzing for $seconds s: the fuzzer's log is $log, findings go to $findings/" >&2
+    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}" \
+        "$fuzz_dir/fuzz/taskwick_store_fuzz" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" \
+        "$corpus" >"$log" 2>&1 || true
+    # The last status line: "#<executions>: cov: ... oom/timeout/crash: <o>/<t>/<c> time: ..."
+    local status runs ooms timeouts crashes found
+    status="$(grep -E '^#[0-9]+: cov:' "$log" | tail -n1 || true)"
+    runs="$(sed -nE 's/^#([0-9]+):.*/\1/p' <<<"$status")"
+    read -r ooms timeouts crashes < <(sed -nE 's|.*oom/timeout/crash: ([0-9]+)/([0-9]+)/([0-9]+).*|\1 \2 \3|p' \
+        <<<"$status") || true
+    found=$(($(find "$findings" -type f | wc -l) - before))
+    if ! grep -q '^INFO: exiting: ' "$log"; then
+        echo "the fuzzer did not finish its run; the end of its log:" >&2
+        tail -n 20 "$log" >&2
+        crashes="${crashes:-n/a}"
+    fi
+    figure "Fuzz executions in ${seconds} s" "${runs:-n/a}" runs -
+    figure "  crashes (sanitizer reports)" "${crashes:-n/a}" found 0
+    figure "  hangs (over 10 s)" "${timeouts:-n/a}" found 0
+    figure "  out of memory (over 2 GB)" "${ooms:-n/a}" found 0
+    figure "  inputs kept in findings/" "$found" files 0
+    [ "$own_corpus" = 1 ] && rm -rf "$corpus"
+    rm -f "$log"
 }
 
 print_table() {
