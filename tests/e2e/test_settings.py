@@ -331,7 +331,9 @@ class UnreadableOpacityTest(E2ETestCase):
                       .replace(b"<alphablendvalue>220", b"<alphablendvalue>abc")
                       .replace(b"<markformalphablendvalue>220", b"<markformalphablendvalue>abc"))
         program.start()
+        # A message box bears the same title as the main window: only the main window may be there.
         main = program.wait_window(MAIN_WINDOW_TITLE)
+        self.assertNotIn("_NET_WM_WINDOW_TYPE_DIALOG", main.window_types(), "a message came with the start")
         self.assertEqual(program.windows(managed=True), [main], "a message came with the start")
         self.assertAlmostEqual(window_opacity(main), 220 / 255, places=3)
 

@@ -607,6 +607,11 @@ struct EditCategoriesCase
     bool LeftSelected; // as the command leaves its entry when an error stops it half-way
 };
 
+void PrintTo(const EditCategoriesCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 class EditCategoriesAtOkTest : public TaskEditorTest, public ::testing::WithParamInterface<EditCategoriesCase>
 {
 };
