@@ -9,6 +9,7 @@
 #include "ReminderThread.h"
 #include "SaveFile.h"
 #include "SingleInstance.h"
+#include "TerminationSignals.h"
 #include "uFunction.h"
 #include "uXMLOperate.h"
 
@@ -104,8 +105,13 @@ void InitApplication()
 
 int RunTaskwick(int argc, char** argv)
 {
+    // From the first moment on, a termination signal ends the program the way Exit does: the
+    // event loops that run (a message box's at start-up included) are left, and those not yet
+    // run are left out. (quit() would first ask every window to close, and a window may refuse.)
+    Platform::CatchTerminationSignals();
     PreferX11OnWayland();
     TApplication app(argc, argv);
+    Platform::OnTerminationSignal(&app, [] { QCoreApplication::exit(0); });
     QApplication::setQuitOnLastWindowClosed(false);
     QFont font(QStringLiteral("Tahoma"), 8);
     font.setStyleHint(QFont::SansSerif);
@@ -139,6 +145,8 @@ int RunTaskwick(int argc, char** argv)
         HandleException(std::current_exception());
         return 2;
     }
+    if (Platform::TerminationRequested())
+        return 0;
     InstallSessionEndHandling();
 
     int status = 0;
@@ -148,7 +156,8 @@ int RunTaskwick(int argc, char** argv)
             RunCommand([mainForm] { mainForm->ActTrayMenuOpenExecute(); });
         });
         mainForm->ShowAtStart();
-        status = QApplication::exec();
+        if (!Platform::TerminationRequested())
+            status = QApplication::exec();
         delete mainForm;
     }
     RunExitProcs();

@@ -1,5 +1,7 @@
 #include "uFunction.h"
 
+#include "TerminationSignals.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -19,6 +21,10 @@ int ShowMsg(const QString& text, int kind)
     default:
         return 0;
     }
+    // Once the program is asked to end, no box holds it up: each counts as closed unanswered.
+    const int closed = kind == MsgOk ? IDOK : kind == MsgYesNo ? IDNO : IDCANCEL;
+    if (Platform::TerminationRequested())
+        return closed;
     QString title = ApplicationTitle();
     if (title.isEmpty())
         title = QApplication::applicationName();
@@ -32,7 +38,7 @@ int ShowMsg(const QString& text, int kind)
     case QMessageBox::No:
         return IDNO;
     case QMessageBox::Cancel:
-    default: // closed through the title bar
-        return kind == MsgOk ? IDOK : kind == MsgYesNo ? IDNO : IDCANCEL;
+    default: // closed through the title bar, or the program asked to end
+        return closed;
     }
 }

@@ -76,6 +76,5 @@ extern TStringObjectList<TFrmMarkInfoForm>* MarkFormList;
 // Drops the entry of the note whose task has this identifier (the window stays open).
 void RemoveMarkFormEntry(const QString& taskId);
 
-// Saves the notes' places when the desktop session ends or the program is asked to end by a
-// termination or hang-up signal, as Exit does. Called once at start-up.
+// Saves the notes' places when the desktop session ends, as Exit does. Called once at start-up.
 void InstallSessionEndHandling();

@@ -233,19 +233,39 @@ class DesktopNoteTest(E2ETestCase):
                                  (str(place[0]), str(place[1])))
 
     def test_a_termination_signal_saves_the_notes_places_as_exit_does(self):
-        program = self.new_program(env=US)
-        main = self.start_with_notes(program)
-        note = self.note_at(program, *self.default_place())
-        moved = self.drag_window_by(note, (-250, 40))
-        # Minimising the main window leaves the notes on the desktop.
-        main.minimize()
-        main.wait_visible(False)
-        self.assertTrue(note.is_visible())
-        program.proc.send_signal(signal.SIGTERM)
-        self.assertEqual(program.wait_exit(), 0)
-        self.assertEqual((stored(program, self.TASK, "markformleft"), stored(program, self.TASK, "markformtop")),
-                         (str(moved[0]), str(moved[1])))
+        # (signal, what is open when it comes): the main loop alone, a dialog, a box over a dialog.
+        cases = [(signal.SIGTERM, None), (signal.SIGHUP, "the task editor"),
+                 (signal.SIGINT, "a message box over the task editor")]
+        for sig, opened in cases:
+            with self.subTest(signal=sig.name, opened=opened):
+                program = self.new_program(env=US)
+                main = self.start_with_notes(program)
+                note = self.note_at(program, *self.default_place())
+                moved = self.drag_window_by(note, (-250, 40))
+                if opened is None:
+                    # Minimising the main window leaves the notes on the desktop.
+                    main.minimize()
+                    main.wait_visible(False)
+                    self.assertTrue(note.is_visible())
+                else:
+                    main.key("ctrl+a")
+                    editor = program.wait_window("Task")
+                    if opened.startswith("a message box"):
+                        editor.key("Return")  # Ok without a name: "Please input the Task name."
 
+                        def box():
+                            return [w for w in program.windows() if w.name() == MAIN_WINDOW_TITLE and
+                                    "_NET_WM_WINDOW_TYPE_DIALOG" in w.window_types()]
+                        if not wait_until(box):
+                            raise self.desktop.timeout("the message box over the task editor")
+                tasks = re.findall(r"<(task\d+)>", program.read("task.qrn").decode("utf-8"))
+                program.proc.send_signal(sig)
+                self.assertEqual(program.wait_exit(), 0)
+                self.assertEqual((stored(program, self.TASK, "markformleft"),
+                                  stored(program, self.TASK, "markformtop")), (str(moved[0]), str(moved[1])))
+                # Whatever was open was left unanswered: nothing was added.
+                self.assertEqual(re.findall(r"<(task\d+)>", program.read("task.qrn").decode("utf-8")), tasks)
+                program.cleanup()
 
 if __name__ == "__main__":
     harness.main()

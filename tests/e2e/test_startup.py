@@ -160,6 +160,33 @@ class StartFailureTest(E2ETestCase):
                 program.cleanup()
 
 
+    def test_a_termination_signal_at_the_message_box_ends_the_start(self):
+        # (what is wrong, the signal): each signal while a start-up box waits for its answer.
+        cases = [("Res.dll", None, signal.SIGTERM),
+                 ("task.qrn", b"<tasklist>", signal.SIGHUP),
+                 ("setting.qrn", b"<setting>\r\n<minimizeonstart>false</setting>\r\n", signal.SIGINT)]
+        for name, content, sig in cases:
+            with self.subTest(file=name, signal=sig.name):
+                program = self.new_program()
+                if content is None:
+                    program.remove(name)
+                else:
+                    for other, data in DEFAULT_FILES.items():
+                        program.write(other, data)
+                    program.write(name, content)
+                data_before = {n: program.read(n) for n in program.data_files()}
+                program.start()
+                box = program.wait_window()
+                self.assertIn("_NET_WM_WINDOW_TYPE_DIALOG", box.window_types())
+                program.proc.send_signal(sig)
+                # The box closes and the start ends as after an answer, not killed by the signal.
+                status = program.wait_exit(timeout=5)
+                self.assertGreater(status, 0, "exit status after %s at the box" % sig.name)
+                self.assertEqual({n: program.read(n) for n in program.data_files()}, data_before,
+                                 "no data file was created or changed")
+                program.cleanup()
+
+
 class ReadOnlyFolderTest(E2ETestCase):
     """The program folder mounted read-only (root may write anywhere, so chmod would not do)."""
 
