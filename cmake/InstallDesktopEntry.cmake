@@ -1,6 +1,7 @@
 # Run at install time: writes the desktop entry with an Exec key that names the installed
 # program, quoted and escaped as the Desktop Entry Specification requires.
-# Needs TEMPLATE (the .desktop.in file) and OUTPUT_NAME; uses CMAKE_INSTALL_PREFIX and DESTDIR.
+# Needs TEMPLATE (the .desktop.in file) and OUTPUT_NAME; uses CMAKE_INSTALL_PREFIX (and DESTDIR
+# through file(INSTALL)).
 set(exec "${CMAKE_INSTALL_PREFIX}/bin/taskwick")
 # Inside double quotes, `"`, `` ` ``, `$` and `\` are escaped with a backslash...
 string(REPLACE "\\" "\\\\" exec "${exec}")
@@ -14,4 +15,5 @@ string(REPLACE "%" "%%" exec "${exec}")
 set(EXEC "\"${exec}\"")
 set(staged "${CMAKE_BINARY_DIR}/${OUTPUT_NAME}")
 configure_file("${TEMPLATE}" "${staged}" @ONLY)
-file(INSTALL "${staged}" DESTINATION "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications")
+# file(INSTALL) puts DESTDIR in front of the destination itself, as the install rules do.
+file(INSTALL "${staged}" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications")

@@ -15,6 +15,8 @@ packages=(
   xvfb icewm xdotool x11-utils imagemagick fonts-dejavu-core python3
   # desktop integration checks
   desktop-file-utils appstream
+  # the Debian package: dpkg-shlibdeps and dpkg-buildflags, and its checker
+  dpkg-dev lintian
 )
 
 missing=()

@@ -656,10 +656,18 @@ class Program:
                 (self.user / "runtime").chmod(0o700)
         self.prefix = prefix
         self.extra_env = dict(env or {})
+        # More arguments for subprocess.Popen when the program starts (user=..., to run it as
+        # another user).
+        self.popen_options = {}
 
     @property
     def exe(self):
         return self.folder / "taskwick"
+
+    @property
+    def home(self):
+        """The home folder of the program's user, where it starts."""
+        return self.user / "home"
 
     @property
     def pid(self):
@@ -737,9 +745,9 @@ class Program:
         self.log_path = Path(artifacts) / ("program-%d.log" % (len(list(Path(artifacts).glob("program-*.log"))) + 1))
         with open(self.log_path, "wb") as log:
             self.proc = self.desktop.track(subprocess.Popen(
-                command, cwd=str(self.user / "home"), env=self.environment(), stdin=subprocess.DEVNULL,
+                command, cwd=str(self.home), env=self.environment(), stdin=subprocess.DEVNULL,
                 stdout=log, stderr=subprocess.STDOUT, start_new_session=True,
-                                        preexec_fn=_end_with_harness))
+                                        preexec_fn=_end_with_harness, **self.popen_options))
         return self
 
     def is_running(self):
