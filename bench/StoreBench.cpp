@@ -1,7 +1,7 @@
 // The store with 10,000 tasks in 20 categories, 1,000 of them with a reminder on: creating it
 // (loading the three files), listing every task, and changing one task's done state with its save.
-#include "Identifier.h"
-#include "uXMLOperate.h"
+#include "data/Identifier.h"
+#include "data/uXMLOperate.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Fuzzes loading the three data files and reading every record out of them.
 // The input holds the task, category and setting file, separated by a NUL byte; a part that
 // is missing leaves that file to be created with its default text.
-#include "Errors.h"
-#include "uXMLOperate.h"
+#include "data/Errors.h"
+#include "data/uXMLOperate.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

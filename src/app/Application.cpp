@@ -1,17 +1,20 @@
-#include "Application.h"
+#include "app/Application.h"
 
-#include "BaseVar.h"
-#include "Errors.h"
-#include "Folders.h"
-#include "FormatSettings.h"
-#include "MainForm.h"
-#include "MarkForm.h"
-#include "ReminderThread.h"
-#include "SaveFile.h"
-#include "SingleInstance.h"
-#include "TerminationSignals.h"
-#include "uFunction.h"
-#include "uXMLOperate.h"
+#include "app/SingleInstance.h"
+#include "data/BaseVar.h"
+#include "data/Errors.h"
+#include "data/FormatSettings.h"
+#include "data/SaveFile.h"
+#include "data/uFunction.h"
+#include "data/uXMLOperate.h"
+#include "platform/Commands.h"
+#include "platform/Folders.h"
+#include "platform/MessageBox.h"
+#include "platform/TerminationSignals.h"
+#include "reminder/MarkForm.h"
+#include "reminder/ReminderThread.h"
+#include "reminder/Reminders.h"
+#include "ui/MainForm.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,28 +34,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     }
 }
 
-void HandleException(std::exception_ptr error)
-{
-    QString message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const ETaskwickError& e) {
-        message = e.Message();
-    } catch (const std::exception& e) {
-        message = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        message = QCoreApplication::translate("Taskwick", "An unknown error occurred.");
-    }
-    ShowMsg(message, MsgOk);
-}
-
 namespace {
-QVector<std::function<void()>>& ExitProcs()
-{
-    static QVector<std::function<void()>> procs;
-    return procs;
-}
-
 // Wayland lets no program place its windows or keep them above or below others; the
 // program then runs through XWayland unless the user chose a platform.
 void PreferX11OnWayland()
@@ -63,25 +45,14 @@ void PreferX11OnWayland()
 }
 } // namespace
 
-void AddExitProc(std::function<void()> proc)
-{
-    ExitProcs().append(std::move(proc));
-}
-
-void RunExitProcs()
-{
-    const auto procs = std::exchange(ExitProcs(), {});
-    for (const auto& proc : procs)
-        RunCommand(proc);
-}
-
 bool CheckResourceLibrary()
 {
     const QString path = ResourceFolder() + ResourceLibraryName;
     const QFileInfo library(path);
     if (library.isFile() && library.isReadable())
         return true;
-    ShowMsg(QCoreApplication::translate("Taskwick", "'%1' is not found. Please reinstall this program.").arg(path),
+    ShowMsg(QCoreApplication::translate("Taskwick", "'%1' is not found. Please reinstall this program.")
+                .arg(path),
             MsgOk);
     return false;
 }
@@ -96,6 +67,7 @@ void InitApplication()
 
     ReminderThreadList = new TStringObjectList<TReminderThread>();
     MarkFormList = new TStringObjectList<TFrmMarkInfoForm>();
+    InstallReminderDesktop();
     // A save cut short by a crash or a kill may have left its temporary file beside the data
     // files; with the folder held by this instance no save of another can be under way.
     RemoveInterruptedSaves(folder, {TaskFileName, CategoryFileName, SettingFileName});
@@ -132,8 +104,9 @@ int RunTaskwick(int argc, char** argv)
     case TSingleInstance::TResult::HandedOver:
         return 0;
     case TSingleInstance::TResult::NoAnswer:
-        ShowMsg(QCoreApplication::translate("Taskwick", "Taskwick is already running with the data folder '%1' "
-                                                        "and does not answer. Close it before starting it again.")
+        ShowMsg(QCoreApplication::translate("Taskwick",
+                                            "Taskwick is already running with the data folder '%1' "
+                                            "and does not answer. Close it before starting it again.")
                     .arg(dataFolder),
                 MsgOk);
         return 3;
@@ -152,9 +125,8 @@ int RunTaskwick(int argc, char** argv)
     int status = 0;
     {
         auto* mainForm = new TFrmMainForm();
-        QObject::connect(&instance, &TSingleInstance::ShowRequested, mainForm, [mainForm] {
-            RunCommand([mainForm] { mainForm->ActTrayMenuOpenExecute(); });
-        });
+        QObject::connect(&instance, &TSingleInstance::ShowRequested, mainForm,
+                         [mainForm] { RunCommand([mainForm] { mainForm->ActTrayMenuOpenExecute(); }); });
         mainForm->ShowAtStart();
         if (!Platform::TerminationRequested())
             status = QApplication::exec();

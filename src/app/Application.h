@@ -1,12 +1,8 @@
-// The program's start-up, its general error handler and its exit procedures.
+// The program's start-up: the application object, the process-wide objects, the whole run.
 #pragma once
-
-#include "Folders.h"
 
 #include <QApplication>
 #include <QString>
-#include <exception>
-#include <functional>
 
 class TFrmMainForm;
 
@@ -19,23 +15,6 @@ public:
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
-
-// Shows the message of the error being handled in a box titled with the application title.
-void HandleException(std::exception_ptr error);
-
-// Runs a command; an error that escapes it ends the command and is shown, and the program goes on.
-template <typename Fn> void RunCommand(Fn&& command)
-{
-    try {
-        command();
-    } catch (...) {
-        HandleException(std::current_exception());
-    }
-}
-
-// Procedures run once when the program ends, after the main window is gone.
-void AddExitProc(std::function<void()> proc);
-void RunExitProcs();
 
 // Checks that the resource library lies in the folder of the program's files (ResourceFolder),
 // beside the executable unless the build put it elsewhere; false after telling the user.

@@ -1,7 +1,7 @@
-#include "SingleInstance.h"
+#include "app/SingleInstance.h"
 
-#include "LocalSocket.h"
-#include "SaveFile.h"
+#include "data/SaveFile.h"
+#include "platform/LocalSocket.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "BaseAppVar.h"
+#include "data/BaseAppVar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +64,8 @@ QDateTime TDateTimeToDateTime(TDateTime value)
 
 TDateTime IncSeconds(TDateTime value, qint64 seconds)
 {
-    const QDateTime moved = QDateTime(TDateTimeToDate(value), TDateTimeToTime(value), Qt::UTC).addSecs(seconds);
+    const QDateTime moved =
+        QDateTime(TDateTimeToDate(value), TDateTimeToTime(value), Qt::UTC).addSecs(seconds);
     return DateTimeToTDateTime(moved.date(), moved.time());
 }
 

@@ -1,4 +1,4 @@
-#include "Clock.h"
+#include "data/Clock.h"
 
 namespace {
 std::function<QDateTime()>& Source()

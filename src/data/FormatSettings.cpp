@@ -1,6 +1,6 @@
-#include "FormatSettings.h"
+#include "data/FormatSettings.h"
 
-#include "Errors.h"
+#include "data/Errors.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -332,7 +332,8 @@ TDateTime StrToDate(const QString& text, const TFormatSettings& fmt)
     QVector<Field> fields = ReadFields(text, fmt.ShortDateFormat, QStringLiteral("dMy"), fmt.DateSeparator);
     int day = 0, month = 0, year = 0, yearDigits = 0;
     if (fields.size() == 2 && fields[0].Letter == QLatin1Char('y')) // "yyyy/M/d" typed as "M/d"
-        fields = {{QLatin1Char('M'), fields[0].Value, fields[0].Digits}, {QLatin1Char('d'), fields[1].Value, 0}};
+        fields = {{QLatin1Char('M'), fields[0].Value, fields[0].Digits},
+                  {QLatin1Char('d'), fields[1].Value, 0}};
     if (fields.size() < 2)
         ThrowConvert("'%1' is not a valid date", text);
     for (const Field& f : fields) {
@@ -368,7 +369,8 @@ TDateTime StrToTime(const QString& text, const TFormatSettings& fmt)
 {
     QString rest = text.trimmed();
     int meridiem = 0; // 1 AM, 2 PM
-    const QString markers[] = {fmt.TimeAMString, fmt.TimePMString, QStringLiteral("AM"), QStringLiteral("PM")};
+    const QString markers[] = {fmt.TimeAMString, fmt.TimePMString, QStringLiteral("AM"),
+                               QStringLiteral("PM")};
     for (int i = 0; i < 4 && meridiem == 0; ++i) {
         const QString& m = markers[i];
         if (m.isEmpty())
@@ -382,7 +384,8 @@ TDateTime StrToTime(const QString& text, const TFormatSettings& fmt)
         }
     }
     // Without its AM/PM field the pattern's hours, minutes and seconds remain.
-    const QVector<Field> fields = ReadFields(rest, fmt.LongTimeFormat, QStringLiteral("hHms"), fmt.TimeSeparator);
+    const QVector<Field> fields =
+        ReadFields(rest, fmt.LongTimeFormat, QStringLiteral("hHms"), fmt.TimeSeparator);
     if (fields.size() < 2)
         ThrowConvert("'%1' is not a valid time", text);
     int values[3] = {0, 0, 0};

@@ -1,7 +1,7 @@
 // The user's regional formats for dates, times and numbers, and the text forms of the data files.
 #pragma once
 
-#include "BaseAppVar.h"
+#include "data/BaseAppVar.h"
 
 #include <QLocale>
 #include <QString>

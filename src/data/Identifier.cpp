@@ -1,4 +1,4 @@
-#include "Identifier.h"
+#include "data/Identifier.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
-#include "StoredFormats.h"
+#include "data/StoredFormats.h"
 
-#include "Errors.h"
-#include "SaveFile.h"
+#include "data/Errors.h"
+#include "data/SaveFile.h"
 
 #include <QFile>
 #include <QLocale>
@@ -14,8 +14,8 @@ const char* const kFields[] = {"shortdate", "dateseparator", "longtime", "timese
 
 void WriteFormats(pugi::xml_node node, const TFormatSettings& fmt)
 {
-    const QString values[] = {fmt.ShortDateFormat, QString(fmt.DateSeparator), fmt.LongTimeFormat,
-                              QString(fmt.TimeSeparator), fmt.TimeAMString, fmt.TimePMString};
+    const QString values[] = {fmt.ShortDateFormat,        QString(fmt.DateSeparator), fmt.LongTimeFormat,
+                              QString(fmt.TimeSeparator), fmt.TimeAMString,           fmt.TimePMString};
     for (int i = 0; i < 6; ++i)
         node.append_child(kFields[i]).text().set(values[i].toUtf8().constData());
 }
@@ -96,9 +96,10 @@ bool SameTextForms(const TFormatSettings& a, const TFormatSettings& b)
 QVector<TFormatSettings> WellKnownFormats()
 {
     QVector<TFormatSettings> formats;
-    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
-                                  QLocale(QLocale::English, QLocale::UnitedKingdom),
-                                  QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France)})
+    for (const QLocale& locale :
+         {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+          QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German, QLocale::Germany),
+          QLocale(QLocale::French, QLocale::France)})
         formats.append(TFormatSettings::FromLocale(locale));
     return formats;
 }

@@ -2,7 +2,7 @@
 // their own so that a change of region between two runs is noticed.
 #pragma once
 
-#include "FormatSettings.h"
+#include "data/FormatSettings.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "uXMLOperate.h"
+#include "data/uXMLOperate.h"
 
-#include "Errors.h"
-#include "SaveFile.h"
-#include "StoredFormats.h"
+#include "data/Errors.h"
+#include "data/SaveFile.h"
+#include "data/StoredFormats.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -54,8 +54,8 @@ QString Translate(const char* text)
 QByteArray XmlText(const QString& text)
 {
     auto allowed = [](char32_t c) {
-        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-               (c >= 0x10000 && c <= 0x10FFFF);
+        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+               (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
     };
     bool clean = true;
     for (QChar c : text)
@@ -124,10 +124,12 @@ struct TXMLOperation::TDocument
     {
         QFile file(Path);
         if (!file.open(QIODevice::ReadOnly))
-            throw EFileError(Translate("Cannot read '%1': %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
+            throw EFileError(
+                Translate("Cannot read '%1': %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
         QByteArray data = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            throw EFileError(Translate("Cannot read '%1': %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
+            throw EFileError(
+                Translate("Cannot read '%1': %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
         Parse(data);
         Saved = std::move(data);
     }
@@ -288,8 +290,9 @@ TXMLOperation::~TXMLOperation() = default;
 
 void TXMLOperation::CheckDataFiles()
 {
-    const std::pair<const QString*, const char*> files[] = {
-        {&FTaskFile, kDefaultTaskFile}, {&FCategoryFile, kDefaultCategoryFile}, {&FSettingFile, kDefaultSettingFile}};
+    const std::pair<const QString*, const char*> files[] = {{&FTaskFile, kDefaultTaskFile},
+                                                            {&FCategoryFile, kDefaultCategoryFile},
+                                                            {&FSettingFile, kDefaultSettingFile}};
     for (const auto& [path, text] : files) {
         if (QFileInfo::exists(*path))
             continue;
@@ -330,7 +333,8 @@ void TXMLOperation::ReconcileFormats(const QString& folder)
     if (record.Known) {
         written = record.Written;
         if (record.Rewriting &&
-            QCryptographicHash::hash(FTaskDoc->Saved, QCryptographicHash::Sha256).toHex() == record.TargetHash)
+            QCryptographicHash::hash(FTaskDoc->Saved, QCryptographicHash::Sha256).toHex() ==
+                record.TargetHash)
             written = record.Target;
     }
     if (record.Known && !record.Rewriting && SameTextForms(written, FFormats))
@@ -401,7 +405,8 @@ void TXMLOperation::ReconcileFormats(const QString& folder)
     rewriting.Rewriting = true;
     rewriting.Target = FFormats;
     rewriting.TargetHash =
-        QCryptographicHash::hash(Serialize(FTaskDoc->Doc, FTaskDoc->FileSize), QCryptographicHash::Sha256).toHex();
+        QCryptographicHash::hash(Serialize(FTaskDoc->Doc, FTaskDoc->FileSize), QCryptographicHash::Sha256)
+            .toHex();
     error = writeRecord(rewriting);
     if (!error.isEmpty())
         return giveUp(error);

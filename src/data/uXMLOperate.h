@@ -1,8 +1,8 @@
 // The store: the three data files held as XML documents, and every read and change of them.
 #pragma once
 
-#include "BaseAppVar.h"
-#include "FormatSettings.h"
+#include "data/BaseAppVar.h"
+#include "data/FormatSettings.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "LocalSocket.h"
+#include "platform/LocalSocket.h"
 
 #include <QByteArray>
 #include <QFile>

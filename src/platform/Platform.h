@@ -27,8 +27,8 @@ bool HasNotificationArea();
 // place to see what would be opened without starting anything.
 struct OpenRequest
 {
-    QUrl Url;            // set for documents and addresses
-    QString Program;     // set for programs started directly
+    QUrl Url;        // set for documents and addresses
+    QString Program; // set for programs started directly
     QStringList Arguments;
 };
 using Opener = std::function<bool(const OpenRequest&)>;

@@ -1,6 +1,6 @@
 // The per-user autostart entry of the freedesktop autostart convention.
-#include "DesktopEntry.h"
-#include "Platform.h"
+#include "data/DesktopEntry.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,7 +27,8 @@ bool MakeFolder(const QString& path)
     const QString parent = QFileInfo(path).absolutePath();
     if (parent != path && !MakeFolder(parent))
         return false;
-    return QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || QFileInfo(path).isDir();
+    return QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
+           QFileInfo(path).isDir();
 }
 
 void SetError(QString* error, const QString& text)
@@ -50,13 +51,15 @@ bool WriteAutostartEntry(const QString& name, const QString& executable, QString
 {
     const std::optional<QString> exec = DesktopEntry::ExecValue({executable});
     if (!exec) {
-        SetError(error, QCoreApplication::translate("Platform", "The path '%1' cannot be written into a desktop entry.")
+        SetError(error, QCoreApplication::translate("Platform",
+                                                    "The path '%1' cannot be written into a desktop entry.")
                             .arg(executable));
         return false;
     }
     const QString folder = AutostartFolder();
     if (!MakeFolder(folder)) {
-        SetError(error, QCoreApplication::translate("Platform", "Cannot create the folder '%1'.").arg(folder));
+        SetError(error,
+                 QCoreApplication::translate("Platform", "Cannot create the folder '%1'.").arg(folder));
         return false;
     }
     QSaveFile file(AutostartEntryPath(name));

@@ -1,5 +1,5 @@
 // The window kinds of the desktop notes and the reminder pop-up.
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -16,7 +16,8 @@ namespace {
 #ifdef TASKWICK_HAVE_XCB
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(reply);
@@ -85,8 +86,8 @@ void MakePopupWindow(QWidget* window)
 {
     // No parent: the pop-up shows also while the main window is hidden in the tray.
     window->setParent(nullptr);
-    window->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     KeepOffTaskBar(window);
 }
 

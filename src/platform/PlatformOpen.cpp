@@ -1,5 +1,5 @@
 // Documents, addresses and programs handed to the desktop, through one replaceable opener.
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QDesktopServices>
 #include <QProcess>

@@ -1,5 +1,5 @@
 // Lowering and raising the stay-on-top state of a window that is already on screen.
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -18,14 +18,16 @@ namespace {
 #ifdef TASKWICK_HAVE_XCB
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
 {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
 }
 
-void SendToRoot(xcb_connection_t* connection, const xcb_screen_t* screen, const xcb_client_message_event_t& message)
+void SendToRoot(xcb_connection_t* connection, const xcb_screen_t* screen,
+                const xcb_client_message_event_t& message)
 {
     xcb_send_event(connection, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,

@@ -1,10 +1,10 @@
-#include "Alarm.h"
+#include "reminder/Alarm.h"
 
-#include "Folders.h"
-#include "Platform.h"
-#include "ReminderThread.h"
+#include "platform/Folders.h"
+#include "platform/Platform.h"
+#include "reminder/ReminderThread.h"
 
-#include "SoundOutput.h"
+#include "reminder/SoundOutput.h"
 
 #include <QFileInfo>
 #include <QLibrary>

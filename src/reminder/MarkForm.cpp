@@ -1,12 +1,13 @@
-#include "MarkForm.h"
+#include "reminder/MarkForm.h"
+#include "tasks/TaskUseCases.h"
 
-#include "ImageList.h"
+#include "reminder/ImageList.h"
 
-#include "Application.h"
-#include "BaseFunc.h"
-#include "NotePlacement.h"
-#include "Platform.h"
-#include "uXMLOperate.h"
+#include "data/NotePlacement.h"
+#include "data/uXMLOperate.h"
+#include "platform/Commands.h"
+#include "platform/Platform.h"
+#include "reminder/Reminders.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -43,10 +44,12 @@ const TNotePicture& NotePicture()
     static const TNotePicture picture = [] {
         TNotePicture p;
         RegisterPictures();
-        p.Image = QImage(QStringLiteral(":/images/note.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        p.Image =
+            QImage(QStringLiteral(":/images/note.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (p.Image.isNull())
             return p;
-        p.Outline = QRegion(QBitmap::fromImage(p.Image.createAlphaMask())) & QRegion(0, 0, NoteWidth, NoteHeight);
+        p.Outline =
+            QRegion(QBitmap::fromImage(p.Image.createAlphaMask())) & QRegion(0, 0, NoteWidth, NoteHeight);
         if (!p.Outline.isEmpty()) {
             p.Grip = QRect();
             for (const QRect& part : p.Outline)
@@ -151,10 +154,10 @@ TFrmMarkInfoForm::TFrmMarkInfoForm(QWidget* parent) : QWidget(parent)
     PopupMenu1->addAction(Action1); // the menu's one item, Close1
 
     // Presses and right-clicks on the picture and the labels are the note's own.
-    for (QWidget* child : {static_cast<QWidget*>(RzFormShape1), static_cast<QWidget*>(LabName),
-                           static_cast<QWidget*>(MeoContnet), static_cast<QWidget*>(Label1),
-                           static_cast<QWidget*>(LabDueDate), static_cast<QWidget*>(Label2),
-                           static_cast<QWidget*>(labReminderDate)})
+    for (QWidget* child :
+         {static_cast<QWidget*>(RzFormShape1), static_cast<QWidget*>(LabName),
+          static_cast<QWidget*>(MeoContnet), static_cast<QWidget*>(Label1), static_cast<QWidget*>(LabDueDate),
+          static_cast<QWidget*>(Label2), static_cast<QWidget*>(labReminderDate)})
         child->installEventFilter(this);
 
     RunCommand([this] { FormCreate(); });
@@ -196,7 +199,8 @@ void TFrmMarkInfoForm::ShowTexts(const TTaskInfo& task)
 
 bool TFrmMarkInfoForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != this && watched->isWidgetType() && static_cast<QWidget*>(watched)->parentWidget() == this) {
+    if (watched != this && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->parentWidget() == this) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             mousePressEvent(static_cast<QMouseEvent*>(event));
@@ -274,13 +278,9 @@ void TFrmMarkInfoForm::contextMenuEvent(QContextMenuEvent* event)
 
 void TFrmMarkInfoForm::Action1Execute()
 {
+    // Not closed in the file (the save failed): the note stays.
+    Tasks::CloseNote(TaskInfo);
     TaskInfo.MarkFormState = false;
-    try {
-        XMLOperation->UpdateMarkForm(TaskInfo);
-    } catch (...) {
-        TaskInfo.MarkFormState = true; // not closed in the file: the note stays
-        throw;
-    }
     // The store drops the entry of a task it knows; the note of a task deleted meanwhile
     // leaves the list here, so that no closed window stays listed.
     if (MarkFormList) {
@@ -329,8 +329,8 @@ void ShowDesktopNote(const TTaskInfo& given, qint32& top, qint32& left)
     TSettingInfo setting;
     XMLOperation->GetSetting(setting);
     auto* note = new TFrmMarkInfoForm();
-    note->move(NotePlace(task.MarkFormTop, task.MarkFormLeft, Platform::WorkArea(), note->size(), NotePicture().Grip,
-                         WorkAreas()));
+    note->move(NotePlace(task.MarkFormTop, task.MarkFormLeft, Platform::WorkArea(), note->size(),
+                         NotePicture().Grip, WorkAreas()));
     note->ShowTexts(task);
     task.MarkFormTop = note->y();
     task.MarkFormLeft = note->x();

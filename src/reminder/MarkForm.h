@@ -1,8 +1,8 @@
 // A task pinned to the desktop as a small note window.
 #pragma once
 
-#include "BaseAppVar.h"
-#include "StringObjectList.h"
+#include "data/BaseAppVar.h"
+#include "data/StringObjectList.h"
 
 #include <QPoint>
 #include <QWidget>

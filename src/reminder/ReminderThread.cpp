@@ -1,9 +1,9 @@
-#include "ReminderThread.h"
+#include "reminder/ReminderThread.h"
 
-#include "Application.h"
-#include "BaseFunc.h"
-#include "Clock.h"
-#include "uXMLOperate.h"
+#include "data/Clock.h"
+#include "data/uXMLOperate.h"
+#include "platform/Commands.h"
+#include "reminder/Reminders.h"
 
 #include <QDeadlineTimer>
 #include <QPointer>
@@ -102,7 +102,8 @@ private:
             return;
         }
         const QDateTime now = Clock::Now();
-        const int wait = early ? qMax(1, static_cast<int>(now.msecsTo(FTarget))) : MillisecondsToNextSecond(now);
+        const int wait =
+            early ? qMax(1, static_cast<int>(now.msecsTo(FTarget))) : MillisecondsToNextSecond(now);
         FTarget = now.addMSecs(wait);
         FRetried = early;
         FTimer.start(wait);
@@ -130,7 +131,7 @@ private:
     bool FRetried = false;
 };
 
-TReminderThread* ListedReminder(const QString& taskId, int* index = nullptr)
+TReminderThread* FindListed(const QString& taskId, int* index = nullptr)
 {
     if (!ReminderThreadList)
         return nullptr;
@@ -275,13 +276,18 @@ int MillisecondsToNextReminderTick()
 void StopTaskReminder(const QString& taskId)
 {
     int index = -1;
-    TReminderThread* thread = ListedReminder(taskId, &index);
+    TReminderThread* thread = FindListed(taskId, &index);
     if (!thread)
         return;
     thread->Terminate();
     thread->StopTimer();
     ReminderThreadList->Delete(index);
     delete thread;
+}
+
+TReminderThread* ListedReminder(const QString& taskId)
+{
+    return FindListed(taskId);
 }
 
 void StartTaskReminder(const TTaskInfo& task)

@@ -1,9 +1,9 @@
 // The reminder of one task: checks the clock once a second and shows the pop-up when due.
 #pragma once
 
-#include "BaseAppVar.h"
-#include "ReminderClock.h"
-#include "StringObjectList.h"
+#include "data/BaseAppVar.h"
+#include "data/ReminderClock.h"
+#include "data/StringObjectList.h"
 
 #include <QObject>
 

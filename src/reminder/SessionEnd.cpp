@@ -1,8 +1,8 @@
 // Ending the desktop session saves the notes' places as Exit does.
-#include "MarkForm.h"
+#include "reminder/MarkForm.h"
 
-#include "Application.h"
-#include "BaseFunc.h"
+#include "platform/Commands.h"
+#include "reminder/Reminders.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>

@@ -1,13 +1,14 @@
-#include "ShowTaskForm.h"
+#include "reminder/ShowTaskForm.h"
 
-#include "Alarm.h"
-#include "Application.h"
-#include "BaseFunc.h"
-#include "MainForm.h"
-#include "Platform.h"
-#include "ReminderClock.h"
-#include "ReminderThread.h"
-#include "uXMLOperate.h"
+#include "tasks/TaskUseCases.h"
+
+#include "data/ReminderClock.h"
+#include "data/uXMLOperate.h"
+#include "platform/Commands.h"
+#include "platform/Platform.h"
+#include "reminder/Alarm.h"
+#include "reminder/ReminderThread.h"
+#include "reminder/Reminders.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -51,16 +52,6 @@ private:
     QPointer<QWindow> FCurrent;
     QPointer<QWindow> FPrevious;
 };
-
-TReminderThread* ListedReminder(const QString& taskId)
-{
-    if (!ReminderThreadList)
-        return nullptr;
-    for (int i = 0; i < ReminderThreadList->Count(); ++i)
-        if (ReminderThreadList->Objects(i)->TaskInfo.ID == taskId)
-            return ReminderThreadList->Objects(i);
-    return nullptr;
-}
 
 } // namespace
 
@@ -186,74 +177,9 @@ void TFrmShowTaskForm::ActOKExecute()
 
 void TFrmShowTaskForm::ConfirmChoice()
 {
-    const QString id = TaskID;
-    const qint64 delay = RemindInDelaySeconds(CmbRemindIn->currentData().toString());
     // The object that showed the pop-up may have been stopped meanwhile (the task was saved
-    // or deleted); then the task's current object, if any, and the stored task stand in.
-    TReminderThread* thread = Thread.data();
-    if (delay == 0) {
-        TReminderInfo off;
-        off.State = false;
-        XMLOperation->SetTaskReminder(id, off);
-        StopTaskReminder(id);
-    } else {
-        TDateTime date = 0;
-        TDateTime time = 0;
-        bool known = thread != nullptr;
-        if (thread) {
-            date = thread->ReminderDate();
-            time = thread->ReminderTime();
-        } else {
-            TTaskInfo stored;
-            XMLOperation->GetTask(id, stored);
-            known = stored.ID == id && !id.isEmpty();
-            date = stored.Reminder.Date;
-            time = stored.Reminder.Time;
-        }
-        if (known) {
-            const TDateTime moment = SnoozedMoment(date, time, delay, XMLOperation->Formats());
-            if (!thread)
-                thread = ListedReminder(id);
-            const QPointer<TReminderThread> snoozed = thread;
-            const TDateTime oldDate = thread ? thread->ReminderDate() : 0;
-            const TDateTime oldTime = thread ? thread->ReminderTime() : 0;
-            const bool oldReminded = thread && thread->Reminded();
-            if (thread) {
-                thread->SetReminderDate(moment);
-                thread->SetReminderTime(moment);
-                thread->SetReminded(false);
-            }
-            TReminderInfo later;
-            later.State = true;
-            later.Date = moment;
-            later.Time = moment;
-            try {
-                XMLOperation->SetTaskReminder(id, later);
-            } catch (...) {
-                // The file keeps the old moment, and so does the running reminder; the
-                // pop-up stays for another try.
-                if (snoozed) {
-                    snoozed->SetReminderDate(oldDate);
-                    snoozed->SetReminderTime(oldTime);
-                    snoozed->SetReminded(oldReminded);
-                }
-                throw;
-            }
-            if (!thread) {
-                TTaskInfo stored;
-                XMLOperation->GetTask(id, stored);
-                if (stored.ID == id)
-                    StartTaskReminder(stored);
-            }
-        }
-    }
-    TTaskInfo task;
-    XMLOperation->GetTask(id, task);
-    qint32 top = 0;
-    qint32 left = 0;
-    ShowDesktopNote(task, top, left);
-    if (FrmMainForm)
-        RefreshTaskList(FrmMainForm->TreeListTaskList);
+    // or deleted): the use case works from the task's current object or the stored task.
+    Tasks::Postpone(TaskID, RemindInDelaySeconds(CmbRemindIn->currentData().toString()));
     close();
 }
 

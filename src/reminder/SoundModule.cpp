@@ -1,5 +1,5 @@
 // The sound back end module: Qt Multimedia's QSoundEffect behind TSoundOutput.
-#include "SoundOutput.h"
+#include "reminder/SoundOutput.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

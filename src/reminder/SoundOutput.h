@@ -17,6 +17,6 @@ public:
 };
 
 // The module's one entry point.
-extern "C" using TCreateSoundOutput = TSoundOutput* (*)();
+extern "C" using TCreateSoundOutput = TSoundOutput * (*)();
 inline constexpr char SoundModuleName[] = "taskwick-sound";
 inline constexpr char SoundModuleEntry[] = "taskwick_create_sound_output";

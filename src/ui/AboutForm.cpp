@@ -1,13 +1,13 @@
-#include "AboutForm.h"
+#include "ui/AboutForm.h"
 
-#include "ImageList.h"
+#include "reminder/ImageList.h"
 
-#include "Application.h"
-#include "BaseFunc.h"
-#include "BaseVar.h"
-#include "Func.h"
-#include "MainForm.h"
-#include "Platform.h"
+#include "data/BaseVar.h"
+#include "platform/Commands.h"
+#include "platform/Platform.h"
+#include "ui/BaseFunc.h"
+#include "ui/Func.h"
+#include "ui/MainForm.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -84,7 +84,8 @@ void TLinkLabel::mousePressEvent(QMouseEvent* event)
 
 void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     FPressed = false;
     event->accept();
     if (click)

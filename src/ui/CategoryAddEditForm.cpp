@@ -1,13 +1,14 @@
-#include "CategoryAddEditForm.h"
+#include "ui/CategoryAddEditForm.h"
+#include "tasks/TaskUseCases.h"
 
-#include "Application.h"
-#include "BaseFunc.h"
-#include "CategoryForm.h"
-#include "Clock.h"
-#include "Identifier.h"
-#include "ImageList.h"
-#include "uFunction.h"
-#include "uXMLOperate.h"
+#include "data/Clock.h"
+#include "data/Identifier.h"
+#include "data/uXMLOperate.h"
+#include "platform/Commands.h"
+#include "platform/MessageBox.h"
+#include "reminder/ImageList.h"
+#include "ui/BaseFunc.h"
+#include "ui/CategoryForm.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -128,11 +129,10 @@ void TFrmCategoryAddEditForm::ActOKExecute()
         if (Mode == ModeAdd) {
             category.ID = MakeIdentifier(QStringLiteral("category"), Clock::Now(),
                                          [](const QString& id) { return XMLOperation->HasCategory(id); });
-            XMLOperation->AddCategory(category);
         } else {
             category.ID = EditCategoryId;
-            XMLOperation->UpdateCategory(category);
         }
+        Tasks::SaveCategory(category, Mode == ModeAdd);
         accept();
     });
 }

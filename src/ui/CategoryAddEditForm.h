@@ -31,7 +31,7 @@ public:
     QLabel* LabCategoryName = nullptr;
     QLineEdit* EdtCategoryName = nullptr;
     QLabel* LabSelectIcon = nullptr;
-    QWidget* ToolBar1 = nullptr; // the row of icon buttons
+    QWidget* ToolBar1 = nullptr;                            // the row of icon buttons
     QToolButton* ToolButtons[CategoryIconButtonCount] = {}; // ToolButton1 to ToolButton10
     QButtonGroup* IconGroup = nullptr;
     QPushButton* BitBtn1 = nullptr;

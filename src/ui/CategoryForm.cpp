@@ -1,16 +1,17 @@
-#include "CategoryForm.h"
+#include "ui/CategoryForm.h"
 
-#include "Application.h"
-#include "BaseFunc.h"
-#include "ImageList.h"
-#include "MarkForm.h"
-#include "ReminderThread.h"
-#include "uFunction.h"
-#include "uXMLOperate.h"
+#include "data/uXMLOperate.h"
+#include "platform/Commands.h"
+#include "platform/MessageBox.h"
+#include "reminder/ImageList.h"
+#include "reminder/MarkForm.h"
+#include "reminder/ReminderThread.h"
+#include "tasks/TaskUseCases.h"
+#include "ui/BaseFunc.h"
 
 #include <QAction>
-#include <QFocusEvent>
 #include <QCollator>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShowEvent>
@@ -51,20 +52,6 @@ protected:
             selectionModel()->clearCurrentIndex();
     }
 };
-
-// The identifiers of the tasks that have a reminder object or a desktop note.
-QStringList TasksWithReminderOrNote()
-{
-    QStringList ids;
-    if (ReminderThreadList)
-        for (int i = 0; i < ReminderThreadList->Count(); ++i)
-            ids.append(ReminderThreadList->Strings(i));
-    if (MarkFormList)
-        for (int i = 0; i < MarkFormList->Count(); ++i)
-            ids.append(MarkFormList->Strings(i));
-    ids.removeDuplicates();
-    return ids;
-}
 
 } // namespace
 
@@ -109,7 +96,8 @@ TFrmCategoryForm::TFrmCategoryForm(QWidget* owner) : QDialog(owner)
         *buttons[i] = button;
     }
 
-    const char* const actionNames[] = {"ActCategoryAdd", "ActCategoryEdit", "ActCategoryDel", "ActCategoryCancel"};
+    const char* const actionNames[] = {"ActCategoryAdd", "ActCategoryEdit", "ActCategoryDel",
+                                       "ActCategoryCancel"};
     QAction** const actions[] = {&ActCategoryAdd, &ActCategoryEdit, &ActCategoryDel, &ActCategoryCancel};
     void (TFrmCategoryForm::*const handlers[])() = {
         &TFrmCategoryForm::ActCategoryAddExecute, &TFrmCategoryForm::ActCategoryEditExecute,
@@ -174,27 +162,15 @@ void TFrmCategoryForm::ActCategoryDelExecute()
                        "in this category."),
                     MsgYesNo) != IDYES)
             return;
-        // The tasks that go with the category also lose their reminders and notes.
-        QStringList running = TasksWithReminderOrNote();
-        running.removeIf([](const QString& taskId) { return !XMLOperation->HasTask(taskId); });
-        // What the store deleted, even when a later save failed, loses its reminder and note,
-        // and the list shows what the files hold.
-        auto settle = [this, &running] {
-            for (const QString& taskId : std::as_const(running)) {
-                if (XMLOperation->HasTask(taskId))
-                    continue;
-                StopTaskReminder(taskId);
-                CloseDesktopNote(taskId);
-            }
-            RefreshCategoryList(TreeListCategory);
-        };
+        // The tasks that go with the category also lose their reminders and notes; the list
+        // shows what the files hold, whether the deletion went through or not.
         try {
-            XMLOperation->DeleteCategory(id);
+            Tasks::DeleteCategory(id);
         } catch (...) {
-            settle();
+            RefreshCategoryList(TreeListCategory);
             throw;
         }
-        settle();
+        RefreshCategoryList(TreeListCategory);
     });
 }
 
@@ -240,9 +216,10 @@ void RefreshCategoryList(QTreeWidget* list)
     // Sorted by name; categories of one name keep their stored order.
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(categories.begin(), categories.end(), [&collator](const TCategoryInfo& a, const TCategoryInfo& b) {
-        return collator.compare(a.CategoryName, b.CategoryName) < 0;
-    });
+    std::stable_sort(categories.begin(), categories.end(),
+                     [&collator](const TCategoryInfo& a, const TCategoryInfo& b) {
+                         return collator.compare(a.CategoryName, b.CategoryName) < 0;
+                     });
 
     list->clear();
     QList<QTreeWidgetItem*> rows;

@@ -9,7 +9,13 @@ class QShowEvent;
 class QTreeWidget;
 
 // Value indexes of the category list's columns.
-enum : int { CxTreeListCelID = 0, CxTreeListCelName = 1, CxTreeListCelIconID = 2, CxTreeListCelIcon = 3 };
+enum : int
+{
+    CxTreeListCelID = 0,
+    CxTreeListCelName = 1,
+    CxTreeListCelIconID = 2,
+    CxTreeListCelIcon = 3
+};
 
 class TFrmCategoryForm : public QDialog
 {

@@ -1,14 +1,17 @@
-#include "MainForm.h"
+#include "ui/MainForm.h"
 
-#include "Application.h"
-#include "Func.h"
-#include "BaseFunc.h"
-#include "ImageList.h"
-#include "Platform.h"
-#include "TaskList.h"
-#include "WindowAppearance.h"
-#include "uFunction.h"
-#include "uXMLOperate.h"
+#include "data/uFunction.h"
+#include "data/uXMLOperate.h"
+#include "platform/Commands.h"
+#include "platform/MessageBox.h"
+#include "platform/Platform.h"
+#include "reminder/ImageList.h"
+#include "tasks/TaskEvents.h"
+#include "tasks/TaskUseCases.h"
+#include "ui/BaseFunc.h"
+#include "ui/Func.h"
+#include "ui/TaskList.h"
+#include "ui/WindowAppearance.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,8 +59,9 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QMainWindow(parent)
     if (QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(ApplicationImage());
     setWindowIcon(ApplicationImage());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(541, 361);
 
     CreateActions();
@@ -68,6 +72,7 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QMainWindow(parent)
     CreateTrayIcon();
 
     RunCommand([this] { TrayIconStartup(FShowOnStart); });
+    ListenToChanges();
     RunCommand([this] { FormCreate(); });
 }
 
@@ -96,30 +101,35 @@ void TFrmMainForm::CreateActions()
     ActOpeAddTask->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     ActOpeAddTask->setIcon(ToolBarImage(QStringLiteral("addtask")));
     ActOpeAddTask->setToolTip(tr("Add Task"));
-    connect(ActOpeAddTask, &QAction::triggered, this, [this] { RunCommand([this] { ActOpeAddTaskExecute(); }); });
+    connect(ActOpeAddTask, &QAction::triggered, this,
+            [this] { RunCommand([this] { ActOpeAddTaskExecute(); }); });
 
     ActOpeEditTask = NewAction(this, "ActOpeEditTask", tr("Edit Task"));
     ActOpeEditTask->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     ActOpeEditTask->setIcon(ToolBarImage(QStringLiteral("edittask")));
     ActOpeEditTask->setToolTip(tr("Edit Task"));
-    connect(ActOpeEditTask, &QAction::triggered, this, [this] { RunCommand([this] { ActOpeEditTaskExecute(); }); });
+    connect(ActOpeEditTask, &QAction::triggered, this,
+            [this] { RunCommand([this] { ActOpeEditTaskExecute(); }); });
 
     ActOpeDelTask = NewAction(this, "ActOpeDelTask", tr("Delete Task"));
     ActOpeDelTask->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     ActOpeDelTask->setIcon(ToolBarImage(QStringLiteral("deletetask")));
     ActOpeDelTask->setToolTip(tr("Delete Task"));
-    connect(ActOpeDelTask, &QAction::triggered, this, [this] { RunCommand([this] { ActOpeDelTaskExecute(); }); });
+    connect(ActOpeDelTask, &QAction::triggered, this,
+            [this] { RunCommand([this] { ActOpeDelTaskExecute(); }); });
 
     ActOpeSetting = NewAction(this, "ActOpeSetting", tr("&Setting"));
     ActOpeSetting->setIcon(ToolBarImage(QStringLiteral("setting")));
     ActOpeSetting->setToolTip(tr("Setting"));
-    connect(ActOpeSetting, &QAction::triggered, this, [this] { RunCommand([this] { ActOpeSettingExecute(); }); });
+    connect(ActOpeSetting, &QAction::triggered, this,
+            [this] { RunCommand([this] { ActOpeSettingExecute(); }); });
 
     // The help commands have no caption of their own: each menu item carries its own.
     ActSysHomePage = NewAction(this, "ActSysHomePage", QString());
     ActSysHomePage->setIcon(ToolBarImage(QStringLiteral("homepage")));
     ActSysHomePage->setToolTip(tr("Home Page"));
-    connect(ActSysHomePage, &QAction::triggered, this, [this] { RunCommand([this] { ActSysHomePageExecute(); }); });
+    connect(ActSysHomePage, &QAction::triggered, this,
+            [this] { RunCommand([this] { ActSysHomePageExecute(); }); });
 
     ActSysEmail = NewAction(this, "ActSysEmail", QString());
     ActSysEmail->setIcon(ToolBarImage(QStringLiteral("email")));
@@ -137,10 +147,12 @@ void TFrmMainForm::CreateActions()
     connect(ActSysAbout, &QAction::triggered, this, [this] { RunCommand([this] { ActSysAboutExecute(); }); });
 
     ActTrayMenuOpen = NewAction(this, "ActTrayMenuOpen", tr("&Open"));
-    connect(ActTrayMenuOpen, &QAction::triggered, this, [this] { RunCommand([this] { ActTrayMenuOpenExecute(); }); });
+    connect(ActTrayMenuOpen, &QAction::triggered, this,
+            [this] { RunCommand([this] { ActTrayMenuOpenExecute(); }); });
 
     ActTrayMenuExit = NewAction(this, "ActTrayMenuExit", tr("&Exit"));
-    connect(ActTrayMenuExit, &QAction::triggered, this, [this] { RunCommand([this] { ActTrayMenuExitExecute(); }); });
+    connect(ActTrayMenuExit, &QAction::triggered, this,
+            [this] { RunCommand([this] { ActTrayMenuExitExecute(); }); });
 
     // The menu bar and the grid's menu show no pictures.
     for (QAction* action : {ActOpeAddTask, ActOpeEditTask, ActOpeDelTask, ActOpeSetting})
@@ -150,7 +162,8 @@ void TFrmMainForm::CreateActions()
 void TFrmMainForm::CreateMenus()
 {
     // A menu item of its own for a help command: its caption, optionally the tool bar picture.
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, QAction* command, bool withIcon) {
+    const auto item = [this](QMenu* menu, const char* name, const QString& text, QAction* command,
+                             bool withIcon) {
         QAction* action = menu->addAction(text);
         action->setObjectName(QLatin1String(name));
         if (withIcon)
@@ -349,9 +362,10 @@ void ReportStartNotices()
         if (task.Unreadable)
             unreadable.append(TFrmMainForm::tr("\"%1\" ('%2')").arg(task.TaskName, task.UnreadableText));
     if (!unreadable.isEmpty())
-        lines.append(TFrmMainForm::tr("The reminder of these tasks could not be read, so it is switched off until "
-                                      "you edit the task:\n%1")
-                         .arg(unreadable.join(QLatin1Char('\n'))));
+        lines.append(
+            TFrmMainForm::tr("The reminder of these tasks could not be read, so it is switched off until "
+                             "you edit the task:\n%1")
+                .arg(unreadable.join(QLatin1Char('\n'))));
     if (!lines.isEmpty())
         ShowMsg(lines.join(QStringLiteral("\n\n")), MsgOk);
 }
@@ -398,7 +412,8 @@ void TFrmMainForm::closeEvent(QCloseEvent* event)
 void TFrmMainForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible() && NotificationAreaPresent()) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible() &&
+        NotificationAreaPresent()) {
         // Hidden once the state change is through; a window restored meanwhile stays.
         QTimer::singleShot(0, this, [this] {
             if (isMinimized() && isVisible())
@@ -446,8 +461,7 @@ void TFrmMainForm::ActTrayMenuExitExecute()
 
 void TFrmMainForm::ActOpeAddTaskExecute()
 {
-    OpenAddTask();
-    RefreshTaskList(TreeListTaskList);
+    RefreshAfter([] { OpenAddTask(); });
 }
 
 void TFrmMainForm::ActOpeEditTaskExecute()
@@ -456,8 +470,7 @@ void TFrmMainForm::ActOpeEditTaskExecute()
     if (!row)
         return;
     const QString id = row->text(CxTreeListColTaskID);
-    OpenEditTask(this, id);
-    RefreshTaskList(TreeListTaskList);
+    RefreshAfter([this, &id] { OpenEditTask(this, id); });
 }
 
 void TFrmMainForm::ActOpeDelTaskExecute()
@@ -468,34 +481,54 @@ void TFrmMainForm::ActOpeDelTaskExecute()
     const QString id = row->text(CxTreeListColTaskID);
     if (ShowMsg(tr("Are you sure you want to delete this task ?"), MsgYesNo) != IDYES)
         return;
-    RefreshAfter([&id] {
-        XMLOperation->DeleteTask(id);
-        // A deleted task keeps neither its reminder nor its note.
-        StopTaskReminder(id);
-        CloseDesktopNote(id);
-    });
+    // A deleted task keeps neither its reminder nor its note.
+    RefreshAfter([&id] { Tasks::Delete(id); });
 }
 
-void TFrmMainForm::RefreshAfter(const std::function<void()>& change)
+void TFrmMainForm::RefreshAfter(const std::function<void()>& command)
 {
-    // A change whose save failed was taken back by the store: the grid and the selector show
-    // what the files hold, whether the change went through or not.
+    // The grid is drawn once, after the command, rather than at each change it announces. A
+    // change whose save failed was taken back by the store: the grid and the selector show
+    // what the files hold, whether the command went through or not.
+    ++FCommandDepth;
     try {
-        change();
+        command();
     } catch (...) {
+        --FCommandDepth;
         FillCategoryFilter(CmbCategory);
         RefreshTaskList(TreeListTaskList);
         throw;
     }
+    --FCommandDepth;
     RefreshTaskList(TreeListTaskList);
+}
+
+void TFrmMainForm::ListenToChanges()
+{
+    // Changes made elsewhere (the pop-up, a note, the category manager, the settings).
+    TTaskEvents* events = TaskEvents();
+    connect(events, &TTaskEvents::TasksChanged, this, [this] {
+        if (FCommandDepth == 0)
+            RunCommand([this] { RefreshTaskList(TreeListTaskList); });
+    });
+    connect(events, &TTaskEvents::CategoriesChanged, this, [this] {
+        RunCommand([this] {
+            FillCategoryFilter(CmbCategory);
+            if (FCommandDepth == 0)
+                RefreshTaskList(TreeListTaskList);
+        });
+    });
+    connect(events, &TTaskEvents::SettingsChanged, this,
+            [this] { RunCommand([this] { ApplyWindowAppearance(this); }); });
 }
 
 void TFrmMainForm::ActOpeSettingExecute()
 {
-    OpenSettings();
-    if (isVisible())
-        TreeListTaskList->setFocus();
-    RefreshTaskList(TreeListTaskList);
+    RefreshAfter([this] {
+        OpenSettings();
+        if (isVisible())
+            TreeListTaskList->setFocus();
+    });
 }
 
 void TFrmMainForm::ActSysHomePageExecute()
@@ -521,23 +554,22 @@ void TFrmMainForm::ActSysAboutExecute()
 void TFrmMainForm::CmbCategoryClick()
 {
     const QString value = CmbCategory->currentData().toString();
-    if (value == QLatin1String("edit")) {
-        OpenCategoryManager(this);
-        FillCategoryFilter(CmbCategory);
-        RefreshTaskList(TreeListTaskList);
-    } else {
-        RefreshAfter([&value] { XMLOperation->SaveDisplayFilter(value); });
-    }
+    RefreshAfter([this, &value] {
+        if (value == QLatin1String("edit")) {
+            OpenCategoryManager(this);
+            FillCategoryFilter(CmbCategory);
+        } else {
+            Tasks::SaveDisplayFilter(value);
+        }
+    });
 }
 
 void TFrmMainForm::CxTreeListColTaskStatePropertiesEditValueChanged()
 {
     RefreshAfter([this] {
-        if (const QTreeWidgetItem* row = TreeListTaskList->currentItem()) {
-            const bool wasDone = row->checkState(CxTreeListColTaskState) == Qt::Checked;
-            XMLOperation->SetTaskState(row->text(CxTreeListColTaskID),
-                                       wasDone ? QStringLiteral("false") : QStringLiteral("true"));
-        }
+        if (const QTreeWidgetItem* row = TreeListTaskList->currentItem())
+            Tasks::SetDone(row->text(CxTreeListColTaskID),
+                           row->checkState(CxTreeListColTaskState) != Qt::Checked);
     });
 }
 

@@ -94,11 +94,14 @@ private:
     void ShowBalloon();
     void HideIntoTray();
     void PlaceWhenFramed(int attemptsLeft);
-    void RefreshAfter(const std::function<void()>& change);
+    // Runs a command of this window and then draws the grid once.
+    void RefreshAfter(const std::function<void()>& command);
+    void ListenToChanges();
     static bool NotificationAreaPresent();
 
     bool FShowOnStart = true;
     bool FPlacedWithFrame = false;
+    int FCommandDepth = 0; // commands of this window under way: they draw the grid themselves
     TTaskListDelegate* FTaskListDelegate = nullptr;
 };
 

@@ -1,11 +1,12 @@
-#include "SettingForm.h"
+#include "ui/SettingForm.h"
+#include "tasks/TaskUseCases.h"
 
-#include "Application.h"
-#include "BaseFunc.h"
-#include "Errors.h"
-#include "MainForm.h"
-#include "Platform.h"
-#include "uXMLOperate.h"
+#include "data/Errors.h"
+#include "data/uXMLOperate.h"
+#include "platform/Commands.h"
+#include "platform/Platform.h"
+#include "ui/BaseFunc.h"
+#include "ui/MainForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,8 +114,10 @@ TFrmSettingForm::TFrmSettingForm(QWidget* owner) : QDialog(owner)
     connect(ActCancel, &QAction::triggered, this, [this] { RunCommand([this] { ActCancelExecute(); }); });
 
     GroupBox1 = MakeGroupBox(this, "GroupBox1", tr("General"), {7, 4, 308, 45});
-    ChkStartWithWindows = MakeCheckBox(GroupBox1, "ChkStartWithWindows", tr("Start with windows"), {17, 18, 129, 17});
-    ChkminimizeOnStart = MakeCheckBox(GroupBox1, "ChkminimizeOnStart", tr("Minimize on start"), {152, 18, 129, 17});
+    ChkStartWithWindows =
+        MakeCheckBox(GroupBox1, "ChkStartWithWindows", tr("Start with windows"), {17, 18, 129, 17});
+    ChkminimizeOnStart =
+        MakeCheckBox(GroupBox1, "ChkminimizeOnStart", tr("Minimize on start"), {152, 18, 129, 17});
     // Carried through unchanged: no window takes its stay-on-top state from this setting.
     ChkAlwaysOnTop = MakeCheckBox(GroupBox1, "ChkAlwaysOnTop", tr("Always on top"), {16, 46, 129, 17});
     ChkAlwaysOnTop->setVisible(false);
@@ -160,9 +163,17 @@ TFrmSettingForm::TFrmSettingForm(QWidget* owner) : QDialog(owner)
         MakeLabel(GroupBox3, "LabMarkPosition", QString::number(DefaultAlphaBlendValue), {194, 53});
     LabMarkEnd = MakeLabel(GroupBox3, "LabMarkEnd", QString::number(MaxAlphaBlendValue), {277, 53});
 
-    QWidget* order[] = {ChkStartWithWindows, ChkminimizeOnStart, ChkAlwaysOnTop, ChkDoneTaskPutInBottom,
-                        ChkAlphablend,       TrackBar1,          CmbSoryBy,      BitBtn1,
-                        BitBtn2,             ChkMarkAlphablend,  TrackBarMark};
+    QWidget* order[] = {ChkStartWithWindows,
+                        ChkminimizeOnStart,
+                        ChkAlwaysOnTop,
+                        ChkDoneTaskPutInBottom,
+                        ChkAlphablend,
+                        TrackBar1,
+                        CmbSoryBy,
+                        BitBtn1,
+                        BitBtn2,
+                        ChkMarkAlphablend,
+                        TrackBarMark};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -210,11 +221,10 @@ TSettingInfo TFrmSettingForm::BuildSetting() const
 void TFrmSettingForm::ActOKExecute()
 {
     const TSettingInfo setting = BuildSetting();
-    XMLOperation->SaveSetting(setting);
+    // The main window takes its new appearance when it hears of the change.
+    Tasks::SaveSettings(setting);
     SetStartWithWindows(setting.StartWithWindows);
     ApplyMarkFormAlpha(setting);
-    if (FrmMainForm)
-        ApplyWindowAppearance(FrmMainForm);
     accept();
 }
 

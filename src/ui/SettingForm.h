@@ -2,7 +2,7 @@
 // main window and of the desktop notes, done tasks at the bottom and the sort column.
 #pragma once
 
-#include "BaseAppVar.h"
+#include "data/BaseAppVar.h"
 
 #include <QDialog>
 

@@ -1,15 +1,16 @@
-#include "TaskAddEditForm.h"
+#include "ui/TaskAddEditForm.h"
 
-#include "Application.h"
-#include "BaseFunc.h"
-#include "Clock.h"
-#include "Errors.h"
-#include "FormatSettings.h"
-#include "Identifier.h"
-#include "ImageList.h"
-#include "MainForm.h"
-#include "uFunction.h"
-#include "uXMLOperate.h"
+#include "data/Clock.h"
+#include "data/Errors.h"
+#include "data/FormatSettings.h"
+#include "data/Identifier.h"
+#include "data/uXMLOperate.h"
+#include "platform/Commands.h"
+#include "platform/MessageBox.h"
+#include "reminder/ImageList.h"
+#include "tasks/TaskUseCases.h"
+#include "ui/BaseFunc.h"
+#include "ui/MainForm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -114,7 +115,8 @@ TFrmTaskAddEditForm::TFrmTaskAddEditForm(QWidget* owner) : QDialog(owner)
     TpkReminderDate->setDisplayFormat(dateFormat);
     TpkReminderDate->setCalendarPopup(true);
 
-    ChkMarkOnDesktop = Place(new QCheckBox(tr("Display On Desktop"), this), "ChkMarkOnDesktop", 9, 308, 160, 22);
+    ChkMarkOnDesktop =
+        Place(new QCheckBox(tr("Display On Desktop"), this), "ChkMarkOnDesktop", 9, 308, 160, 22);
     BitBtn1 = Place(new QPushButton(tr("&Ok"), this), "BitBtn1", 263, 305, 75, 25);
     BitBtn1->setDefault(true);
     BitBtn4 = Place(new QPushButton(tr("&Cancel"), this), "BitBtn4", 343, 305, 75, 25);
@@ -134,9 +136,9 @@ TFrmTaskAddEditForm::TFrmTaskAddEditForm(QWidget* owner) : QDialog(owner)
     connect(ChkMarkOnDesktop, &QCheckBox::clicked, this, &TFrmTaskAddEditForm::ChkBoxReminderClick);
     connect(CmbCategory, &QComboBox::activated, this, &TFrmTaskAddEditForm::CmbCategoryClick);
 
-    QWidget* const order[] = {EdtTaskName,    CmbCategory,     meoTaskContent,  TpkDueDate,
-                              CmbPriority,    ChkBoxDueDate,   ChkBoxReminder,  TpkReminderTime,
-                              TpkReminderDate, BitBtn1,        BitBtn4,         ChkMarkOnDesktop};
+    QWidget* const order[] = {EdtTaskName,     CmbCategory,   meoTaskContent, TpkDueDate,
+                              CmbPriority,     ChkBoxDueDate, ChkBoxReminder, TpkReminderTime,
+                              TpkReminderDate, BitBtn1,       BitBtn4,        ChkMarkOnDesktop};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -219,8 +221,6 @@ void TFrmTaskAddEditForm::CmbCategoryClick(int index)
         if (CmbCategory->itemData(index).toString() != EditCategoriesValue)
             return;
         OpenCategoryManager(this);
-        if (FrmMainForm)
-            FillCategoryFilter(FrmMainForm->CmbCategory);
         FillCategoryCombo(CmbCategory);
         CmbCategory->setCurrentIndex(0);
     });
@@ -264,39 +264,8 @@ void TFrmTaskAddEditForm::ActTaskOKExecute()
                                           [](const QString& id) { return XMLOperation->HasTask(id); })
                          : EditTaskId;
 
-        // The note comes first, so that the stored place is where its window is.
-        task.MarkFormTop = 0;
-        task.MarkFormLeft = 0;
-        qint32 top = 0;
-        qint32 left = 0;
-        ShowDesktopNote(task, top, left);
-        task.MarkFormTop = top;
-        task.MarkFormLeft = left;
-
-        try {
-            if (adding) {
-                task.TaskState = QStringLiteral("false");
-                XMLOperation->AddTask(task);
-            } else {
-                // A task whose category was deleted while the dialog was open is added anew,
-                // and a new task is not done.
-                if (!XMLOperation->HasTask(task.ID))
-                    task.TaskState = QStringLiteral("false");
-                XMLOperation->UpdateTask(task);
-            }
-        } catch (...) {
-            // The store kept nothing of the failed change: the note goes back to what it holds
-            // (none for a task that is not stored), and the dialog stays open to try again.
-            TTaskInfo stored;
-            stored.ID = task.ID;
-            XMLOperation->GetTask(task.ID, stored);
-            qint32 storedTop = 0;
-            qint32 storedLeft = 0;
-            ShowDesktopNote(stored, storedTop, storedLeft);
-            throw;
-        }
-        // Restarts the task's reminder, or stops it when the reminder is switched off.
-        StartTaskReminder(task);
+        // The note first, the record, then the reminder; a failed save leaves the dialog open.
+        Tasks::Save(task, adding);
         accept();
     });
 }
@@ -326,7 +295,8 @@ void FillCategoryCombo(QComboBox* combo)
     for (const TCategoryInfo& category : categories)
         combo->addItem(CategoryImage(category.CategoryIconID), category.CategoryName, category.ID);
     combo->addItem(CategoryImage(ImageEditCategories),
-                   QCoreApplication::translate("TFrmTaskAddEditForm", "Edit Categories"), EditCategoriesValue);
+                   QCoreApplication::translate("TFrmTaskAddEditForm", "Edit Categories"),
+                   EditCategoriesValue);
     combo->setCurrentIndex(0);
 }
 

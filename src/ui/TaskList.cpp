@@ -1,9 +1,9 @@
-#include "TaskList.h"
+#include "ui/TaskList.h"
 
-#include "BaseFunc.h"
-#include "ImageList.h"
-#include "TaskListOrder.h"
-#include "uXMLOperate.h"
+#include "data/TaskListOrder.h"
+#include "data/uXMLOperate.h"
+#include "reminder/ImageList.h"
+#include "ui/BaseFunc.h"
 
 #include <QApplication>
 #include <QHash>
@@ -54,7 +54,8 @@ QRect TTaskListDelegate::DoneBoxRect(const QStyleOptionViewItem& option, const Q
     return Centred(option.rect, box.size());
 }
 
-void TTaskListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void TTaskListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const
 {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
@@ -79,11 +80,13 @@ void TTaskListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 
     if (!icon.isNull())
-        icon.paint(painter, Centred(option.rect, opt.decorationSize), Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+        icon.paint(painter, Centred(option.rect, opt.decorationSize), Qt::AlignCenter, QIcon::Normal,
+                   QIcon::Off);
     if (hasBox) {
         QStyleOptionViewItem box(opt);
         box.rect = DoneBoxRect(option, index);
-        box.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange | QStyle::State_HasFocus);
+        box.state &=
+            ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange | QStyle::State_HasFocus);
         box.state |= boxState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
         style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, opt.widget);
     }
@@ -98,11 +101,13 @@ bool TTaskListDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QS
     case QEvent::MouseButtonDblClick: {
         // The second click of a double-click on the box is a click of its own, not an edit.
         auto* mouse = static_cast<QMouseEvent*>(event);
-        return mouse->button() == Qt::LeftButton && DoneBoxRect(option, index).contains(mouse->position().toPoint());
+        return mouse->button() == Qt::LeftButton &&
+               DoneBoxRect(option, index).contains(mouse->position().toPoint());
     }
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton || !DoneBoxRect(option, index).contains(mouse->position().toPoint()))
+        if (mouse->button() != Qt::LeftButton ||
+            !DoneBoxRect(option, index).contains(mouse->position().toPoint()))
             return false;
         emit DoneBoxClicked(index);
         return true;
@@ -124,10 +129,10 @@ TTaskListDelegate* SetupTaskListGrid(QTreeWidget* grid)
     static const int widths[TaskListColumnCount] = {20, 20, 40, 310, 50, 52, 65};
 
     grid->setColumnCount(TaskListColumnCount);
-    grid->setHeaderLabels({QString(), QString(), Tr("Priority"), Tr("Task"), Tr("Catetory"), Tr("Reminder"),
-                           Tr("Due Date")});
-    for (int column : {CxTreeListColTaskState, CxTreeListColPriority, CxTreeListColCategory, CxTreeListColReminder,
-                       CxTreeListColDuedate})
+    grid->setHeaderLabels(
+        {QString(), QString(), Tr("Priority"), Tr("Task"), Tr("Catetory"), Tr("Reminder"), Tr("Due Date")});
+    for (int column : {CxTreeListColTaskState, CxTreeListColPriority, CxTreeListColCategory,
+                       CxTreeListColReminder, CxTreeListColDuedate})
         grid->headerItem()->setTextAlignment(column, Qt::AlignCenter);
     grid->headerItem()->setTextAlignment(CxTreeListColTaskName, Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -164,8 +169,9 @@ TTaskListDelegate* SetupTaskListGrid(QTreeWidget* grid)
     QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, grid,
                      [grid](const QModelIndex& current) {
                          if (current.isValid() && current.column() != CxTreeListColTaskState)
-                             grid->selectionModel()->setCurrentIndex(current.siblingAtColumn(CxTreeListColTaskState),
-                                                                     QItemSelectionModel::NoUpdate);
+                             grid->selectionModel()->setCurrentIndex(
+                                 current.siblingAtColumn(CxTreeListColTaskState),
+                                 QItemSelectionModel::NoUpdate);
                      });
     return delegate;
 }
@@ -197,7 +203,8 @@ void RefreshTaskList(QTreeWidget* grid)
         auto* row = new QTreeWidgetItem();
         row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         row->setText(CxTreeListColTaskID, task.ID);
-        row->setCheckState(CxTreeListColTaskState, TaskStateTicked(task.TaskState) ? Qt::Checked : Qt::Unchecked);
+        row->setCheckState(CxTreeListColTaskState,
+                           TaskStateTicked(task.TaskState) ? Qt::Checked : Qt::Unchecked);
         bool isNumber = false;
         const int priority = task.TaskPriorityID.toInt(&isNumber);
         row->setIcon(CxTreeListColPriority, CategoryImage(isNumber ? priority : -1));

@@ -7,7 +7,8 @@
 class QTreeWidget;
 
 // Columns in the order in which they are defined; this is the index of a row's values.
-enum TaskListColumn : int {
+enum TaskListColumn : int
+{
     CxTreeListColTaskID = 0, // hidden: the task's ID
     CxTreeListColTaskState,  // the done box, the only editable cell
     CxTreeListColPriority,   // priority image
@@ -31,7 +32,8 @@ class TTaskListDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 

@@ -1,10 +1,10 @@
-#include "WindowAppearance.h"
+#include "ui/WindowAppearance.h"
 
-#include "BaseFunc.h"
-#include "MainForm.h"
-#include "Platform.h"
-#include "WindowAppearanceRule.h"
-#include "uXMLOperate.h"
+#include "data/WindowAppearanceRule.h"
+#include "data/uXMLOperate.h"
+#include "platform/Platform.h"
+#include "ui/BaseFunc.h"
+#include "ui/MainForm.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 // Creating the store fails, naming the file, when a data file cannot be parsed, read or created;
 // nothing is repaired or rewritten.
-#include "Errors.h"
 #include "StoreTestSupport.h"
-#include "uXMLOperate.h"
+#include "data/Errors.h"
+#include "data/uXMLOperate.h"
 
 #include <cctype>
 #include <functional>

@@ -1,6 +1,6 @@
 // Categories: deleting one deletes its tasks and keeps the order of the others.
 #include "StoreTestSupport.h"
-#include "uXMLOperate.h"
+#include "data/uXMLOperate.h"
 
 namespace {
 

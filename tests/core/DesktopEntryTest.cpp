@@ -1,5 +1,5 @@
 // The Exec key of desktop entry files: quoting, string escapes and reading them back.
-#include "DesktopEntry.h"
+#include "data/DesktopEntry.h"
 #include "TestFolder.h"
 
 #include <QProcess>
@@ -41,7 +41,8 @@ const QuoteCase QuoteCases[] = {
 TEST(DesktopEntryTest, QuotesAnArgumentExactlyWhenItHoldsAReservedCharacter)
 {
     for (const QuoteCase& c : QuoteCases)
-        EXPECT_EQ(QuoteExecArgument(QString::fromUtf8(c.argument)), QString::fromUtf8(c.quoted)) << c.argument;
+        EXPECT_EQ(QuoteExecArgument(QString::fromUtf8(c.argument)), QString::fromUtf8(c.quoted))
+            << c.argument;
 }
 
 TEST(DesktopEntryTest, ExecValueAppliesTheStringEscapesAfterQuoting)
@@ -59,7 +60,8 @@ TEST(DesktopEntryTest, ExecValueAppliesTheStringEscapesAfterQuoting)
         {{"/opt/say \"hi\"/taskwick"}, R"("/opt/say \\"hi\\"/taskwick")"},
         {{"/opt/tab\tnew\nline\rreturn"}, R"("/opt/tab\tnew\nline\rreturn")"},
         {{"/usr/bin/prog", "--flag", "two words", ""}, R"(/usr/bin/prog --flag "two words" "")"},
-        {{QString::fromUtf8("/home/jürgen/Программы/taskwick")}, QString::fromUtf8("/home/jürgen/Программы/taskwick")},
+        {{QString::fromUtf8("/home/jürgen/Программы/taskwick")},
+         QString::fromUtf8("/home/jürgen/Программы/taskwick")},
     };
     for (const Case& c : cases) {
         const std::optional<QString> value = ExecValue(c.commandLine);
@@ -127,18 +129,18 @@ TEST(DesktopEntryTest, SplitReadsValuesWrittenByHand)
 TEST(DesktopEntryTest, SplitRefusesValuesThatBreakTheQuotingRules)
 {
     const char* values[] = {
-        "",                  // no program
-        "   ",               // no program
-        R"("/opt/open)",     // the quote is never closed
-        R"("/opt/a"b)",      // a quoted word must be quoted in whole
-        R"(/opt/"a b")",     // a quote inside an unquoted word
-        R"(/opt/$HOME)",     // a reserved character outside quotes
-        R"(/opt/a\sb'c)",    // an apostrophe outside quotes
-        R"("/opt/\$x")",     // a lone backslash before $ is no string escape
-        R"("/opt/\\q")",     // \q is no escape inside quotes
-        R"(prog\)",          // a backslash at the end
-        "prog 50%",          // a lone percent sign
-        "prog %z",           // no such field code
+        "",               // no program
+        "   ",            // no program
+        R"("/opt/open)",  // the quote is never closed
+        R"("/opt/a"b)",   // a quoted word must be quoted in whole
+        R"(/opt/"a b")",  // a quote inside an unquoted word
+        R"(/opt/$HOME)",  // a reserved character outside quotes
+        R"(/opt/a\sb'c)", // an apostrophe outside quotes
+        R"("/opt/\$x")",  // a lone backslash before $ is no string escape
+        R"("/opt/\\q")",  // \q is no escape inside quotes
+        R"(prog\)",       // a backslash at the end
+        "prog 50%",       // a lone percent sign
+        "prog %z",        // no such field code
     };
     for (const char* value : values)
         EXPECT_FALSE(SplitExecValue(QString::fromUtf8(value)).has_value()) << value;
@@ -174,7 +176,8 @@ TEST(DesktopEntryTest, AutostartEntryPassesTheDesktopFileValidator)
     for (const char* path : paths) {
         const QString exec = *ExecValue({QString::fromUtf8(path)});
         folder.Write(QStringLiteral("CorvalenPellory.desktop"),
-                     AutostartEntryText(QStringLiteral("CorvalenPellory"), exec, QStringLiteral("example.corvalen.Taskwick")));
+                     AutostartEntryText(QStringLiteral("CorvalenPellory"), exec,
+                                        QStringLiteral("example.corvalen.Taskwick")));
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(validator, {folder.File(QStringLiteral("CorvalenPellory.desktop"))});

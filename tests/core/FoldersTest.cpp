@@ -1,6 +1,6 @@
 // Where the data folder and the program's own files are, for a copy in a folder and for a
 // system install; and how the user's data folder is made.
-#include "Folders.h"
+#include "platform/Folders.h"
 
 #include "StoreTestSupport.h"
 #include "TestFolder.h"
@@ -40,8 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A copy in a folder keeps its data beside the executable, whatever the environment says.
         DataFolderCase{"BesideTheExecutable", TDataPlace::BesideExecutable, "/srv/data", "/home/ann",
                        "/opt/taskwick/bin/"},
-        DataFolderCase{"BesideTheExecutableWithoutHome", TDataPlace::BesideExecutable, "", "", "/opt/taskwick/bin/"},
-        DataFolderCase{"XdgDataHome", TDataPlace::UserDataFolder, "/srv/data", "/home/ann", "/srv/data/taskwick/"},
+        DataFolderCase{"BesideTheExecutableWithoutHome", TDataPlace::BesideExecutable, "", "",
+                       "/opt/taskwick/bin/"},
+        DataFolderCase{"XdgDataHome", TDataPlace::UserDataFolder, "/srv/data", "/home/ann",
+                       "/srv/data/taskwick/"},
         DataFolderCase{"XdgDataHomeWithSlashes", TDataPlace::UserDataFolder, "/srv//data/", "/home/ann",
                        "/srv/data/taskwick/"},
         DataFolderCase{"NoXdgDataHome", TDataPlace::UserDataFolder, "", "/home/ann",
@@ -70,7 +72,8 @@ class FolderBesideExecutableTest : public ::testing::TestWithParam<BesideCase>
 TEST_P(FolderBesideExecutableTest, IsFoundFromTheExecutablesFolder)
 {
     const BesideCase& c = GetParam();
-    EXPECT_EQ(FolderBesideExecutable(QString::fromUtf8(c.ExecutableFolder), QString::fromUtf8(c.Relative)).toStdString(),
+    EXPECT_EQ(FolderBesideExecutable(QString::fromUtf8(c.ExecutableFolder), QString::fromUtf8(c.Relative))
+                  .toStdString(),
               c.Expected);
 }
 
@@ -80,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "/home/ann/apps/taskwick/bin/"},
                       BesideCase{"SystemResources", "/usr/bin/", "../share/taskwick", "/usr/share/taskwick/"},
                       BesideCase{"SystemModules", "/usr/bin/", "../lib/taskwick", "/usr/lib/taskwick/"},
-                      BesideCase{"MovedInstallTree", "/opt/x/bin/", "../share/taskwick", "/opt/x/share/taskwick/"}),
+                      BesideCase{"MovedInstallTree", "/opt/x/bin/", "../share/taskwick",
+                                 "/opt/x/share/taskwick/"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 mode_t ModeOf(const QString& path)
@@ -110,7 +114,8 @@ TEST(MakeDataFolder, MakesEveryMissingFolderPrivateAndLeavesTheOthers)
     home.Write(QStringLiteral(".local/share/taskwick/task.qrn"), "<tasklist>\r\n</tasklist>\r\n");
     EXPECT_TRUE(MakeDataFolder(data));
     EXPECT_EQ(ModeOf(data), mode_t(0750));
-    EXPECT_EQ(home.Read(QStringLiteral(".local/share/taskwick/task.qrn")), QByteArray("<tasklist>\r\n</tasklist>\r\n"));
+    EXPECT_EQ(home.Read(QStringLiteral(".local/share/taskwick/task.qrn")),
+              QByteArray("<tasklist>\r\n</tasklist>\r\n"));
 }
 
 TEST(MakeDataFolder, FailsWhereAFileStandsInTheWay)

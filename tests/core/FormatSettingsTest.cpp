@@ -1,6 +1,6 @@
-#include "Errors.h"
-#include "FormatSettings.h"
+#include "data/FormatSettings.h"
 #include "Regions.h"
+#include "data/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -34,19 +34,24 @@ TEST_P(TextFormTest, WritesTheRegionalTextAndReadsItBack)
     EXPECT_LT(StrToTime(QString::fromUtf8(c.TimeText), c.Formats), 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Regions, TextFormTest,
-    ::testing::Values(
-        DateTimeCase{"UsMorning", UnitedStates(), QDate(2009, 1, 29), QTime(9, 5, 0), "1/29/2009", "9:05:00 AM"},
-        DateTimeCase{"UsAfternoon", UnitedStates(), QDate(2026, 12, 11), QTime(23, 59, 59), "12/11/2026",
-                     "11:59:59 PM"},
-        DateTimeCase{"UsMidnight", UnitedStates(), QDate(1899, 12, 30), QTime(0, 0, 0), "12/30/1899", "12:00:00 AM"},
-        DateTimeCase{"UsNoon", UnitedStates(), QDate(2024, 2, 29), QTime(12, 0, 1), "2/29/2024", "12:00:01 PM"},
-        DateTimeCase{"German", German(), QDate(2009, 1, 29), QTime(9, 5, 0), "29.01.2009", "09:05:00"},
-        DateTimeCase{"GermanEvening", German(), QDate(2026, 3, 5), QTime(21, 30, 15), "05.03.2026", "21:30:15"},
-        DateTimeCase{"British", British(), QDate(2009, 1, 29), QTime(0, 0, 0), "29/01/2009", "00:00:00"},
-        DateTimeCase{"TwoDigitYear", TwoDigitYears(), QDate(2000, 2, 29), QTime(13, 1, 2), "2/29/00", "1:01:02 PM"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Regions, TextFormTest,
+                         ::testing::Values(DateTimeCase{"UsMorning", UnitedStates(), QDate(2009, 1, 29),
+                                                        QTime(9, 5, 0), "1/29/2009", "9:05:00 AM"},
+                                           DateTimeCase{"UsAfternoon", UnitedStates(), QDate(2026, 12, 11),
+                                                        QTime(23, 59, 59), "12/11/2026", "11:59:59 PM"},
+                                           DateTimeCase{"UsMidnight", UnitedStates(), QDate(1899, 12, 30),
+                                                        QTime(0, 0, 0), "12/30/1899", "12:00:00 AM"},
+                                           DateTimeCase{"UsNoon", UnitedStates(), QDate(2024, 2, 29),
+                                                        QTime(12, 0, 1), "2/29/2024", "12:00:01 PM"},
+                                           DateTimeCase{"German", German(), QDate(2009, 1, 29),
+                                                        QTime(9, 5, 0), "29.01.2009", "09:05:00"},
+                                           DateTimeCase{"GermanEvening", German(), QDate(2026, 3, 5),
+                                                        QTime(21, 30, 15), "05.03.2026", "21:30:15"},
+                                           DateTimeCase{"British", British(), QDate(2009, 1, 29),
+                                                        QTime(0, 0, 0), "29/01/2009", "00:00:00"},
+                                           DateTimeCase{"TwoDigitYear", TwoDigitYears(), QDate(2000, 2, 29),
+                                                        QTime(13, 1, 2), "2/29/00", "1:01:02 PM"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct BadText
 {
@@ -82,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"LetterInDate", "1/x/2009", true, "'1/x/2009' is not a valid date"},
                       BadText{"OtherSeparator", "29.01.2009", true, "'29.01.2009' is not a valid date"},
                       BadText{"HourPastDay", "25:00:00", false, "'25:00:00' is not a valid time"},
-                      BadText{"HourPastNoonWithMarker", "13:00:00 PM", false, "'13:00:00 PM' is not a valid time"},
+                      BadText{"HourPastNoonWithMarker", "13:00:00 PM", false,
+                              "'13:00:00 PM' is not a valid time"},
                       BadText{"Word", "noon", false, "'noon' is not a valid time"},
                       BadText{"EmptyTime", "", false, "'' is not a valid time"}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -108,7 +114,8 @@ TEST(IntegerText, ReadsDecimalIntegersOnly)
             StrToInt(QString::fromUtf8(bad));
             FAIL() << bad;
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(bad)));
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(bad)));
         }
     }
 }
@@ -124,9 +131,11 @@ TEST(BooleanText, OnlyTheExactTextTrueIsTrue)
 
 TEST(LocaleFormats, LongTimeHasNoTimeZoneAndSeparatorsAreFound)
 {
-    for (const char* name : {"C", "en_US", "de_DE", "en_GB", "ja_JP", "ar_EG", "ko_KR", "zh_CN", "fa_IR", "th_TH", "he_IL", "hi_IN"}) {
+    for (const char* name : {"C", "en_US", "de_DE", "en_GB", "ja_JP", "ar_EG", "ko_KR", "zh_CN", "fa_IR",
+                             "th_TH", "he_IL", "hi_IN"}) {
         const TFormatSettings f = TFormatSettings::FromLocale(QLocale(QString::fromLatin1(name)));
-        EXPECT_FALSE(f.LongTimeFormat.contains(QLatin1Char('t'))) << name << " " << f.LongTimeFormat.toStdString();
+        EXPECT_FALSE(f.LongTimeFormat.contains(QLatin1Char('t')))
+            << name << " " << f.LongTimeFormat.toStdString();
         // Whatever the region, its own texts read back.
         const TDateTime now = DateTimeToTDateTime(QDate(2026, 12, 11), QTime(15, 4, 5));
         EXPECT_EQ(TDateTimeToDate(StrToDate(DateToStr(now, f), f)), QDate(2026, 12, 11)) << name;

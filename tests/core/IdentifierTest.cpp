@@ -1,8 +1,8 @@
 // Identifiers: a prefix and the creation time in 17 digits; one in use moves on to the next free millisecond.
-#include "Identifier.h"
-#include "Clock.h"
+#include "data/Identifier.h"
 #include "StoreTestSupport.h"
-#include "uXMLOperate.h"
+#include "data/Clock.h"
+#include "data/uXMLOperate.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,7 +1,7 @@
 // What an interrupted save leaves beside the data files is removed at the next start, and
 // nothing else is.
-#include "SaveFile.h"
 #include "StoreTestSupport.h"
+#include "data/SaveFile.h"
 
 #include <QFile>
 #include <QProcess>

@@ -4,9 +4,9 @@
 //
 // The number of kills is TASKWICK_KILL_ROUNDS (default 150); bench/run.sh kill_section runs
 // 1,000 and prints the figures.
-#include "SaveFile.h"
 #include "StoreTestSupport.h"
-#include "uXMLOperate.h"
+#include "data/SaveFile.h"
+#include "data/uXMLOperate.h"
 
 #include <QElapsedTimer>
 #include <QList>

@@ -1,5 +1,5 @@
 // Private local sockets: the folder they live in, and whom a socket and its peer belong to.
-#include "LocalSocket.h"
+#include "platform/LocalSocket.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,5 +1,5 @@
 // Where a desktop note is shown.
-#include "NotePlacement.h"
+#include "data/NotePlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,8 @@ class StoredPlace : public testing::TestWithParam<PlaceCase>
 
 TEST_P(StoredPlace, EachCoordinateByItself)
 {
-    EXPECT_EQ(NotePlace(GetParam().Top, GetParam().Left, WorkArea, Note, Whole, WorkAreas), GetParam().Expected);
+    EXPECT_EQ(NotePlace(GetParam().Top, GetParam().Left, WorkArea, Note, Whole, WorkAreas),
+              GetParam().Expected);
     EXPECT_EQ(StoredNotePlace(GetParam().Top, GetParam().Left, WorkArea, Note), GetParam().Expected);
 }
 
@@ -59,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredPlace,
                                          PlaceCase{"OnTheSecondScreen", 500, 2000, QPoint(2000, 500)},
                                          PlaceCase{"HalfUnderTheTaskBar", 953, 2000, QPoint(2000, 953)},
                                          PlaceCase{"PartlyOffTheLeftEdge", 200, -200, QPoint(-200, 200)}),
-                         [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<PlaceCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 struct GrabCase
 {
@@ -85,12 +88,14 @@ TEST_P(Grabbable, NeedsAGrabbablePieceInOneWorkArea)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Grabbable,
-    testing::Values(GrabCase{"Inside", QPoint(100, 100), true}, GrabCase{"AcrossBothScreens", QPoint(1200, 100), true},
+    testing::Values(GrabCase{"Inside", QPoint(100, 100), true},
+                    GrabCase{"AcrossBothScreens", QPoint(1200, 100), true},
                     GrabCase{"SixteenPixelsShowing", QPoint(-237, 100), true},
                     GrabCase{"FifteenPixelsShowing", QPoint(-238, 100), false},
                     GrabCase{"BelowTheShorterScreen", QPoint(200, 1100), false},
                     GrabCase{"BelowTheFirstButOnTheSecond", QPoint(1500, 900), true},
-                    GrabCase{"FarRight", QPoint(3300, 100), false}, GrabCase{"Above", QPoint(100, -170), false},
+                    GrabCase{"FarRight", QPoint(3300, 100), false},
+                    GrabCase{"Above", QPoint(100, -170), false},
                     // The panel and the task bar cover what lies under them.
                     GrabCase{"UnderThePanel", QPoint(100, -150), false},
                     GrabCase{"SixteenRowsBelowThePanel", QPoint(100, -129), true},
@@ -125,19 +130,15 @@ TEST_P(UngrabbablePlace, GivesTheDefaultPlace)
     EXPECT_EQ(NotePlace(GetParam().Top, GetParam().Left, WorkArea, Note, Inset, WorkAreas), Default);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UngrabbablePlace,
-                         testing::Values(PlaceCase{"GoneMonitor", 300, 4000},
-                                         PlaceCase{"FarAbove", -900, 0},
-                                         PlaceCase{"UnderTheTaskBar", 1045, 2000},
-                                         PlaceCase{"UnderThePanel", -150, 100},
-                                         PlaceCase{"TopAtIntMax", IntMax, 100},
-                                         PlaceCase{"TopAtIntMaxLeftNotStored", IntMax, 0},
-                                         PlaceCase{"LeftAtIntMax", 100, IntMax},
-                                         PlaceCase{"TopNearIntMax", IntMax - 100, 100},
-                                         PlaceCase{"BothAtIntMax", IntMax, IntMax},
-                                         PlaceCase{"BothAtIntMin", IntMin, IntMin},
-                                         PlaceCase{"LeftAtIntMinTopNotStored", 0, IntMin}),
-                         [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UngrabbablePlace,
+    testing::Values(PlaceCase{"GoneMonitor", 300, 4000}, PlaceCase{"FarAbove", -900, 0},
+                    PlaceCase{"UnderTheTaskBar", 1045, 2000}, PlaceCase{"UnderThePanel", -150, 100},
+                    PlaceCase{"TopAtIntMax", IntMax, 100}, PlaceCase{"TopAtIntMaxLeftNotStored", IntMax, 0},
+                    PlaceCase{"LeftAtIntMax", 100, IntMax}, PlaceCase{"TopNearIntMax", IntMax - 100, 100},
+                    PlaceCase{"BothAtIntMax", IntMax, IntMax}, PlaceCase{"BothAtIntMin", IntMin, IntMin},
+                    PlaceCase{"LeftAtIntMinTopNotStored", 0, IntMin}),
+    [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.Name); });
 
 TEST(NotePlacement, WithoutWorkAreasTheStoredPlaceIsUsed)
 {

@@ -1,9 +1,9 @@
 // Reminder dates and times are stored in the regional formats: round trips under several regions,
 // and texts that no longer read under other settings.
-#include "Errors.h"
 #include "StoreTestSupport.h"
-#include "StoredFormats.h"
-#include "uXMLOperate.h"
+#include "data/Errors.h"
+#include "data/StoredFormats.h"
+#include "data/uXMLOperate.h"
 
 #include <QCryptographicHash>
 
@@ -112,7 +112,8 @@ TEST_P(RegionChangeTest, EveryTaskKeepsItsMomentAndTheFileFollowsTheRegion)
     {
         TXMLOperation first(folder.Path(), c.Regions.first());
         for (int i = 0; i < moments.size(); ++i) {
-            TTaskInfo t = MakeTask(QStringLiteral("task2026010508000000%1").arg(i), QStringLiteral("T"), DefaultCategoryID);
+            TTaskInfo t = MakeTask(QStringLiteral("task2026010508000000%1").arg(i), QStringLiteral("T"),
+                                   DefaultCategoryID);
             t.Reminder = {true, DateToTDateTime(moments[i].date()), TimeToTDateTime(moments[i].time())};
             t.TaskDueDate = DateToStr(DateToTDateTime(moments[i].date()), c.Regions.first());
             first.AddTask(t);
@@ -156,7 +157,8 @@ TEST_P(RegionChangeTest, EveryTaskKeepsItsMomentAndTheFileFollowsTheRegion)
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, RegionChangeTest,
-    ::testing::Values(RegionChangeCase{"UnitedStatesGermanyUnitedStates", {UnitedStates(), German(), UnitedStates()}},
+    ::testing::Values(RegionChangeCase{"UnitedStatesGermanyUnitedStates",
+                                       {UnitedStates(), German(), UnitedStates()}},
                       RegionChangeCase{"BritishUnitedStates", {British(), UnitedStates()}},
                       RegionChangeCase{"UnitedStatesBritish12Hour", {UnitedStates(), British12()}},
                       RegionChangeCase{"TwoDigitYearsGerman", {TwoDigitYears(), German()}}),
@@ -167,11 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RegionChange, AFileWithoutARecordIsReadWhereNoFormatGivesAnotherDay)
 {
     TestFolder folder;
-    folder.Write(kTaskFile,
-                 TaskFileOf({TaskElement(QStringLiteral("task20260105070000000"),
-                                         {{"taskreminderdate", "12/12/2026"}, {"taskremindertime", "5:00:00 PM"}}),
-                             TaskElement(QStringLiteral("task20260105080000000"),
-                                         {{"taskreminderdate", "12/11/2026"}, {"taskremindertime", "5:00:00 PM"}})}));
+    folder.Write(
+        kTaskFile,
+        TaskFileOf({TaskElement(QStringLiteral("task20260105070000000"),
+                                {{"taskreminderdate", "12/12/2026"}, {"taskremindertime", "5:00:00 PM"}}),
+                    TaskElement(QStringLiteral("task20260105080000000"),
+                                {{"taskreminderdate", "12/11/2026"}, {"taskremindertime", "5:00:00 PM"}})}));
     TXMLOperation store(folder.Path(), German());
     TTaskInfoList tasks;
     store.GetTaskList(tasks);
@@ -205,8 +208,9 @@ TEST(RegionChange, AnInterruptedRewriteIsReadInTheFormatsTheFileReallyHolds)
         record.Known = record.Rewriting = true;
         record.Written = UnitedStates();
         record.Target = British();
-        record.TargetHash = landed ? QCryptographicHash::hash(folder.Read(kTaskFile), QCryptographicHash::Sha256).toHex()
-                                   : QByteArray(64, '0');
+        record.TargetHash =
+            landed ? QCryptographicHash::hash(folder.Read(kTaskFile), QCryptographicHash::Sha256).toHex()
+                   : QByteArray(64, '0');
         ASSERT_EQ(WriteStoredFormats(folder.File(QStringLiteral("state/formats.xml")), record), QString());
         TXMLOperation store(folder.Path(), British());
         TTaskInfo read;
@@ -267,7 +271,9 @@ TEST_P(UnreadableTextTest, MarksItsTaskAloneAndLeavesTheFiles)
     TestFolder folder;
     const QString good = QStringLiteral("task20260105070000000");
     folder.Write(kTaskFile, TaskFileOf({TaskElement(good), TaskElement(kId, c.Changes)}));
-    { TXMLOperation creator(folder.Path(), UnitedStates()); } // the other files and the record
+    {
+        TXMLOperation creator(folder.Path(), UnitedStates());
+    } // the other files and the record
     const QHash<QString, FileStamp> before = StampDataFiles(folder);
     {
         TXMLOperation store(folder.Path(), UnitedStates());
@@ -298,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UnreadableTextTest,
     ::testing::Values(UnreadableCase{"HourPastTheDay", {{"taskremindertime", "25:00:00"}}, true, "25:00:00"},
                       UnreadableCase{"EmptyDate", {{"taskreminderdate", ""}}, true, ""},
-                      UnreadableCase{"MonthThirteen", {{"taskreminderdate", "13/13/2026"}}, true, "13/13/2026"},
+                      UnreadableCase{
+                          "MonthThirteen", {{"taskreminderdate", "13/13/2026"}}, true, "13/13/2026"},
                       UnreadableCase{"Words", {{"taskreminderdate", "next Friday"}}, true, "next Friday"},
                       // A note's place that is no number puts the note at its default place.
                       UnreadableCase{"NotePlace", {{"markformleft", "12px"}}, false, ""}),

@@ -1,7 +1,7 @@
 // Regional format settings that the tests write and read under, fixed whatever the machine's locale.
 #pragma once
 
-#include "FormatSettings.h"
+#include "data/FormatSettings.h"
 
 inline TFormatSettings UnitedStates()
 {

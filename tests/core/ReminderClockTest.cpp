@@ -1,6 +1,6 @@
 // The reminder's clock check and the snooze arithmetic.
-#include "Errors.h"
-#include "ReminderClock.h"
+#include "data/ReminderClock.h"
+#include "data/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,8 @@ TEST(ReminderMoment, FixedWidthTexts)
     EXPECT_EQ(m.Day, QStringLiteral("20260103"));
     EXPECT_EQ(m.Time, QStringLiteral("09.05.07"));
     // The day of the date value and the time of day of the time value, whatever else they hold.
-    const TReminderMoment mixed = ReminderMomentOf(At(2026, 12, 31, 23, 0), At(1999, 5, 5, 0, 0, 1), QLatin1Char(':'));
+    const TReminderMoment mixed =
+        ReminderMomentOf(At(2026, 12, 31, 23, 0), At(1999, 5, 5, 0, 0, 1), QLatin1Char(':'));
     EXPECT_EQ(mixed.Day, QStringLiteral("20261231"));
     EXPECT_EQ(mixed.Time, QStringLiteral("00:00:01"));
 }
@@ -56,7 +57,8 @@ class ReminderDueAt : public testing::TestWithParam<DueCase>
 // The reminder is 3 January 2026, 10:00:00.
 TEST_P(ReminderDueAt, ComparesDayAndTimeOfDaySeparately)
 {
-    const TReminderMoment reminder = ReminderMomentOf(At(2026, 1, 3, 10, 0), At(2026, 1, 3, 10, 0), QLatin1Char(':'));
+    const TReminderMoment reminder =
+        ReminderMomentOf(At(2026, 1, 3, 10, 0), At(2026, 1, 3, 10, 0), QLatin1Char(':'));
     EXPECT_EQ(ReminderDue(ReminderMomentOf(GetParam().Now, QLatin1Char(':')), reminder), GetParam().Due);
 }
 
@@ -76,8 +78,8 @@ TEST(RemindIn, NineChoicesInOrderWithTheirDelays)
 {
     const QVector<TRemindInChoice>& choices = RemindInChoices();
     ASSERT_EQ(choices.size(), 9);
-    const QStringList texts{"Don't Remind", "1 minute",  "5 minutes", "10 minutes", "30 minutes",
-                            "1 hour",       "2 hours",   "5 hours",   "8 hours"};
+    const QStringList texts{"Don't Remind", "1 minute", "5 minutes", "10 minutes", "30 minutes",
+                            "1 hour",       "2 hours",  "5 hours",   "8 hours"};
     const QVector<qint64> delays{0, 60, 300, 600, 1800, 3600, 7200, 18000, 28800};
     for (int i = 0; i < choices.size(); ++i) {
         EXPECT_EQ(QString::fromLatin1(choices[i].Text), texts[i]);
@@ -113,20 +115,19 @@ TEST_P(Snooze, AddsTheDelayToTheDueMoment)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Snooze,
-    testing::Values(
-        SnoozeCase{"FiveMinutes", At(2026, 1, 3, 0, 0), At(1899, 12, 30, 10, 0), 300, Formats("M/d/yyyy", "h:mm:ss AP"),
-                   At(2026, 1, 3, 10, 5)},
-        SnoozeCase{"ThirtyMinutesOverMidnight", At(2026, 1, 3, 23, 45), At(2026, 1, 3, 23, 45), 1800,
-                   Formats("M/d/yyyy", "h:mm:ss AP"), At(2026, 1, 4, 0, 15)},
-        SnoozeCase{"EightHoursFromEightPm", At(2026, 1, 3, 20, 0), At(2026, 1, 3, 20, 0), 8 * 3600,
-                   Formats("dd.MM.yyyy", "HH:mm:ss"), At(2026, 1, 4, 4, 0)},
-        SnoozeCase{"OverTheYearEnd", At(2026, 12, 31, 22, 30), At(2026, 12, 31, 22, 30), 2 * 3600,
-                   Formats("dd/MM/yyyy", "HH:mm:ss"), At(2027, 1, 1, 0, 30)},
-        SnoozeCase{"TwoDigitYear", At(2026, 2, 28, 23, 59, 30), At(2026, 2, 28, 23, 59, 30), 60,
-                   Formats("M/d/yy", "h:mm:ss AP"), At(2026, 3, 1, 0, 0, 30)},
-        // The time of day goes through the long time format: without seconds they are lost.
-        SnoozeCase{"LongTimeWithoutSeconds", At(2026, 1, 3, 10, 0, 30), At(2026, 1, 3, 10, 0, 30), 60,
-                   Formats("M/d/yyyy", "HH:mm"), At(2026, 1, 3, 10, 1, 0)}),
+    testing::Values(SnoozeCase{"FiveMinutes", At(2026, 1, 3, 0, 0), At(1899, 12, 30, 10, 0), 300,
+                               Formats("M/d/yyyy", "h:mm:ss AP"), At(2026, 1, 3, 10, 5)},
+                    SnoozeCase{"ThirtyMinutesOverMidnight", At(2026, 1, 3, 23, 45), At(2026, 1, 3, 23, 45),
+                               1800, Formats("M/d/yyyy", "h:mm:ss AP"), At(2026, 1, 4, 0, 15)},
+                    SnoozeCase{"EightHoursFromEightPm", At(2026, 1, 3, 20, 0), At(2026, 1, 3, 20, 0),
+                               8 * 3600, Formats("dd.MM.yyyy", "HH:mm:ss"), At(2026, 1, 4, 4, 0)},
+                    SnoozeCase{"OverTheYearEnd", At(2026, 12, 31, 22, 30), At(2026, 12, 31, 22, 30), 2 * 3600,
+                               Formats("dd/MM/yyyy", "HH:mm:ss"), At(2027, 1, 1, 0, 30)},
+                    SnoozeCase{"TwoDigitYear", At(2026, 2, 28, 23, 59, 30), At(2026, 2, 28, 23, 59, 30), 60,
+                               Formats("M/d/yy", "h:mm:ss AP"), At(2026, 3, 1, 0, 0, 30)},
+                    // The time of day goes through the long time format: without seconds they are lost.
+                    SnoozeCase{"LongTimeWithoutSeconds", At(2026, 1, 3, 10, 0, 30), At(2026, 1, 3, 10, 0, 30),
+                               60, Formats("M/d/yyyy", "HH:mm"), At(2026, 1, 3, 10, 1, 0)}),
     [](const testing::TestParamInfo<SnoozeCase>& info) { return std::string(info.param.Name); });
 
 TEST(Snooze, UnreadableJoinedTextRaisesTheDateTimeError)
@@ -137,7 +138,8 @@ TEST(Snooze, UnreadableJoinedTextRaisesTheDateTimeError)
         SnoozedMoment(At(2026, 1, 3, 9, 0), At(2026, 1, 3, 9, 0), 60, f);
         FAIL() << "no error raised";
     } catch (const EConvertError& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("is not a valid date and time"))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("is not a valid date and time")))
+            << e.Message().toStdString();
     }
 }
 

@@ -1,9 +1,9 @@
 // A save that fails leaves the old file whole and takes the change back in memory too, so that
 // what the program shows is what the file holds and a repeated command neither doubles nor
 // loses anything.
-#include "Errors.h"
 #include "StoreTestSupport.h"
-#include "uXMLOperate.h"
+#include "data/Errors.h"
+#include "data/uXMLOperate.h"
 
 #include <csignal>
 #include <functional>
@@ -193,15 +193,18 @@ QString Snapshot(const TXMLOperation& store)
     for (const TTaskInfo& t : tasks)
         text += QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11\n")
                     .arg(t.ID, t.TaskName, t.TaskCategoryID, t.TaskPriorityID, t.TaskContent, t.TaskDueDate,
-                         t.TaskState, BoolToStr(t.Reminder.State), QString::number(t.Reminder.Date + t.Reminder.Time),
-                         BoolToStr(t.MarkFormState), QString::number(t.MarkFormTop));
+                         t.TaskState, BoolToStr(t.Reminder.State),
+                         QString::number(t.Reminder.Date + t.Reminder.Time), BoolToStr(t.MarkFormState),
+                         QString::number(t.MarkFormTop));
     Tcategorylist categories;
     store.GetCategoryList(categories);
     for (const TCategoryInfo& c : categories)
         text += QStringLiteral("%1|%2|%3\n").arg(c.ID, c.CategoryName).arg(c.CategoryIconID);
     TSettingInfo s;
     const_cast<TXMLOperation&>(store).GetSetting(s);
-    text += QStringLiteral("%1|%2|%3|%4\n").arg(BoolToStr(s.AlwaysOnTop), s.SortByColumn, s.DisplayFilter).arg(s.AlphaBlendValue);
+    text += QStringLiteral("%1|%2|%3|%4\n")
+                .arg(BoolToStr(s.AlwaysOnTop), s.SortByColumn, s.DisplayFilter)
+                .arg(s.AlphaBlendValue);
     return text;
 }
 
@@ -250,12 +253,16 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         OperationCase{"UpdateTaskAddingAnew",
                       [](TXMLOperation& s) {
-                          s.UpdateTask(MakeTask(QStringLiteral("task20260105090000000"), QStringLiteral("New"),
-                                                DefaultCategoryID));
+                          s.UpdateTask(MakeTask(QStringLiteral("task20260105090000000"),
+                                                QStringLiteral("New"), DefaultCategoryID));
                       }},
         OperationCase{"DeleteTask", [](TXMLOperation& s) { s.DeleteTask(kFirst); }},
-        OperationCase{"SetTaskState", [](TXMLOperation& s) { s.SetTaskState(kSecond, QStringLiteral("true")); }},
-        OperationCase{"SetTaskReminder", [](TXMLOperation& s) { s.SetTaskReminder(kFirst, {false, 0, 0}); }},
+        OperationCase{"SetTaskState",
+                      [](TXMLOperation& s) { s.SetTaskState(kSecond, QStringLiteral("true")); }},
+        OperationCase{"SetTaskReminder",
+                      [](TXMLOperation& s) {
+                          s.SetTaskReminder(kFirst, {false, 0, 0});
+                      }},
         OperationCase{"UpdateMarkForm",
                       [](TXMLOperation& s) {
                           TTaskInfo t;
@@ -263,12 +270,15 @@ INSTANTIATE_TEST_SUITE_P(
                           t.MarkFormTop = 300;
                           s.UpdateMarkForm(t);
                       }},
-        OperationCase{"AddCategory",
-                      [](TXMLOperation& s) {
-                          s.AddCategory({QStringLiteral("category20260105090000000"), QStringLiteral("Work"), 5});
-                      }},
+        OperationCase{
+            "AddCategory",
+            [](TXMLOperation& s) {
+                s.AddCategory({QStringLiteral("category20260105090000000"), QStringLiteral("Work"), 5});
+            }},
         OperationCase{"UpdateCategory",
-                      [](TXMLOperation& s) { s.UpdateCategory({DefaultCategoryID, QStringLiteral("Home"), 6}); }},
+                      [](TXMLOperation& s) {
+                          s.UpdateCategory({DefaultCategoryID, QStringLiteral("Home"), 6});
+                      }},
         OperationCase{"DeleteCategory", [](TXMLOperation& s) { s.DeleteCategory(DefaultCategoryID); }},
         OperationCase{"SaveSetting",
                       [](TXMLOperation& s) {

@@ -1,8 +1,8 @@
 // Settings: a value is read and written only while its switch is on; the display filter has its own
 // operation.
-#include "Errors.h"
 #include "StoreTestSupport.h"
-#include "uXMLOperate.h"
+#include "data/Errors.h"
+#include "data/uXMLOperate.h"
 
 #include <optional>
 

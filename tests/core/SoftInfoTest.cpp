@@ -1,6 +1,6 @@
-#include "BaseVar.h"
 #include "TestFolder.h"
-#include "uFunction.h"
+#include "data/BaseVar.h"
+#include "data/uFunction.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +54,11 @@ TEST(SoftInfo, ReadsEntriesOneFourAndFiveAndCutsLongOnes)
 {
     TestFolder folder;
     const QString longName = QString(300, QLatin1Char('n'));
-    folder.Write(QStringLiteral("Res.dll"), "# comment\n1=" + longName.toUtf8() +
-                                                "\n2=ignored\n4=https://home.example/\r\n5=mail@home.example\n");
-    const RecSoftInfo info = LoadSoftInfo(folder.File(QStringLiteral("Res.dll")), QStringLiteral(TASKWICK_EXECUTABLE));
+    folder.Write(QStringLiteral("Res.dll"),
+                 "# comment\n1=" + longName.toUtf8() +
+                     "\n2=ignored\n4=https://home.example/\r\n5=mail@home.example\n");
+    const RecSoftInfo info =
+        LoadSoftInfo(folder.File(QStringLiteral("Res.dll")), QStringLiteral(TASKWICK_EXECUTABLE));
     EXPECT_EQ(info.SoftName, QString(253, QLatin1Char('n')));
     EXPECT_EQ(info.HomePage, QStringLiteral("https://home.example/"));
     EXPECT_EQ(info.EMail, QStringLiteral("mail@home.example"));

@@ -1,6 +1,6 @@
 // Which data file each store operation saves, with a stored and with an unknown identifier.
 #include "StoreTestSupport.h"
-#include "uXMLOperate.h"
+#include "data/uXMLOperate.h"
 
 #include <functional>
 #include <memory>

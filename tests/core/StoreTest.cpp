@@ -1,6 +1,6 @@
-#include "Errors.h"
 #include "TestFolder.h"
-#include "uXMLOperate.h"
+#include "data/Errors.h"
+#include "data/uXMLOperate.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +18,20 @@ TEST(DataFiles, AnEmptyFolderGetsTheThreeDefaultFilesByteForByte)
     TestFolder folder;
     TXMLOperation store(folder.Path(), Us());
     EXPECT_EQ(folder.Read(QStringLiteral("task.qrn")), QByteArray("<tasklist>\r\n</tasklist>\r\n"));
-    EXPECT_EQ(folder.Read(QStringLiteral("category.qrn")),
-              QByteArray("<categorylist>\r\n<category20081124202715129><categoryname>Personal</categoryname>"
-                         "<categoryiconid>4</categoryiconid></category20081124202715129>\r\n</categorylist>\r\n"));
-    EXPECT_EQ(folder.Read(QStringLiteral("setting.qrn")),
-              QByteArray("<setting>\r\n<startwithwindows>true</startwithwindows>\r\n"
-                         "<minimizeonstart>false</minimizeonstart>\r\n<alwaysontop>false</alwaysontop>\r\n"
-                         "<alphablendstate>false</alphablendstate>\r\n<alphablendvalue>220</alphablendvalue>\r\n"
-                         "<markformalphablendstate>true</markformalphablendstate>\r\n"
-                         "<markformalphablendvalue>220</markformalphablendvalue>\r\n"
-                         "<donetaskputinbottom>false</donetaskputinbottom>\r\n"
-                         "<sortbycolumn>default</sortbycolumn>\r\n<displayfilter>all</displayfilter>\r\n"
-                         "</setting>\r\n"));
+    EXPECT_EQ(
+        folder.Read(QStringLiteral("category.qrn")),
+        QByteArray("<categorylist>\r\n<category20081124202715129><categoryname>Personal</categoryname>"
+                   "<categoryiconid>4</categoryiconid></category20081124202715129>\r\n</categorylist>\r\n"));
+    EXPECT_EQ(
+        folder.Read(QStringLiteral("setting.qrn")),
+        QByteArray("<setting>\r\n<startwithwindows>true</startwithwindows>\r\n"
+                   "<minimizeonstart>false</minimizeonstart>\r\n<alwaysontop>false</alwaysontop>\r\n"
+                   "<alphablendstate>false</alphablendstate>\r\n<alphablendvalue>220</alphablendvalue>\r\n"
+                   "<markformalphablendstate>true</markformalphablendstate>\r\n"
+                   "<markformalphablendvalue>220</markformalphablendvalue>\r\n"
+                   "<donetaskputinbottom>false</donetaskputinbottom>\r\n"
+                   "<sortbycolumn>default</sortbycolumn>\r\n<displayfilter>all</displayfilter>\r\n"
+                   "</setting>\r\n"));
     TTaskInfoList tasks;
     store.GetTaskList(tasks);
     EXPECT_TRUE(tasks.isEmpty());

@@ -2,9 +2,9 @@
 // a counter of file saves, and the fixture folder.
 #pragma once
 
-#include "BaseAppVar.h"
 #include "Regions.h"
 #include "TestFolder.h"
+#include "data/BaseAppVar.h"
 
 #include <QHash>
 #include <QStringList>

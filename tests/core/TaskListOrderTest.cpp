@@ -1,6 +1,6 @@
 // The order, done placement and filter of the task list, and the appearance arithmetic.
-#include "TaskListOrder.h"
-#include "WindowAppearanceRule.h"
+#include "data/TaskListOrder.h"
+#include "data/WindowAppearanceRule.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 namespace {
 
-TTaskInfo Task(const QString& id, const QString& priority = QStringLiteral("1"), const QString& name = QString(),
-               const QString& state = QStringLiteral("false"))
+TTaskInfo Task(const QString& id, const QString& priority = QStringLiteral("1"),
+               const QString& name = QString(), const QString& state = QStringLiteral("false"))
 {
     TTaskInfo task;
     task.ID = id;
@@ -58,12 +58,9 @@ TEST(TaskSortKey, EachColumnHasItsKey)
         bool known;
     };
     const Case cases[] = {
-        {"priority", "2", true},
-        {"category", "category20240101000000000", true},
-        {"due date", "12/1/2008", true},
-        {"task name", "z", true},
-        {"default", "", false},
-        {"name", "", false},
+        {"priority", "2", true},         {"category", "category20240101000000000", true},
+        {"due date", "12/1/2008", true}, {"task name", "z", true},
+        {"default", "", false},          {"name", "", false},
     };
     for (const Case& c : cases) {
         bool known = !c.known;
@@ -84,12 +81,14 @@ TEST(TaskSortKey, TheNameKeyIsItsFirstCharacterWithOnlyAToZLowered)
         {QStringLiteral("Avocado"), "a"},
         {QString(), ""},
         {QStringLiteral("1st"), "1"},
-        {QStringLiteral("Äpfel"), QStringLiteral("Ä").toUtf8()}, // not lowered
+        {QStringLiteral("Äpfel"), QStringLiteral("Ä").toUtf8()},   // not lowered
         {QStringLiteral("😀 party"), QStringLiteral("😀").toUtf8()}, // a whole character, not half of one
         {QStringLiteral("[x]"), "["},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TaskSortKey(Task(QStringLiteral("t"), QStringLiteral("1"), c.name), QStringLiteral("task name")), c.key)
+        EXPECT_EQ(
+            TaskSortKey(Task(QStringLiteral("t"), QStringLiteral("1"), c.name), QStringLiteral("task name")),
+            c.key)
             << c.name.toStdString();
 }
 
@@ -117,7 +116,8 @@ TEST(SortTaskList, TheWorkedExamplesOfTheExchangeProcedure)
 
 TEST(SortTaskList, TheColumnIsReadInAnyLetterCaseAndUnknownColumnsKeepTheOrder)
 {
-    const TTaskInfoList list = {Task(QStringLiteral("T1"), QStringLiteral("2")), Task(QStringLiteral("T2"), QStringLiteral("0")),
+    const TTaskInfoList list = {Task(QStringLiteral("T1"), QStringLiteral("2")),
+                                Task(QStringLiteral("T2"), QStringLiteral("0")),
                                 Task(QStringLiteral("T3"), QStringLiteral("1"))};
     struct Case
     {
@@ -173,8 +173,8 @@ TEST(SortTaskList, KeysCompareAsBytesNotAsNumbersOrDates)
 TEST(SortTaskList, GroupsByCategoryIdentifierNotByName)
 {
     TTaskInfoList list;
-    const char* categories[] = {"category20240101000000000", "category20081124202715129", "category20240101000000000",
-                                "category20081124202715129"};
+    const char* categories[] = {"category20240101000000000", "category20081124202715129",
+                                "category20240101000000000", "category20081124202715129"};
     for (int i = 0; i < 4; ++i) {
         list << Task(QStringLiteral("T%1").arg(i + 1));
         list.last().TaskCategoryID = QString::fromLatin1(categories[i]);
@@ -195,7 +195,8 @@ TEST(SortTaskList, MatchesThePlainProcedureOnManyEqualKeys)
                              QString(QChar(u"aBbAc"[random.bounded(5)])));
             TTaskInfoList sorted = list;
             SortTaskList(sorted, SortBy(column));
-            ASSERT_EQ(Ids(sorted), PlainExchangeSort(list, column)) << column.toStdString() << " round " << round;
+            ASSERT_EQ(Ids(sorted), PlainExchangeSort(list, column))
+                << column.toStdString() << " round " << round;
         }
     }
     TTaskInfoList empty;
@@ -205,7 +206,8 @@ TEST(SortTaskList, MatchesThePlainProcedureOnManyEqualKeys)
 
 TEST(SortTaskList, KeepsEveryFieldOfTheTasks)
 {
-    TTaskInfo full = Task(QStringLiteral("T2"), QStringLiteral("0"), QStringLiteral("full"), QStringLiteral("true"));
+    TTaskInfo full =
+        Task(QStringLiteral("T2"), QStringLiteral("0"), QStringLiteral("full"), QStringLiteral("true"));
     full.TaskContent = QStringLiteral("content");
     full.Reminder.State = true;
     full.MarkFormTop = 12;
@@ -250,7 +252,8 @@ TEST(DisplayFilter, ShowsAllOneCategoryOrAllWhenItNamesNoCategory)
         {"", false, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DisplayFilterShowsTask(QString::fromLatin1(c.filter), c.namesCategory, task), c.shown) << c.filter;
+        EXPECT_EQ(DisplayFilterShowsTask(QString::fromLatin1(c.filter), c.namesCategory, task), c.shown)
+            << c.filter;
 }
 
 TEST(TaskStateTicked, UntickedOnlyForTheExactTextFalse)
@@ -288,11 +291,11 @@ TEST(BottomRightPlace, TouchesTheBottomRightCornerOfTheWorkArea)
         QPoint place;
     };
     const Case cases[] = {
-        {QRect(0, 0, 1024, 738), QSize(547, 407), QPoint(477, 331)},  // 30-pixel task bar at the bottom
-        {QRect(0, 30, 1024, 738), QSize(547, 407), QPoint(477, 361)}, // at the top
-        {QRect(60, 0, 964, 768), QSize(547, 407), QPoint(477, 361)},  // at the left
+        {QRect(0, 0, 1024, 738), QSize(547, 407), QPoint(477, 331)},      // 30-pixel task bar at the bottom
+        {QRect(0, 30, 1024, 738), QSize(547, 407), QPoint(477, 361)},     // at the top
+        {QRect(60, 0, 964, 768), QSize(547, 407), QPoint(477, 361)},      // at the left
         {QRect(1920, 0, 1280, 1024), QSize(547, 407), QPoint(2653, 617)}, // a second screen on the right
-        {QRect(0, 0, 500, 300), QSize(547, 407), QPoint(-47, -107)},  // larger than the work area
+        {QRect(0, 0, 500, 300), QSize(547, 407), QPoint(-47, -107)},      // larger than the work area
     };
     for (const Case& c : cases) {
         const QPoint place = BottomRightPlace(c.workArea, c.frame);

@@ -1,7 +1,7 @@
 // Reading and writing task records: what each task operation writes, and what a stored text reads as.
-#include "Errors.h"
 #include "StoreTestSupport.h"
-#include "uXMLOperate.h"
+#include "data/Errors.h"
+#include "data/uXMLOperate.h"
 
 namespace {
 

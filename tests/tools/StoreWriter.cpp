@@ -9,9 +9,9 @@
 //   S n    the display filter set to the text n
 //
 // The turn starts with the task file at every start; the numbers go on from what is stored.
-#include "Errors.h"
-#include "SaveFile.h"
-#include "uXMLOperate.h"
+#include "data/Errors.h"
+#include "data/SaveFile.h"
+#include "data/uXMLOperate.h"
 
 #include <QList>
 

@@ -1,14 +1,15 @@
 // The about box and the commands that lead out of the program: what is shown, and what
 // would be handed to the desktop (the opener is replaced, so nothing is started).
-#include "AboutForm.h"
-#include "ImageList.h"
-#include "Application.h"
-#include "BaseVar.h"
-#include "Func.h"
-#include "Platform.h"
+#include "ui/AboutForm.h"
 #include "TestFolder.h"
 #include "UiTestSupport.h"
-#include "uXMLOperate.h"
+#include "app/Application.h"
+#include "data/BaseVar.h"
+#include "data/uXMLOperate.h"
+#include "platform/Folders.h"
+#include "platform/Platform.h"
+#include "reminder/ImageList.h"
+#include "ui/Func.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -114,11 +115,13 @@ TEST_F(AboutFormTest, ShowsTheProductTextsAtTheirPlaces)
         // font makes the caption reach that place.
         EXPECT_EQ(form->LabHome->text(), QStringLiteral("https://corvalen.example/taskwick/"));
         EXPECT_EQ(form->LabHome->y(), 288);
-        EXPECT_EQ(form->LabHome->x(), qMax(56, form->Label2->x() + form->Label2->width() + TFrmAboutForm::CaptionGap));
+        EXPECT_EQ(form->LabHome->x(),
+                  qMax(56, form->Label2->x() + form->Label2->width() + TFrmAboutForm::CaptionGap));
         EXPECT_EQ(form->Label1->text(), QStringLiteral("E-Mail:"));
         EXPECT_EQ(form->LabEmail->text(), QStringLiteral("taskwick@corvalen.example"));
         EXPECT_EQ(form->Label3->pos(), QPoint(40, 251));
-        EXPECT_TRUE(form->Label3->text().contains(QStringLiteral("Corvalen"))) << form->Label3->text().toStdString();
+        EXPECT_TRUE(form->Label3->text().contains(QStringLiteral("Corvalen")))
+            << form->Label3->text().toStdString();
         EXPECT_FALSE(form->Label3->text().contains(u'\n'));
         EXPECT_EQ(form->LabProName->font().pixelSize(), 24);
         EXPECT_TRUE(form->LabProName->font().bold());
@@ -148,7 +151,8 @@ TEST_F(AboutFormTest, TheEmailAddressStaysInsideTheBox)
         SoftInfo.EMail = c.address;
         RunAboutBox([&](TFrmAboutForm* form) {
             EXPECT_EQ(form->LabEmail->text(), c.address);
-            EXPECT_EQ(form->LabEmail->width(), form->LabEmail->sizeHint().width()) << "the whole address is shown";
+            EXPECT_EQ(form->LabEmail->width(), form->LabEmail->sizeHint().width())
+                << "the whole address is shown";
             EXPECT_EQ(form->LabEmail->y(), 288);
             EXPECT_EQ(form->Label1->y(), 288);
             EXPECT_EQ(form->LabEmail->x() - form->Label1->x(), 40) << "caption and link move together";
@@ -255,7 +259,8 @@ TEST_F(AboutFormTest, TheHomePageAndMailCommandsHandTheProductInformationToTheDe
     ASSERT_EQ(FRequests.size(), 3);
     EXPECT_EQ(FRequests[0].Url, QUrl(QStringLiteral("https://corvalen.example/taskwick/")));
     EXPECT_EQ(FRequests[1].Url.toString(), QStringLiteral("mailto:taskwick@corvalen.example"));
-    EXPECT_EQ(FRequests[2].Url.toString(), QStringLiteral("mailto:")) << "an empty address gives the bare scheme";
+    EXPECT_EQ(FRequests[2].Url.toString(), QStringLiteral("mailto:"))
+        << "an empty address gives the bare scheme";
     for (const Platform::OpenRequest& request : FRequests)
         EXPECT_TRUE(request.Program.isEmpty());
 }
@@ -270,7 +275,8 @@ TEST_F(AboutFormTest, TheHelpCommandOpensTheHelpFileBesideTheExecutable)
     QDir::setCurrent(before);
     ASSERT_EQ(FRequests.size(), 1);
     ASSERT_TRUE(FRequests[0].Url.isLocalFile()) << FRequests[0].Url.toString().toStdString();
-    EXPECT_EQ(FRequests[0].Url.toLocalFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/Help.chm"));
+    EXPECT_EQ(FRequests[0].Url.toLocalFile(),
+              QCoreApplication::applicationDirPath() + QStringLiteral("/Help.chm"));
     EXPECT_NE(FRequests[0].Url.toLocalFile(), elsewhere.File(QStringLiteral("Help.chm")));
 }
 

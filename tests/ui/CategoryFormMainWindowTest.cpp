@@ -1,11 +1,11 @@
 // The dialogs opened from the real main window: what the selector and the grid show after them.
-#include "BaseFunc.h"
-#include "CategoryAddEditForm.h"
-#include "CategoryForm.h"
-#include "MainForm.h"
-#include "TaskAddEditForm.h"
 #include "TaskAddEditFormFixture.h"
-#include "TaskList.h"
+#include "ui/BaseFunc.h"
+#include "ui/CategoryAddEditForm.h"
+#include "ui/CategoryForm.h"
+#include "ui/MainForm.h"
+#include "ui/TaskAddEditForm.h"
+#include "ui/TaskList.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,11 +1,11 @@
 // The category manager and the category editor, opened through OpenCategoryManager.
-#include "BaseFunc.h"
-#include "CategoryAddEditForm.h"
-#include "CategoryForm.h"
-#include "ImageList.h"
-#include "MarkForm.h"
-#include "ReminderThread.h"
+#include "ui/CategoryForm.h"
 #include "TaskAddEditFormFixture.h"
+#include "reminder/ImageList.h"
+#include "reminder/MarkForm.h"
+#include "reminder/ReminderThread.h"
+#include "ui/BaseFunc.h"
+#include "ui/CategoryAddEditForm.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>
@@ -67,7 +67,8 @@ TEST_F(CategoryManagerTest, AFreshFileListsPersonalWithItsIconAndNoFocusedRow)
         EXPECT_TRUE(list->isColumnHidden(CxTreeListCelIconID));
         EXPECT_EQ(list->columnWidth(CxTreeListCelName), 140);
         EXPECT_EQ(list->columnWidth(CxTreeListCelIcon), 50);
-        EXPECT_LT(list->header()->visualIndex(CxTreeListCelName), list->header()->visualIndex(CxTreeListCelIcon));
+        EXPECT_LT(list->header()->visualIndex(CxTreeListCelName),
+                  list->header()->visualIndex(CxTreeListCelIcon));
 
         ASSERT_EQ(list->topLevelItemCount(), 1);
         QTreeWidgetItem* row = list->topLevelItem(0);
@@ -92,7 +93,8 @@ TEST_F(CategoryManagerTest, AFreshFileListsPersonalWithItsIconAndNoFocusedRow)
         EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
 
         const QStringList captions{"&Add", "&Edit", "&Delete", "&Close"};
-        const QList<QPushButton*> buttons{manager->BitBtn1, manager->BitBtn2, manager->BitBtn3, manager->BitBtn4};
+        const QList<QPushButton*> buttons{manager->BitBtn1, manager->BitBtn2, manager->BitBtn3,
+                                          manager->BitBtn4};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(buttons[i]->text(), captions[i]);
             EXPECT_EQ(buttons[i]->size(), QSize(53, 25));
@@ -184,7 +186,8 @@ TEST_F(CategoryManagerTest, TheIconButtonsAreOneGroupWithExactlyOneDown)
                 EXPECT_EQ(editor->IconGroup->id(button), k + ImageFirstCategory);
                 // Each button is on show in full, none folded away.
                 EXPECT_TRUE(button->isVisible());
-                EXPECT_TRUE(editor->rect().contains(QRect(button->mapTo(editor, QPoint(0, 0)), button->size())));
+                EXPECT_TRUE(
+                    editor->rect().contains(QRect(button->mapTo(editor, QPoint(0, 0)), button->size())));
                 EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect());
             }
             ExpectNothingClipped(editor);
@@ -259,7 +262,8 @@ TEST_F(CategoryManagerTest, ADoubleClickOnARowEditsIt)
         });
         ASSERT_TRUE(ClickRow(manager->TreeListCategory, CxTreeListCelName, QStringLiteral("Work"), true));
         EXPECT_TRUE(*opened);
-        EXPECT_EQ(ColumnTexts(manager->TreeListCategory, CxTreeListCelName), QStringList({"Office", "Personal"}));
+        EXPECT_EQ(ColumnTexts(manager->TreeListCategory, CxTreeListCelName),
+                  QStringList({"Office", "Personal"}));
         EXPECT_EQ(SelectedName(manager), QStringLiteral("Office"));
         EXPECT_EQ(Category(WorkID).CategoryIconID, 13);
         ClickCentre(manager->BitBtn4);
@@ -277,7 +281,8 @@ TEST_F(CategoryManagerTest, TwoCategoriesMayShareAName)
             });
             ClickCentre(manager->BitBtn1);
         }
-        EXPECT_EQ(ColumnTexts(manager->TreeListCategory, CxTreeListCelName), QStringList({"Home", "Home", "Personal"}));
+        EXPECT_EQ(ColumnTexts(manager->TreeListCategory, CxTreeListCelName),
+                  QStringList({"Home", "Home", "Personal"}));
         ClickCentre(manager->BitBtn4);
     }));
     const Tcategorylist stored = Categories();
@@ -351,12 +356,13 @@ TEST_F(CategoryManagerTest, DeleteAsksAndOnYesRemovesTheCategoryWithItsTasks)
 
         answers.SetAnswer(QMessageBox::Yes);
         ClickCentre(manager->BitBtn3);
-        EXPECT_EQ(ColumnTexts(manager->TreeListCategory, CxTreeListCelName), QStringList({"Personal", "Zoo"}));
+        EXPECT_EQ(ColumnTexts(manager->TreeListCategory, CxTreeListCelName),
+                  QStringList({"Personal", "Zoo"}));
         EXPECT_TRUE(manager->TreeListCategory->selectedItems().isEmpty());
         ClickCentre(manager->BitBtn4);
     }));
-    const QString question = QStringLiteral(
-        "Are you sure you want to delete this category? This will cause deletion of all task in this category.");
+    const QString question = QStringLiteral("Are you sure you want to delete this category? This will cause "
+                                            "deletion of all task in this category.");
     EXPECT_EQ(answers.Texts, QStringList({question, question}));
     ASSERT_EQ(answers.Buttons.size(), 2);
     EXPECT_EQ(answers.Buttons[0], QMessageBox::Yes | QMessageBox::No);
@@ -409,8 +415,10 @@ TEST_F(CategoryManagerTest, EachOpeningOfTheEditorIsFresh)
 TEST_F(CategoryManagerTest, DeletingACategoryStopsTheRemindersAndClosesTheNotesOfItsTasks)
 {
     StoreCategory(WorkID, QStringLiteral("Work"), 6);
-    const TTaskInfo gone = StoreRunningTask(QStringLiteral("task20240101000000001"), QStringLiteral("In work"), WorkID);
-    const TTaskInfo kept = StoreRunningTask(QStringLiteral("task20240101000000002"), QStringLiteral("Personal"));
+    const TTaskInfo gone =
+        StoreRunningTask(QStringLiteral("task20240101000000001"), QStringLiteral("In work"), WorkID);
+    const TTaskInfo kept =
+        StoreRunningTask(QStringLiteral("task20240101000000002"), QStringLiteral("Personal"));
     QPointer<TFrmMarkInfoForm> goneNote = NoteOf(gone.ID);
     ASSERT_FALSE(goneNote.isNull());
     ASSERT_NE(ReminderOf(gone.ID), nullptr);

@@ -2,17 +2,17 @@
 // window shows.
 #pragma once
 
-#include "BaseAppVar.h"
-#include "BaseFunc.h"
-#include "Clock.h"
-#include "FormatSettings.h"
-#include "MainForm.h"
-#include "MarkForm.h"
-#include "ReminderThread.h"
-#include "TaskList.h"
 #include "TestFolder.h"
 #include "UiTestSupport.h"
-#include "uXMLOperate.h"
+#include "data/BaseAppVar.h"
+#include "data/Clock.h"
+#include "data/FormatSettings.h"
+#include "data/uXMLOperate.h"
+#include "reminder/MarkForm.h"
+#include "reminder/ReminderThread.h"
+#include "ui/BaseFunc.h"
+#include "ui/MainForm.h"
+#include "ui/TaskList.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,10 +20,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 #include <functional>
-#include <ostream>
+#include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 // Readable failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -58,8 +58,10 @@ inline bool ProcessUntil(const std::function<bool()>& done)
 }
 
 // A task of the default category, not done, normal priority, no due date, no reminder.
-inline TTaskInfo MakeTask(const QString& id, const QString& name, const QString& priority = QStringLiteral("1"),
-                          const QString& state = QStringLiteral("false"), const QString& category = DefaultCategoryID)
+inline TTaskInfo MakeTask(const QString& id, const QString& name,
+                          const QString& priority = QStringLiteral("1"),
+                          const QString& state = QStringLiteral("false"),
+                          const QString& category = DefaultCategoryID)
 {
     TTaskInfo task;
     task.ID = id;
@@ -176,7 +178,8 @@ protected:
     QPoint DoneBoxCentre(const QString& id) const
     {
         QTreeWidgetItem* row = Row(id);
-        const QModelIndex index = Grid()->model()->index(Grid()->indexOfTopLevelItem(row), CxTreeListColTaskState);
+        const QModelIndex index =
+            Grid()->model()->index(Grid()->indexOfTopLevelItem(row), CxTreeListColTaskState);
         QStyleOptionViewItem option;
         option.initFrom(Grid()->viewport());
         option.widget = Grid();

@@ -1,12 +1,13 @@
 // The main window: its layout, menus, commands, selector, tray behaviour and appearance.
-#include "Application.h"
-#include "BaseFunc.h"
-#include "BaseVar.h"
-#include "ImageList.h"
 #include "MainFormFixture.h"
-#include "Platform.h"
-#include "WindowAppearanceRule.h"
-#include "uFunction.h"
+#include "app/Application.h"
+#include "data/BaseVar.h"
+#include "data/WindowAppearanceRule.h"
+#include "data/uFunction.h"
+#include "platform/Commands.h"
+#include "platform/Platform.h"
+#include "reminder/ImageList.h"
+#include "ui/BaseFunc.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -166,9 +167,10 @@ TEST_F(MainWindowTest, TheToolBarHoldsItsButtonsInOrderAndTheCategorySelectorAtT
     EXPECT_FALSE(bar->isMovable());
     const QList<QAction*> actions = bar->actions();
     ASSERT_EQ(actions.size(), 13);
-    const QList<QAction*> buttons = {nullptr,             Form->ActOpeAddTask, Form->ActOpeEditTask, Form->ActOpeDelTask,
-                                     Form->ActOpeSetting, nullptr,             Form->ActSysHomePage, Form->ActSysEmail,
-                                     Form->ActSysHelp,    Form->ActSysAbout,   nullptr};
+    const QList<QAction*> buttons = {
+        nullptr, Form->ActOpeAddTask,  Form->ActOpeEditTask, Form->ActOpeDelTask, Form->ActOpeSetting,
+        nullptr, Form->ActSysHomePage, Form->ActSysEmail,    Form->ActSysHelp,    Form->ActSysAbout,
+        nullptr};
     int left = 0;
     for (int i = 0; i < buttons.size(); ++i) {
         SCOPED_TRACE(i);
@@ -208,14 +210,16 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
     const Menu menus[] = {
         {MenuBarMenu(Form.get(), QStringLiteral("&File")),
          {QStringLiteral("Add Task ...\tCtrl+A"), QStringLiteral("Edit Task\tCtrl+E"),
-          QStringLiteral("Delete Task\tCtrl+D"), QStringLiteral("-"), QStringLiteral("&Setting"), QStringLiteral("-"),
-          QStringLiteral("&Exit")}},
+          QStringLiteral("Delete Task\tCtrl+D"), QStringLiteral("-"), QStringLiteral("&Setting"),
+          QStringLiteral("-"), QStringLiteral("&Exit")}},
         {MenuBarMenu(Form.get(), QStringLiteral("&Help")),
-         {QStringLiteral("Home Page"), QStringLiteral("&Email"), QStringLiteral("&Help"), QStringLiteral("&About")}},
+         {QStringLiteral("Home Page"), QStringLiteral("&Email"), QStringLiteral("&Help"),
+          QStringLiteral("&About")}},
         {Form->PopupMenu1,
          {QStringLiteral("&Open"), QStringLiteral("-"), QStringLiteral("Add Task ...\tCtrl+A"),
-          QStringLiteral("&Setting"), QStringLiteral("-"), QStringLiteral("Home&Page"), QStringLiteral("&Email"),
-          QStringLiteral("&Help"), QStringLiteral("&About"), QStringLiteral("-"), QStringLiteral("&Exit")}},
+          QStringLiteral("&Setting"), QStringLiteral("-"), QStringLiteral("Home&Page"),
+          QStringLiteral("&Email"), QStringLiteral("&Help"), QStringLiteral("&About"), QStringLiteral("-"),
+          QStringLiteral("&Exit")}},
         {Form->PopupMenu2,
          {QStringLiteral("Add Task ...\tCtrl+A"), QStringLiteral("Edit Task\tCtrl+E"),
           QStringLiteral("Delete Task\tCtrl+D"), QStringLiteral("-"), QStringLiteral("&Setting")}},
@@ -231,8 +235,8 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
         for (const QAction* action : menus[m].menu->actions())
             EXPECT_FALSE(showsIcon(action)) << action->text().toStdString();
     for (const QAction* action : Form->PopupMenu1->actions()) {
-        const bool help = QStringList({QStringLiteral("Home&Page"), QStringLiteral("&Email"), QStringLiteral("&Help"),
-                                       QStringLiteral("&About")})
+        const bool help = QStringList({QStringLiteral("Home&Page"), QStringLiteral("&Email"),
+                                       QStringLiteral("&Help"), QStringLiteral("&About")})
                               .contains(action->text());
         EXPECT_EQ(showsIcon(action), help) << action->text().toStdString();
     }
@@ -245,7 +249,8 @@ TEST_F(MainWindowTest, PicturesAreDrawnSharpAtSingleAndDoubleScale)
     QList<QIcon> icons;
     for (int i = 0; i < ImageCount; ++i)
         icons << CategoryImage(i);
-    for (const char* name : {"addtask", "edittask", "deletetask", "setting", "homepage", "email", "help", "about"})
+    for (const char* name :
+         {"addtask", "edittask", "deletetask", "setting", "homepage", "email", "help", "about"})
         icons << ToolBarImage(QString::fromLatin1(name));
     icons << TrayImage() << ApplicationImage();
     EXPECT_TRUE(CategoryImage(-1).isNull());
@@ -273,8 +278,10 @@ TEST_F(MainWindowTest, PicturesAreDrawnSharpAtSingleAndDoubleScale)
 
 TEST_F(MainWindowTest, TheSelectorListsTheCategoriesThenAllAndEditCategories)
 {
-    const QString work = CategoryWithIcon(QStringLiteral("category20240101000000000"), QStringLiteral("Work"), 7);
-    const QString home = CategoryWithIcon(QStringLiteral("category20230101000000000"), QStringLiteral("Home"), 12);
+    const QString work =
+        CategoryWithIcon(QStringLiteral("category20240101000000000"), QStringLiteral("Work"), 7);
+    const QString home =
+        CategoryWithIcon(QStringLiteral("category20230101000000000"), QStringLiteral("Home"), 12);
     XMLOperation->SaveDisplayFilter(home);
     CreateForm();
     QComboBox* selector = Form->CmbCategory;
@@ -285,8 +292,10 @@ TEST_F(MainWindowTest, TheSelectorListsTheCategoriesThenAllAndEditCategories)
         QString value;
     };
     const Entry entries[] = {
-        {QStringLiteral("Personal"), 4, DefaultCategoryID}, {QStringLiteral("Work"), 7, work},
-        {QStringLiteral("Home"), 12, home},                 {QStringLiteral("All"), ImageAll, QStringLiteral("all")},
+        {QStringLiteral("Personal"), 4, DefaultCategoryID},
+        {QStringLiteral("Work"), 7, work},
+        {QStringLiteral("Home"), 12, home},
+        {QStringLiteral("All"), ImageAll, QStringLiteral("all")},
         {QStringLiteral("Edit Categories"), ImageEditCategories, QStringLiteral("edit")},
     };
     ASSERT_EQ(selector->count(), 5);
@@ -313,9 +322,11 @@ TEST_F(MainWindowTest, TheSelectorListsTheCategoriesThenAllAndEditCategories)
 
 TEST_F(MainWindowTest, PickingAnEntryStoresTheFilterAndRefillsTheGrid)
 {
-    const QString work = CategoryWithIcon(QStringLiteral("category20240101000000000"), QStringLiteral("Work"), 7);
+    const QString work =
+        CategoryWithIcon(QStringLiteral("category20240101000000000"), QStringLiteral("Work"), 7);
     XMLOperation->AddTask(MakeTask(Id(1), QStringLiteral("home"), QStringLiteral("1")));
-    XMLOperation->AddTask(MakeTask(Id(2), QStringLiteral("work"), QStringLiteral("1"), QStringLiteral("false"), work));
+    XMLOperation->AddTask(
+        MakeTask(Id(2), QStringLiteral("work"), QStringLiteral("1"), QStringLiteral("false"), work));
     ShowActive();
     QComboBox* selector = Form->CmbCategory;
     ASSERT_EQ(selector->currentText(), QStringLiteral("All"));
@@ -366,7 +377,11 @@ TEST_F(MainWindowTest, AddTaskOpensTheEditorAndRefillsTheGridAfterwards)
     const Way ways[] = {
         {"Ctrl+A", [this] { QTest::keyClick(Grid(), Qt::Key_A, Qt::ControlModifier); }},
         {"tool bar", [this] { QTest::mouseClick(Button(Form->ActOpeAddTask), Qt::LeftButton); }},
-        {"File menu", [this] { MenuItem(MenuBarMenu(Form.get(), QStringLiteral("&File")), QStringLiteral("Add Task ..."))->trigger(); }},
+        {"File menu",
+         [this] {
+             MenuItem(MenuBarMenu(Form.get(), QStringLiteral("&File")), QStringLiteral("Add Task ..."))
+                 ->trigger();
+         }},
         {"tray menu", [this] { MenuItem(Form->PopupMenu1, QStringLiteral("Add Task ..."))->trigger(); }},
     };
     int n = 0;
@@ -413,7 +428,8 @@ TEST_F(MainWindowTest, EditTaskOpensTheEditorOnTheFocusedTaskOnly)
     const QRect cell = Grid()->visualItemRect(Row(Id(1)));
     // Through the window, so that the press, release, press, release make the double-click.
     const QPoint at(Grid()->header()->sectionViewportPosition(CxTreeListColTaskName) + 10, cell.center().y());
-    QTest::mouseDClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, Grid()->viewport()->mapTo(Form.get(), at));
+    QTest::mouseDClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       Grid()->viewport()->mapTo(Form.get(), at));
     EXPECT_EQ(byDoubleClick.Text, QStringLiteral("first"));
     EXPECT_EQ(FocusedId(), Id(1));
 }
@@ -449,7 +465,8 @@ TEST_F(MainWindowTest, DeleteAsksAndDeletesOnlyOnYes)
         const bool deleted = c.answer == QMessageBox::Yes;
         EXPECT_EQ(XMLOperation->HasTask(Id(2)), !deleted);
         EXPECT_EQ(Row(Id(2)) == nullptr, deleted);
-        EXPECT_EQ(CountText(), deleted ? QStringLiteral(" Task Count : 1") : QStringLiteral(" Task Count : 2"));
+        EXPECT_EQ(CountText(),
+                  deleted ? QStringLiteral(" Task Count : 1") : QStringLiteral(" Task Count : 2"));
         EXPECT_EQ(FocusedId(), deleted ? QString() : Id(2));
         EXPECT_TRUE(XMLOperation->HasTask(Id(1)));
         XMLOperation->DeleteTask(Id(1));
@@ -564,7 +581,9 @@ TEST_F(MainWindowTest, SettingsOpenAndTheGridTakesTheFocusAndTheNewOrder)
     XMLOperation->AddTask(MakeTask(Id(2), QStringLiteral("high"), QStringLiteral("0")));
     ShowActive();
     Form->CmbCategory->setFocus();
-    SeenModal seen([this](QWidget*) { ChangeSetting([](TSettingInfo& s) { s.SortByColumn = QStringLiteral("priority"); }); });
+    SeenModal seen([this](QWidget*) {
+        ChangeSetting([](TSettingInfo& s) { s.SortByColumn = QStringLiteral("priority"); });
+    });
     QTest::mouseClick(Button(Form->ActOpeSetting), Qt::LeftButton);
     EXPECT_EQ(seen.Name, QStringLiteral("FrmSettingForm"));
     EXPECT_EQ(RowIds(), QStringList({Id(2), Id(1)}));
@@ -743,8 +762,8 @@ TEST_F(MainWindowTest, OpacityFollowsTheTransparencySetting)
         int alpha;
     };
     // A stored opacity that would hide the windows reaches them as the nearest visible one.
-    const Case cases[] = {{true, 220, 220}, {true, 0, 51}, {true, 300, 255}, {true, 255, 255},
-                          {false, 220, 255}, {false, 0, 255}};
+    const Case cases[] = {{true, 220, 220}, {true, 0, 51},     {true, 300, 255},
+                          {true, 255, 255}, {false, 220, 255}, {false, 0, 255}};
     ShowForm();
     QWidget dialog;
     for (const Case& c : cases) {

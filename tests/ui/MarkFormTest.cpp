@@ -1,7 +1,7 @@
 // The desktop notes: window, texts, place, dragging, "Close", transparency and saving.
-#include "NotePlacement.h"
-#include "Platform.h"
 #include "ReminderFixture.h"
+#include "data/NotePlacement.h"
+#include "platform/Platform.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -44,8 +44,8 @@ protected:
         QMouseEvent move(QEvent::MouseMove, QPointF(local + by), QPointF(global + by), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(where, &move);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local + by), QPointF(global + by), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local + by), QPointF(global + by),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(where, &release);
     }
 
@@ -182,7 +182,8 @@ TEST_F(MarkFormTest, PlaceOnNoScreenGivesTheDefaultPlace)
     EXPECT_EQ(Note(QStringLiteral("task2"))->pos(), QPoint(10, 10));
     // The place it is shown at is the one saved at the end.
     SaveMarkFormPositions();
-    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("markformleft")), QString::number(DefaultPlace().x()));
+    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("markformleft")),
+              QString::number(DefaultPlace().x()));
 }
 
 // A stored place must leave a piece of the note itself to grab: its transparent border is no
@@ -404,8 +405,10 @@ TEST_F(MarkFormTest, SaveMarkFormPositionsWritesEveryOpenNote)
     ShowDesktopNotes();
     Note(QStringLiteral("task2"))->move(111, 222);
     SaveMarkFormPositions();
-    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("markformtop")), QString::number(DefaultPlace().y()));
-    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("markformleft")), QString::number(DefaultPlace().x()));
+    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("markformtop")),
+              QString::number(DefaultPlace().y()));
+    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("markformleft")),
+              QString::number(DefaultPlace().x()));
     EXPECT_EQ(StoredText(QStringLiteral("task2"), QStringLiteral("markformtop")), QStringLiteral("222"));
     EXPECT_EQ(StoredText(QStringLiteral("task2"), QStringLiteral("markformleft")), QStringLiteral("111"));
     EXPECT_EQ(StoredText(QStringLiteral("task3"), QStringLiteral("markformstate")), QStringLiteral("false"));

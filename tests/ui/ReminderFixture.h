@@ -2,17 +2,17 @@
 // pop-up and the desktop notes; and helpers to find what is on the screen.
 #pragma once
 
-#include "Alarm.h"
-#include "BaseAppVar.h"
-#include "BaseFunc.h"
-#include "Clock.h"
-#include "FormatSettings.h"
-#include "MarkForm.h"
-#include "ReminderThread.h"
-#include "ShowTaskForm.h"
 #include "TestFolder.h"
 #include "UiTestSupport.h"
-#include "uXMLOperate.h"
+#include "data/BaseAppVar.h"
+#include "data/Clock.h"
+#include "data/FormatSettings.h"
+#include "data/uXMLOperate.h"
+#include "reminder/Alarm.h"
+#include "reminder/MarkForm.h"
+#include "reminder/ReminderThread.h"
+#include "reminder/ShowTaskForm.h"
+#include "ui/BaseFunc.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,16 +1,16 @@
 // The settings dialog driven as a person drives it: opened through OpenSettings, controls
 // clicked and keys pressed, closed with Ok or Cancel; what it stored and applied is read back.
-#include "BaseFunc.h"
-#include "DesktopEntry.h"
-#include "MainForm.h"
-#include "MarkForm.h"
-#include "Platform.h"
-#include "ReminderThread.h"
-#include "SettingForm.h"
-#include "TaskList.h"
+#include "ui/SettingForm.h"
 #include "TestFolder.h"
 #include "UiTestSupport.h"
-#include "uXMLOperate.h"
+#include "data/DesktopEntry.h"
+#include "data/uXMLOperate.h"
+#include "platform/Platform.h"
+#include "reminder/MarkForm.h"
+#include "reminder/ReminderThread.h"
+#include "ui/BaseFunc.h"
+#include "ui/MainForm.h"
+#include "ui/TaskList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,7 +76,8 @@ protected:
     void SetUp() override
     {
         XMLOperation = new TXMLOperation(FData.Path(), TFormatSettings{});
-        FConfig = std::make_unique<TScopedEnv>("XDG_CONFIG_HOME", FUser.File(QStringLiteral("config")).toUtf8());
+        FConfig =
+            std::make_unique<TScopedEnv>("XDG_CONFIG_HOME", FUser.File(QStringLiteral("config")).toUtf8());
         if (!MarkFormList)
             MarkFormList = new TStringObjectList<TFrmMarkInfoForm>();
     }
@@ -109,7 +110,10 @@ protected:
         XMLOperation->SaveSetting(setting);
     }
 
-    QString EntryPath() const { return FUser.File(QStringLiteral("config/autostart/CorvalenPellory.desktop")); }
+    QString EntryPath() const
+    {
+        return FUser.File(QStringLiteral("config/autostart/CorvalenPellory.desktop"));
+    }
 
     // Opens the dialog as the setting command does and runs `act` while it is shown. A dialog
     // that `act` leaves open is cancelled, so a failing check cannot hang the run.
@@ -159,7 +163,8 @@ TEST_F(SettingFormTest, ControlsStandAtTheirPlacesWithTheirCaptions)
     RunDialog([](TFrmSettingForm* form) {
         EXPECT_EQ(form->windowTitle(), QStringLiteral("Setting"));
         EXPECT_EQ(form->size(), QSize(322, 257));
-        EXPECT_FALSE(form->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint)) << "the border is sizeable";
+        EXPECT_FALSE(form->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint))
+            << "the border is sizeable";
         struct Place
         {
             QWidget* control;
@@ -219,9 +224,12 @@ TEST_F(SettingFormTest, ControlsStandAtTheirPlacesWithTheirCaptions)
             QPoint place;
         };
         const LabelPlace labels[] = {
-            {form->labBegin, form->GroupBox2, {112, 53}},     {form->LabPosition, form->GroupBox2, {194, 53}},
-            {form->LabEnd, form->GroupBox2, {277, 53}},       {form->LabMarkBegin, form->GroupBox3, {112, 53}},
-            {form->LabMarkPosition, form->GroupBox3, {194, 53}}, {form->LabMarkEnd, form->GroupBox3, {277, 53}},
+            {form->labBegin, form->GroupBox2, {112, 53}},
+            {form->LabPosition, form->GroupBox2, {194, 53}},
+            {form->LabEnd, form->GroupBox2, {277, 53}},
+            {form->LabMarkBegin, form->GroupBox3, {112, 53}},
+            {form->LabMarkPosition, form->GroupBox3, {194, 53}},
+            {form->LabMarkEnd, form->GroupBox3, {277, 53}},
         };
         for (const LabelPlace& l : labels) {
             EXPECT_EQ(l.label->parentWidget(), l.parent) << l.label->objectName().toStdString();
@@ -278,8 +286,9 @@ TEST_F(SettingFormTest, OpeningWithTransparencyOffGreysTheTrackBarAtItsPreset)
         EXPECT_FALSE(form->ChkAlphablend->isChecked());
         EXPECT_EQ(form->TrackBar1->value(), 220);
         EXPECT_EQ(form->LabPosition->text(), QStringLiteral("220"));
-        for (QWidget* control : {static_cast<QWidget*>(form->TrackBar1), static_cast<QWidget*>(form->labBegin),
-                                 static_cast<QWidget*>(form->LabPosition), static_cast<QWidget*>(form->LabEnd)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(form->TrackBar1), static_cast<QWidget*>(form->labBegin),
+              static_cast<QWidget*>(form->LabPosition), static_cast<QWidget*>(form->LabEnd)})
             EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
         // The notes' transparency is on in a new setting file: its controls are live.
         EXPECT_TRUE(form->ChkMarkAlphablend->isChecked());
@@ -294,8 +303,9 @@ TEST_F(SettingFormTest, CheckingTransparencyEnablesTheTrackBarAndMovingItShowsTh
     RunDialog([](TFrmSettingForm* form) {
         ClickBox(form->ChkAlphablend);
         EXPECT_TRUE(form->ChkAlphablend->isChecked());
-        for (QWidget* control : {static_cast<QWidget*>(form->TrackBar1), static_cast<QWidget*>(form->labBegin),
-                                 static_cast<QWidget*>(form->LabPosition), static_cast<QWidget*>(form->LabEnd)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(form->TrackBar1), static_cast<QWidget*>(form->labBegin),
+              static_cast<QWidget*>(form->LabPosition), static_cast<QWidget*>(form->LabEnd)})
             EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
         for (int i = 0; i < 40; ++i)
             QTest::keyClick(form->TrackBar1, Qt::Key_Left);
@@ -417,8 +427,8 @@ TEST_F(SettingFormTest, SortColumnOpensOnItsItemAndStoresTheItemInLowerCase)
         QString shown;
     };
     const Case cases[] = {
-        {"", "Default"},           {"no such column", "Default"}, {"Task Name", "Default"},
-        {"category", "Category"}, {"due date", "Due Date"},       {"priority", "Priority"},
+        {"", "Default"},          {"no such column", "Default"}, {"Task Name", "Default"},
+        {"category", "Category"}, {"due date", "Due Date"},      {"priority", "Priority"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
@@ -511,7 +521,8 @@ TEST_F(SettingFormTest, EscDoesNotCloseTheDialogAndEnterIsOk)
 
 TEST_F(SettingFormTest, StartWithWindowsWritesTheAutostartEntryOnEveryOkAndRemovesIt)
 {
-    ASSERT_FALSE(QFileInfo::exists(FUser.File(QStringLiteral("config")))) << "the folders are made when needed";
+    ASSERT_FALSE(QFileInfo::exists(FUser.File(QStringLiteral("config"))))
+        << "the folders are made when needed";
     Store([](TSettingInfo& s) { s.StartWithWindows = false; });
     RunDialog([](TFrmSettingForm* form) {
         EXPECT_FALSE(form->ChkStartWithWindows->isChecked());
@@ -524,14 +535,16 @@ TEST_F(SettingFormTest, StartWithWindowsWritesTheAutostartEntryOnEveryOkAndRemov
         QSettings entry(EntryPath(), QSettings::IniFormat);
         entry.beginGroup(QStringLiteral("Desktop Entry"));
         EXPECT_EQ(entry.value(QStringLiteral("Type")).toString(), QStringLiteral("Application"));
-        EXPECT_EQ(entry.value(QStringLiteral("X-GNOME-Autostart-enabled")).toString(), QStringLiteral("true"));
+        EXPECT_EQ(entry.value(QStringLiteral("X-GNOME-Autostart-enabled")).toString(),
+                  QStringLiteral("true"));
     }
     QFile file(EntryPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     const QStringList exec = lines.filter(QRegularExpression(QStringLiteral("^Exec=")));
     ASSERT_EQ(exec.size(), 1);
-    EXPECT_EQ(DesktopEntry::SplitExecValue(exec.first().mid(5)), QStringList{QCoreApplication::applicationFilePath()});
+    EXPECT_EQ(DesktopEntry::SplitExecValue(exec.first().mid(5)),
+              QStringList{QCoreApplication::applicationFilePath()});
     file.close();
 
     // Written again on the next Ok even though the box was not touched.
@@ -597,7 +610,9 @@ TEST_F(SettingFormTest, StayOnTopWindowsAreOrdinaryWhileTheDialogIsOpen)
     popup.show();
     ASSERT_TRUE(popup.windowHandle());
     bool onTopDuring = true;
-    RunDialog([&](TFrmSettingForm*) { onTopDuring = popup.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); });
+    RunDialog([&](TFrmSettingForm*) {
+        onTopDuring = popup.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    });
     EXPECT_FALSE(onTopDuring);
     EXPECT_TRUE(popup.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
@@ -736,7 +751,8 @@ TEST(AutostartEntryTest, APathWithBlanksAndShellCharactersStartsTheRightProgram)
 
     EXPECT_TRUE(Platform::RemoveAutostartEntry(QStringLiteral("CorvalenPellory"), &error));
     EXPECT_FALSE(entry.exists());
-    EXPECT_TRUE(Platform::RemoveAutostartEntry(QStringLiteral("CorvalenPellory"), &error)) << "a missing entry is no error";
+    EXPECT_TRUE(Platform::RemoveAutostartEntry(QStringLiteral("CorvalenPellory"), &error))
+        << "a missing entry is no error";
 }
 
 TEST(AutostartEntryTest, ARewriteReplacesTheWholeEntry)
@@ -745,8 +761,10 @@ TEST(AutostartEntryTest, ARewriteReplacesTheWholeEntry)
     TScopedEnv config("XDG_CONFIG_HOME", user.File(QStringLiteral("config")).toUtf8());
     QString error;
     ASSERT_TRUE(Platform::WriteAutostartEntry(QStringLiteral("CorvalenPellory"),
-                                              QStringLiteral("/opt/a much longer folder name/taskwick"), &error));
-    ASSERT_TRUE(Platform::WriteAutostartEntry(QStringLiteral("CorvalenPellory"), QStringLiteral("/opt/t"), &error));
+                                              QStringLiteral("/opt/a much longer folder name/taskwick"),
+                                              &error));
+    ASSERT_TRUE(
+        Platform::WriteAutostartEntry(QStringLiteral("CorvalenPellory"), QStringLiteral("/opt/t"), &error));
     const QByteArray text = user.Read(QStringLiteral("config/autostart/CorvalenPellory.desktop"));
     EXPECT_TRUE(text.contains("\nExec=/opt/t\n")) << text.toStdString();
     EXPECT_FALSE(text.contains("longer"));

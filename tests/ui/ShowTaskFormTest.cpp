@@ -1,6 +1,6 @@
 // The reminder pop-up: its window, the alarm, and what OK and the close box write.
 #include "ReminderFixture.h"
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 
 using ShowTaskFormTest = ReminderTest;
-
 
 TEST_F(ShowTaskFormTest, WindowControlsAndPlace)
 {
@@ -50,8 +49,8 @@ TEST_F(ShowTaskFormTest, WindowControlsAndPlace)
     QStringList choices;
     for (int i = 0; i < popup->CmbRemindIn->count(); ++i)
         choices << popup->CmbRemindIn->itemText(i);
-    EXPECT_EQ(choices, (QStringList{"Don't Remind", "1 minute", "5 minutes", "10 minutes", "30 minutes", "1 hour",
-                                    "2 hours", "5 hours", "8 hours"}));
+    EXPECT_EQ(choices, (QStringList{"Don't Remind", "1 minute", "5 minutes", "10 minutes", "30 minutes",
+                                    "1 hour", "2 hours", "5 hours", "8 hours"}));
     EXPECT_EQ(popup->CmbRemindIn->currentText(), QStringLiteral("Don't Remind"));
 
     // Flush with the work area's bottom-right corner, frame included.
@@ -167,7 +166,8 @@ TEST_P(ShowTaskFormSnooze, AddsTheDelayToTheDueMomentAndWritesIt)
     Confirm(popup, c.Choice);
 
     EXPECT_TRUE(Popups().isEmpty());
-    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskreminderstate")), QStringLiteral("true"));
+    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskreminderstate")),
+              QStringLiteral("true"));
     EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskreminderdate")), c.StoredDate);
     EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskremindertime")), c.StoredTime);
     TReminderThread* thread = Listed(QStringLiteral("task1"));
@@ -178,13 +178,14 @@ TEST_P(ShowTaskFormSnooze, AddsTheDelayToTheDueMomentAndWritesIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShowTaskFormSnooze,
-    testing::Values(SnoozeCase{"FiveMinutesAt1002", Moment(1, 3, 10, 0), "5 minutes", 10, 2, "1/3/2026", "10:05:00 AM"},
-                    SnoozeCase{"FiveMinutesAt1020", Moment(1, 3, 10, 0), "5 minutes", 10, 20, "1/3/2026", "10:05:00 AM"},
-                    SnoozeCase{"ThirtyMinutesOverMidnight", Moment(1, 3, 23, 45), "30 minutes", 23, 46, "1/4/2026",
-                               "12:15:00 AM"},
-                    SnoozeCase{"EightHoursFromEightPm", Moment(1, 3, 20, 0), "8 hours", 20, 1, "1/4/2026", "4:00:00 AM"},
-                    SnoozeCase{"OneMinute", Moment(1, 3, 10, 0), "1 minute", 10, 0, "1/3/2026", "10:01:00 AM"},
-                    SnoozeCase{"OneHour", Moment(1, 3, 10, 0), "1 hour", 10, 0, "1/3/2026", "11:00:00 AM"}),
+    testing::Values(
+        SnoozeCase{"FiveMinutesAt1002", Moment(1, 3, 10, 0), "5 minutes", 10, 2, "1/3/2026", "10:05:00 AM"},
+        SnoozeCase{"FiveMinutesAt1020", Moment(1, 3, 10, 0), "5 minutes", 10, 20, "1/3/2026", "10:05:00 AM"},
+        SnoozeCase{"ThirtyMinutesOverMidnight", Moment(1, 3, 23, 45), "30 minutes", 23, 46, "1/4/2026",
+                   "12:15:00 AM"},
+        SnoozeCase{"EightHoursFromEightPm", Moment(1, 3, 20, 0), "8 hours", 20, 1, "1/4/2026", "4:00:00 AM"},
+        SnoozeCase{"OneMinute", Moment(1, 3, 10, 0), "1 minute", 10, 0, "1/3/2026", "10:01:00 AM"},
+        SnoozeCase{"OneHour", Moment(1, 3, 10, 0), "1 hour", 10, 0, "1/3/2026", "11:00:00 AM"}),
     [](const testing::TestParamInfo<SnoozeCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(ShowTaskFormTest, FiveMinutesConfirmedAt1002FiresAgainAt1005)
@@ -222,9 +223,12 @@ TEST_F(ShowTaskFormTest, DontRemindWritesFalseKeepsTheTextsAndStopsTheObject)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_TRUE(Popups().isEmpty());
-    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskreminderstate")), QStringLiteral("false"));
-    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskreminderdate")), QStringLiteral("1/3/2026"));
-    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskremindertime")), QStringLiteral("10:00:00 AM"));
+    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskreminderstate")),
+              QStringLiteral("false"));
+    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskreminderdate")),
+              QStringLiteral("1/3/2026"));
+    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskremindertime")),
+              QStringLiteral("10:00:00 AM"));
     EXPECT_EQ(ReminderThreadList->Count(), 0);
     TickAt(1, 3, 11, 0);
     EXPECT_TRUE(Popups().isEmpty());
@@ -287,7 +291,8 @@ TEST_F(ShowTaskFormTest, OkAfterTheObjectWasReplacedWorksFromTheStoredTask)
     SetClock(1, 3, 10, 1);
     Confirm(popup, QStringLiteral("10 minutes"));
     EXPECT_TRUE(Popups().isEmpty());
-    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskremindertime")), QStringLiteral("10:10:00 AM"));
+    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskremindertime")),
+              QStringLiteral("10:10:00 AM"));
     ASSERT_EQ(ReminderThreadList->Count(), 1);
     EXPECT_EQ(Listed(QStringLiteral("task1")), current);
     EXPECT_FALSE(current->Reminded());
@@ -306,7 +311,8 @@ TEST_F(ShowTaskFormTest, OkAfterTheObjectWasStoppedRestartsFromTheStoredTask)
     ASSERT_TRUE(popup->Thread.isNull());
 
     Confirm(popup, QStringLiteral("5 minutes"));
-    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskremindertime")), QStringLiteral("10:05:00 AM"));
+    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskremindertime")),
+              QStringLiteral("10:05:00 AM"));
     ASSERT_NE(Listed(QStringLiteral("task1")), nullptr);
     TickAt(1, 3, 10, 5);
     EXPECT_EQ(Popups().size(), 1);
@@ -319,7 +325,8 @@ TEST_F(ShowTaskFormTest, DontRemindAfterTheObjectWasReplacedStopsTheCurrentOne)
     ASSERT_NE(popup, nullptr);
     StartTaskReminder(task);
     Confirm(popup, QStringLiteral("Don't Remind"));
-    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskreminderstate")), QStringLiteral("false"));
+    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskreminderstate")),
+              QStringLiteral("false"));
     EXPECT_EQ(ReminderThreadList->Count(), 0);
 }
 
@@ -366,7 +373,8 @@ TEST_F(ShowTaskFormTest, UnreadableReminderTextShowsTheErrorAndKeepsThePopupOpen
 TEST_F(ShowTaskFormTest, AlarmFileThatCannotBePlayedGivesTheBeep)
 {
     bool fromFile = true;
-    auto connection = QObject::connect(&TAlarm::Instance(), &TAlarm::Sounded, [&fromFile](bool f) { fromFile = f; });
+    auto connection =
+        QObject::connect(&TAlarm::Instance(), &TAlarm::Sounded, [&fromFile](bool f) { fromFile = f; });
     TAlarm::Instance().SetFile(Folder.File(QStringLiteral("missing.wav")));
     TAlarm::Instance().Play();
     EXPECT_FALSE(fromFile);

@@ -1,7 +1,7 @@
 // One running program per data folder: the first start listens, a later one finds it through
 // the data folder whatever its environment, and talks only to a socket and a peer of its user.
-#include "SingleInstance.h"
-#include "LocalSocket.h"
+#include "app/SingleInstance.h"
+#include "platform/LocalSocket.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,31 +2,31 @@
 // the task and category editors as a person would.
 #pragma once
 
-#include "BaseAppVar.h"
-#include "Clock.h"
-#include "BaseFunc.h"
-#include "FormatSettings.h"
-#include "MarkForm.h"
-#include "ReminderThread.h"
 #include "TestFolder.h"
 #include "UiTestSupport.h"
-#include "uXMLOperate.h"
+#include "data/BaseAppVar.h"
+#include "data/Clock.h"
+#include "data/FormatSettings.h"
+#include "data/uXMLOperate.h"
+#include "reminder/MarkForm.h"
+#include "reminder/ReminderThread.h"
+#include "ui/BaseFunc.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
-#include <gtest/gtest.h>
 #include <functional>
-#include <ostream>
+#include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 // Readable failure messages for Qt values.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -117,7 +117,8 @@ protected:
         return i < 0 ? nullptr : MarkFormList->Objects(i);
     }
     // Stores the task and gives it its running reminder and desktop note, as at start-up.
-    TTaskInfo StoreRunningTask(const QString& id, const QString& name, const QString& categoryId = DefaultCategoryID)
+    TTaskInfo StoreRunningTask(const QString& id, const QString& name,
+                               const QString& categoryId = DefaultCategoryID)
     {
         TTaskInfo task;
         task.ID = id;
@@ -216,7 +217,8 @@ template <typename T> std::shared_ptr<bool> WhenDialogOpens(std::function<void(T
             // As a person sees it: the dialog is the active window, holding the keyboard focus.
             dialog->activateWindow();
             if (!QTest::qWaitForWindowActive(dialog))
-                ADD_FAILURE() << "the dialog " << dialog->objectName().toStdString() << " did not become active";
+                ADD_FAILURE() << "the dialog " << dialog->objectName().toStdString()
+                              << " did not become active";
             act(dialog);
             if (guard && guard->isVisible()) {
                 ADD_FAILURE() << "the dialog " << guard->objectName().toStdString() << " was left open";

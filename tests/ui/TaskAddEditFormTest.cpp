@@ -1,23 +1,23 @@
 // The task editor, opened through its openers and driven by keyboard and mouse.
-#include "BaseFunc.h"
-#include "Errors.h"
-#include "CategoryAddEditForm.h"
-#include "CategoryForm.h"
-#include "ImageList.h"
-#include "TaskAddEditForm.h"
+#include "ui/TaskAddEditForm.h"
 #include "TaskAddEditFormFixture.h"
+#include "data/Errors.h"
+#include "reminder/ImageList.h"
+#include "ui/BaseFunc.h"
+#include "ui/CategoryAddEditForm.h"
+#include "ui/CategoryForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimeEdit>
 
 #include <cstring>
@@ -95,7 +95,8 @@ TEST_F(TaskEditorTest, ANewTaskStartsEmptyWithTheFirstCategoryNormalPriorityAndG
         EXPECT_FALSE(form->TpkReminderDate->isEnabled());
         EXPECT_EQ(form->TpkDueDate->date(), FixedNow().date());
         EXPECT_EQ(form->TpkReminderDate->date(), FixedNow().date());
-        EXPECT_EQ(form->TpkReminderTime->time().toString(QStringLiteral("HH:mm:ss")), QStringLiteral("09:30:45"));
+        EXPECT_EQ(form->TpkReminderTime->time().toString(QStringLiteral("HH:mm:ss")),
+                  QStringLiteral("09:30:45"));
         EXPECT_EQ(form->TpkReminderTime->displayFormat(), QStringLiteral("HH:mm:ss"));
         EXPECT_EQ(form->BitBtn1->text(), QStringLiteral("&Ok"));
         EXPECT_TRUE(form->BitBtn1->isDefault());
@@ -130,9 +131,9 @@ TEST_F(TaskEditorTest, TheFocusMovesThroughTheControlsInTheOrderOfTheForm)
             visited.append(focused->objectName());
             QTest::keyClick(focused, Qt::Key_Tab);
         }
-        EXPECT_EQ(visited, QStringList({"EdtTaskName", "CmbCategory", "meoTaskContent", "CmbPriority",
-                                        "ChkBoxDueDate", "ChkBoxReminder", "BitBtn1", "BitBtn4",
-                                        "ChkMarkOnDesktop"}));
+        EXPECT_EQ(visited,
+                  QStringList({"EdtTaskName", "CmbCategory", "meoTaskContent", "CmbPriority", "ChkBoxDueDate",
+                               "ChkBoxReminder", "BitBtn1", "BitBtn4", "ChkMarkOnDesktop"}));
         ClickCentre(form->BitBtn4);
     }));
 }
@@ -144,7 +145,8 @@ TEST_F(TaskEditorTest, AddWithOnlyANameTypedStoresTheDefaultsFieldByField)
         QTest::keyClick(form->EdtTaskName, Qt::Key_Return); // the default button
     }));
     const TTaskInfo task = OnlyTask();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^task\\d{17}$")).match(task.ID).hasMatch()) << task.ID.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^task\\d{17}$")).match(task.ID).hasMatch())
+        << task.ID.toStdString();
     EXPECT_EQ(task.ID, QStringLiteral("task20240315093045123"));
     EXPECT_EQ(task.TaskName, QStringLiteral("Buy milk"));
     EXPECT_EQ(task.TaskCategoryID, DefaultCategoryID);
@@ -221,11 +223,12 @@ TEST_P(TaskNameTest, TheNameIsStoredAsTheNameBoxTookIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Names, TaskNameTest,
-    ::testing::Values(NameCase{"OnlyBlanks", QStringLiteral("   "), QStringLiteral("   ")},
-                      NameCase{"BlanksAroundAreKept", QStringLiteral("  tea  "), QStringLiteral("  tea  ")},
-                      NameCase{"TwoHundredCharacters", QString(200, QLatin1Char('x')), QString(200, QLatin1Char('x'))},
-                      NameCase{"TheTwoHundredAndFirstIsRefused", QString(200, QLatin1Char('y')) + QLatin1Char('z'),
-                               QString(200, QLatin1Char('y'))}),
+    ::testing::Values(
+        NameCase{"OnlyBlanks", QStringLiteral("   "), QStringLiteral("   ")},
+        NameCase{"BlanksAroundAreKept", QStringLiteral("  tea  "), QStringLiteral("  tea  ")},
+        NameCase{"TwoHundredCharacters", QString(200, QLatin1Char('x')), QString(200, QLatin1Char('x'))},
+        NameCase{"TheTwoHundredAndFirstIsRefused", QString(200, QLatin1Char('y')) + QLatin1Char('z'),
+                 QString(200, QLatin1Char('y'))}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.Title); });
 
 TEST_F(TaskEditorTest, EveryControlReachesItsFieldAndTheContentKeepsItsLineBreaks)
@@ -295,7 +298,7 @@ TEST_F(TaskEditorTest, TheDueDateIsWrittenAndReadInTheUsersShortDateFormat)
 struct ReopenCase
 {
     const char* Title;
-    QString DueDate;  // as stored
+    QString DueDate; // as stored
     bool Reminder;
     QString Priority;
     bool OnDesktop;
@@ -355,10 +358,11 @@ TEST_P(TaskReopenTest, EditModeShowsTheStoredTask)
 
 INSTANTIATE_TEST_SUITE_P(
     Tasks, TaskReopenTest,
-    ::testing::Values(ReopenCase{"NoDueDateNoReminder", QString(), false, QStringLiteral("2"), false},
-                      ReopenCase{"DueDateOnly", QStringLiteral("4/3/2024"), false, QStringLiteral("0"), false},
-                      ReopenCase{"ReminderOnly", QString(), true, QStringLiteral("1"), false},
-                      ReopenCase{"DueDateAndReminder", QStringLiteral("4/3/2024"), true, QStringLiteral("1"), false}),
+    ::testing::Values(
+        ReopenCase{"NoDueDateNoReminder", QString(), false, QStringLiteral("2"), false},
+        ReopenCase{"DueDateOnly", QStringLiteral("4/3/2024"), false, QStringLiteral("0"), false},
+        ReopenCase{"ReminderOnly", QString(), true, QStringLiteral("1"), false},
+        ReopenCase{"DueDateAndReminder", QStringLiteral("4/3/2024"), true, QStringLiteral("1"), false}),
     [](const ::testing::TestParamInfo<ReopenCase>& info) { return std::string(info.param.Title); });
 
 TEST_F(TaskEditorTest, EditingKeepsTheIdentifierAndTheDoneState)
@@ -440,9 +444,9 @@ TEST_F(TaskEditorTest, AFullDiskStoresNothingUntilThereIsRoomAndCancelLeavesNoth
         GTEST_SKIP() << "mounting a small file system needs root";
     const QString disk = Folder.File(QStringLiteral("disk"));
     QDir().mkpath(disk);
-    ASSERT_EQ(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                          QStringLiteral("-o"), QStringLiteral("size=256k"),
-                                                          QStringLiteral("tmpfs"), disk}),
+    ASSERT_EQ(QProcess::execute(QStringLiteral("mount"),
+                                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                 QStringLiteral("size=256k"), QStringLiteral("tmpfs"), disk}),
               0);
     auto unmount = qScopeGuard([&disk] {
         delete XMLOperation;
@@ -482,7 +486,8 @@ TEST_F(TaskEditorTest, AFullDiskStoresNothingUntilThereIsRoomAndCancelLeavesNoth
         PressOk(form);
     }));
     ASSERT_EQ(answers.Texts.size(), 1);
-    EXPECT_TRUE(answers.Texts[0].contains(QString::fromLocal8Bit(strerror(ENOSPC)))) << answers.Texts[0].toStdString();
+    EXPECT_TRUE(answers.Texts[0].contains(QString::fromLocal8Bit(strerror(ENOSPC))))
+        << answers.Texts[0].toStdString();
     EXPECT_EQ(Tasks().size(), 1);
     EXPECT_EQ(storedIds(), 1);
     EXPECT_EQ(MarkFormList->Count(), 1);
@@ -531,12 +536,13 @@ TEST_F(TaskEditorTest, EditCategoriesOpensTheManagerAndRefillsTheComboWithItsFir
         EXPECT_EQ(form->CmbCategory->currentText(), QStringLiteral("Work"));
         auto managerOpened = WhenDialogOpens<TFrmCategoryForm>([form](TFrmCategoryForm* manager) {
             EXPECT_EQ(manager->parentWidget(), form);
-            auto editorOpened = WhenDialogOpens<TFrmCategoryAddEditForm>([manager](TFrmCategoryAddEditForm* editor) {
-                // Three dialogs deep: task editor, manager, category editor.
-                EXPECT_EQ(editor->parentWidget(), manager);
-                QTest::keyClicks(editor->EdtCategoryName, QStringLiteral("Garden"));
-                ClickCentre(editor->BitBtn1);
-            });
+            auto editorOpened =
+                WhenDialogOpens<TFrmCategoryAddEditForm>([manager](TFrmCategoryAddEditForm* editor) {
+                    // Three dialogs deep: task editor, manager, category editor.
+                    EXPECT_EQ(editor->parentWidget(), manager);
+                    QTest::keyClicks(editor->EdtCategoryName, QStringLiteral("Garden"));
+                    ClickCentre(editor->BitBtn1);
+                });
             ClickCentre(manager->BitBtn1);
             EXPECT_TRUE(*editorOpened);
             ClickCentre(manager->BitBtn4);
@@ -679,7 +685,8 @@ TEST_F(TaskEditorTest, AddingWithAReminderStartsTheTasksReminderWithTheRecordWri
 
 TEST_F(TaskEditorTest, EditingATaskOnTheDesktopKeepsItsNoteWhereItIsWithTheNewTexts)
 {
-    const TTaskInfo task = StoreRunningTask(QStringLiteral("task20240101120000000"), QStringLiteral("Old name"));
+    const TTaskInfo task =
+        StoreRunningTask(QStringLiteral("task20240101120000000"), QStringLiteral("Old name"));
     TFrmMarkInfoForm* note = NoteOf(task.ID);
     ASSERT_NE(note, nullptr);
     note->move(321, 123); // where the user dragged it
@@ -701,7 +708,8 @@ TEST_F(TaskEditorTest, EditingATaskOnTheDesktopKeepsItsNoteWhereItIsWithTheNewTe
 
 TEST_F(TaskEditorTest, SwitchingDisplayOnDesktopOffClosesTheNoteAndStoresItsLastPlace)
 {
-    const TTaskInfo task = StoreRunningTask(QStringLiteral("task20240101120000000"), QStringLiteral("Pinned"));
+    const TTaskInfo task =
+        StoreRunningTask(QStringLiteral("task20240101120000000"), QStringLiteral("Pinned"));
     QPointer<TFrmMarkInfoForm> note = NoteOf(task.ID);
     ASSERT_FALSE(note.isNull());
     note->move(222, 111);

@@ -1,7 +1,7 @@
 // The task grid: columns, rows, order, done placement, filter, count, colours, focus.
-#include "BaseFunc.h"
-#include "ImageList.h"
 #include "MainFormFixture.h"
+#include "reminder/ImageList.h"
+#include "ui/BaseFunc.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -60,8 +60,10 @@ TEST_F(TaskListTest, ColumnsHaveTheirHeadersWidthsAndOrderAndCannotBeRearranged)
 
 TEST_F(TaskListTest, EachRowShowsItsTaskLikeTheStoreHoldsIt)
 {
-    const QString work = CategoryWithIcon(QStringLiteral("category20240101000000000"), QStringLiteral("Work"), 9);
-    TTaskInfo high = MakeTask(Id(1), QStringLiteral("Pay the rent"), QStringLiteral("0"), QStringLiteral("true"), work);
+    const QString work =
+        CategoryWithIcon(QStringLiteral("category20240101000000000"), QStringLiteral("Work"), 9);
+    TTaskInfo high =
+        MakeTask(Id(1), QStringLiteral("Pay the rent"), QStringLiteral("0"), QStringLiteral("true"), work);
     high.TaskDueDate = QStringLiteral("3/31/2024");
     high.Reminder.State = true;
     high.Reminder.Date = DateToTDateTime(QDate(2024, 3, 30));
@@ -113,7 +115,8 @@ TEST_F(TaskListTest, OnlyTheExactTextFalseLeavesTheBoxEmpty)
 {
     const char* states[] = {"false", "true", "", "False", "1"};
     for (int i = 0; i < 5; ++i)
-        XMLOperation->AddTask(MakeTask(Id(i), QStringLiteral("t"), QStringLiteral("1"), QString::fromLatin1(states[i])));
+        XMLOperation->AddTask(
+            MakeTask(Id(i), QStringLiteral("t"), QStringLiteral("1"), QString::fromLatin1(states[i])));
     CreateForm();
     ASSERT_EQ(Grid()->topLevelItemCount(), 5);
     EXPECT_EQ(Row(Id(0))->checkState(CxTreeListColTaskState), Qt::Unchecked);
@@ -153,7 +156,8 @@ TEST_F(TaskListTest, SortColumnInAnyLetterCaseOrdersTheRows)
 
 TEST_F(TaskListTest, DoneTasksGoBelowTheOthersOnlyWhenTheSettingSaysSo)
 {
-    XMLOperation->AddTask(MakeTask(Id(1), QStringLiteral("done high"), QStringLiteral("0"), QStringLiteral("true")));
+    XMLOperation->AddTask(
+        MakeTask(Id(1), QStringLiteral("done high"), QStringLiteral("0"), QStringLiteral("true")));
     XMLOperation->AddTask(MakeTask(Id(2), QStringLiteral("low"), QStringLiteral("2")));
     XMLOperation->AddTask(MakeTask(Id(3), QStringLiteral("empty state"), QStringLiteral("1"), QString()));
     ChangeSetting([](TSettingInfo& s) { s.SortByColumn = QStringLiteral("priority"); });
@@ -170,9 +174,11 @@ TEST_F(TaskListTest, DoneTasksGoBelowTheOthersOnlyWhenTheSettingSaysSo)
 
 TEST_F(TaskListTest, DisplayFilterChoosesTheRowsAndTheCountFollowsThem)
 {
-    const QString work = CategoryWithIcon(QStringLiteral("category20240101000000000"), QStringLiteral("Work"), 5);
+    const QString work =
+        CategoryWithIcon(QStringLiteral("category20240101000000000"), QStringLiteral("Work"), 5);
     XMLOperation->AddTask(MakeTask(Id(1), QStringLiteral("home 1")));
-    XMLOperation->AddTask(MakeTask(Id(2), QStringLiteral("work 1"), QStringLiteral("1"), QStringLiteral("false"), work));
+    XMLOperation->AddTask(
+        MakeTask(Id(2), QStringLiteral("work 1"), QStringLiteral("1"), QStringLiteral("false"), work));
     XMLOperation->AddTask(MakeTask(Id(3), QStringLiteral("home 2")));
     CreateForm();
     struct Case
@@ -241,7 +247,8 @@ TEST_F(TaskListTest, TheFocusedTaskStaysFocusedAcrossRefreshesByItsId)
     // A task filtered out of view cannot stay focused.
     ClickRow(Id(2));
     ASSERT_EQ(FocusedId(), Id(2));
-    const QString other = CategoryWithIcon(QStringLiteral("category20240101000000000"), QStringLiteral("Other"), 6);
+    const QString other =
+        CategoryWithIcon(QStringLiteral("category20240101000000000"), QStringLiteral("Other"), 6);
     XMLOperation->SaveDisplayFilter(other);
     RefreshTaskList(Grid());
     EXPECT_EQ(Grid()->topLevelItemCount(), 0);
@@ -253,9 +260,11 @@ TEST_F(TaskListTest, TheFocusedTaskStaysFocusedAcrossRefreshesByItsId)
 TEST_F(TaskListTest, CellsAreColouredForTheFocusedRowAndForDoneRows)
 {
     XMLOperation->AddTask(MakeTask(Id(1), QStringLiteral("open")));
-    XMLOperation->AddTask(MakeTask(Id(2), QStringLiteral("done"), QStringLiteral("1"), QStringLiteral("true")));
+    XMLOperation->AddTask(
+        MakeTask(Id(2), QStringLiteral("done"), QStringLiteral("1"), QStringLiteral("true")));
     XMLOperation->AddTask(MakeTask(Id(3), QStringLiteral("focused")));
-    XMLOperation->AddTask(MakeTask(Id(4), QStringLiteral("focused and done"), QStringLiteral("1"), QStringLiteral("true")));
+    XMLOperation->AddTask(
+        MakeTask(Id(4), QStringLiteral("focused and done"), QStringLiteral("1"), QStringLiteral("true")));
     ShowForm();
 
     // A point in the task name cell past the end of its text: only the background shows there.

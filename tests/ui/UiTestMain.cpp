@@ -1,5 +1,6 @@
 // Runs the widget tests inside one application object on the offscreen platform.
-#include "Application.h"
+#include "app/Application.h"
+#include "reminder/Reminders.h"
 
 #include <gtest/gtest.h>
 
@@ -9,5 +10,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // As the program does: the use cases keep reminder objects and notes in step.
+    InstallReminderDesktop();
     return RUN_ALL_TESTS();
 }

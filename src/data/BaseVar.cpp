@@ -1,6 +1,6 @@
-#include "BaseVar.h"
+#include "data/BaseVar.h"
 
-#include "uFunction.h"
+#include "data/uFunction.h"
 
 #include <QFile>
 #include <QHash>
@@ -54,7 +54,8 @@ template <typename Ehdr, typename Shdr, typename Nhdr> QString ReadVersionNote(c
             return QString();
         Shdr section;
         std::memcpy(&section, file.constData() + at, sizeof section);
-        if (section.sh_type != SHT_NOTE || section.sh_offset + section.sh_size > static_cast<quint64>(file.size()))
+        if (section.sh_type != SHT_NOTE ||
+            section.sh_offset + section.sh_size > static_cast<quint64>(file.size()))
             continue;
         quint64 pos = section.sh_offset;
         const quint64 end = section.sh_offset + section.sh_size;
@@ -69,7 +70,8 @@ template <typename Ehdr, typename Shdr, typename Nhdr> QString ReadVersionNote(c
             if (note.n_type == kNoteType && note.n_namesz == sizeof kNoteName &&
                 std::memcmp(file.constData() + nameAt, kNoteName, sizeof kNoteName) == 0) {
                 const QByteArray desc = file.mid(static_cast<qsizetype>(descAt), note.n_descsz);
-                return QString::fromUtf8(desc.left(desc.indexOf('\0') < 0 ? desc.size() : desc.indexOf('\0')));
+                return QString::fromUtf8(
+                    desc.left(desc.indexOf('\0') < 0 ? desc.size() : desc.indexOf('\0')));
             }
             pos = next;
         }

@@ -1,7 +1,7 @@
 // The arithmetic of window opacity and of the main window's place. No windows here.
 #pragma once
 
-#include "BaseAppVar.h"
+#include "data/BaseAppVar.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,7 +1,7 @@
 // The order and the selection of the tasks that the task list shows. No windows here.
 #pragma once
 
-#include "BaseAppVar.h"
+#include "data/BaseAppVar.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "WindowAppearanceRule.h"
+#include "data/WindowAppearanceRule.h"
 
 int WindowAlpha(const TSettingInfo& setting)
 {
@@ -7,5 +7,6 @@ int WindowAlpha(const TSettingInfo& setting)
 
 QPoint BottomRightPlace(const QRect& workArea, const QSize& frame)
 {
-    return {workArea.x() + workArea.width() - frame.width(), workArea.y() + workArea.height() - frame.height()};
+    return {workArea.x() + workArea.width() - frame.width(),
+            workArea.y() + workArea.height() - frame.height()};
 }

@@ -1,4 +1,4 @@
-#include "Folders.h"
+#include "platform/Folders.h"
 
 #include "BuildLayout.h"
 
@@ -32,7 +32,8 @@ QString DataFolderFor(TDataPlace place, const QString& executableFolder, const Q
 {
     if (place == TDataPlace::BesideExecutable)
         return executableFolder;
-    const QString base = QDir::isAbsolutePath(xdgDataHome) ? xdgDataHome : home + QStringLiteral("/.local/share");
+    const QString base =
+        QDir::isAbsolutePath(xdgDataHome) ? xdgDataHome : home + QStringLiteral("/.local/share");
     return WithSeparator(base + QLatin1Char('/') + kDataFolderName);
 }
 
@@ -55,7 +56,8 @@ bool MakeDataFolder(const QString& folder)
         path = parent;
     }
     for (const QString& each : std::as_const(missing)) {
-        if (!QDir().mkdir(each, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) && !QFileInfo(each).isDir())
+        if (!QDir().mkdir(each, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
+            !QFileInfo(each).isDir())
             return false;
     }
     return QFileInfo(folder).isDir();

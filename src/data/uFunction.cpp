@@ -1,4 +1,4 @@
-#include "uFunction.h"
+#include "data/uFunction.h"
 
 void SplitString(QString text, const QString& separator, QStringList& list)
 {

@@ -1,8 +1,8 @@
 // The reminder's clock check and the snooze arithmetic, free of windows.
 #pragma once
 
-#include "BaseAppVar.h"
-#include "FormatSettings.h"
+#include "data/BaseAppVar.h"
+#include "data/FormatSettings.h"
 
 #include <QDateTime>
 #include <QString>

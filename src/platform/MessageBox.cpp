@@ -1,6 +1,7 @@
-#include "uFunction.h"
+#include "platform/MessageBox.h"
+#include "data/uFunction.h"
 
-#include "TerminationSignals.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QMessageBox>

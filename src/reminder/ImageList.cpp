@@ -1,4 +1,4 @@
-#include "ImageList.h"
+#include "reminder/ImageList.h"
 
 #include <QHash>
 #include <QVector>

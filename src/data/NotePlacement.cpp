@@ -1,4 +1,4 @@
-#include "NotePlacement.h"
+#include "data/NotePlacement.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "TaskListOrder.h"
+#include "data/TaskListOrder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,7 +29,8 @@ QByteArray FirstCharacterKey(const QString& name)
 {
     if (name.isEmpty())
         return {};
-    const qsizetype length = (name.size() > 1 && name.at(0).isHighSurrogate() && name.at(1).isLowSurrogate()) ? 2 : 1;
+    const qsizetype length =
+        (name.size() > 1 && name.at(0).isHighSurrogate() && name.at(1).isLowSurrogate()) ? 2 : 1;
     QByteArray key = name.left(length).toUtf8();
     if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z')
         key[0] = char(key[0] + ('a' - 'A'));
@@ -72,7 +73,8 @@ void SortTaskList(TTaskInfoList& list, const TSettingInfo& setting)
         keys.push_back(TaskSortKey(task, column));
     std::vector<size_t> byKey(n);
     std::iota(byKey.begin(), byKey.end(), size_t(0));
-    std::stable_sort(byKey.begin(), byKey.end(), [&](size_t a, size_t b) { return KeyLess(keys[a], keys[b]); });
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [&](size_t a, size_t b) { return KeyLess(keys[a], keys[b]); });
     std::vector<int> rank(n);
     int r = 0;
     for (size_t k = 0; k < n; ++k) {

@@ -1,4 +1,4 @@
-#include "ReminderClock.h"
+#include "data/ReminderClock.h"
 
 #include <QtGlobal>
 
@@ -66,7 +66,8 @@ qint64 RemindInDelaySeconds(const QString& choice)
 TDateTime SnoozedMoment(TDateTime reminderDate, TDateTime reminderTime, qint64 delaySeconds,
                         const TFormatSettings& formats)
 {
-    const QString joined = DateToStr(reminderDate, formats) + QLatin1Char(' ') + TimeToStr(reminderTime, formats);
+    const QString joined =
+        DateToStr(reminderDate, formats) + QLatin1Char(' ') + TimeToStr(reminderTime, formats);
     return IncSeconds(StrToDateTime(joined, formats), delaySeconds);
 }
 

@@ -1,8 +1,9 @@
-// Free functions shared by the windows: fillers, openers, reminders and desktop notes.
-// Each is implemented beside the window it belongs to (named after each group).
+// Free functions shared by the windows: fillers and openers. Each is implemented beside the
+// window it belongs to (named after each group); those of reminders and notes come with them.
 #pragma once
 
-#include "BaseAppVar.h"
+#include "data/BaseAppVar.h"
+#include "reminder/Reminders.h"
 
 #include <QString>
 
@@ -10,7 +11,6 @@ class QComboBox;
 class QTreeWidget;
 class QWidget;
 class TFrmCategoryForm;
-class TReminderThread;
 
 // Task list and main window (ui/TaskList.cpp, ui/MainForm.cpp, ui/WindowAppearance.cpp).
 void RefreshTaskList(QTreeWidget* grid);
@@ -33,16 +33,3 @@ void OpenEditCategory(TFrmCategoryForm* manager, const QString& id);
 // Settings (ui/SettingForm.cpp).
 void OpenSettings();
 void SetStartWithWindows(bool on);
-
-// Reminders (reminder/ReminderThread.cpp, reminder/ShowTaskForm.cpp).
-void StartTaskReminder(const TTaskInfo& task);
-void StartAllReminders();
-void StopTaskReminder(const QString& taskId); // stops and releases the task's object, if any
-void ShowReminderPopup(TReminderThread* thread);
-
-// Desktop notes (reminder/MarkForm.cpp).
-void ShowDesktopNote(const TTaskInfo& task, qint32& top, qint32& left);
-void ShowDesktopNotes();
-void CloseDesktopNote(const QString& taskId); // closes the task's note without writing it
-void ApplyMarkFormAlpha(const TSettingInfo& setting);
-void SaveMarkFormPositions();

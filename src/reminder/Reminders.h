@@ -1,0 +1,27 @@
+// Free functions of the reminder objects, the pop-up and the desktop notes.
+#pragma once
+
+#include "data/BaseAppVar.h"
+
+#include <QString>
+
+class TReminderThread;
+
+// Reminders (reminder/ReminderThread.cpp, reminder/ShowTaskForm.cpp).
+void StartTaskReminder(const TTaskInfo& task);
+void StartAllReminders();
+void StopTaskReminder(const QString& taskId); // stops and releases the task's object, if any
+void ShowReminderPopup(TReminderThread* thread);
+
+// Desktop notes (reminder/MarkForm.cpp).
+void ShowDesktopNote(const TTaskInfo& task, qint32& top, qint32& left);
+void ShowDesktopNotes();
+void CloseDesktopNote(const QString& taskId); // closes the task's note without writing it
+void ApplyMarkFormAlpha(const TSettingInfo& setting);
+void SaveMarkFormPositions();
+
+// The task's reminder object, if it has one.
+TReminderThread* ListedReminder(const QString& taskId);
+
+// Puts the reminder objects and desktop notes in place for the use cases. Called once at start.
+void InstallReminderDesktop();

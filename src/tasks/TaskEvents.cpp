@@ -1,0 +1,7 @@
+#include "tasks/TaskEvents.h"
+
+TTaskEvents* TaskEvents()
+{
+    static TTaskEvents events;
+    return &events;
+}

@@ -1,0 +1,185 @@
+#include "tasks/TaskUseCases.h"
+
+#include "data/ReminderClock.h"
+#include "data/uXMLOperate.h"
+#include "tasks/TaskDesktop.h"
+#include "tasks/TaskEvents.h"
+
+namespace {
+
+TTaskDesktop* Desktop = nullptr;
+
+// The note of a task as the store holds it: after a failed save, none for a task that is not
+// stored, else the stored one at its stored place.
+void NoteAsStored(const QString& id)
+{
+    if (!Desktop)
+        return;
+    TTaskInfo stored;
+    stored.ID = id;
+    XMLOperation->GetTask(id, stored);
+    qint32 top = 0;
+    qint32 left = 0;
+    Desktop->ShowDesktopNote(stored, top, left);
+}
+
+} // namespace
+
+void SetTaskDesktop(TTaskDesktop* desktop)
+{
+    Desktop = desktop;
+}
+
+TTaskDesktop* TaskDesktop()
+{
+    return Desktop;
+}
+
+namespace Tasks {
+
+void Save(TTaskInfo task, bool adding)
+{
+    task.MarkFormTop = 0;
+    task.MarkFormLeft = 0;
+    qint32 top = 0;
+    qint32 left = 0;
+    if (Desktop)
+        Desktop->ShowDesktopNote(task, top, left);
+    task.MarkFormTop = top;
+    task.MarkFormLeft = left;
+    try {
+        if (adding) {
+            task.TaskState = QStringLiteral("false");
+            XMLOperation->AddTask(task);
+        } else {
+            // A task whose category was deleted while the dialog was open is added anew.
+            if (!XMLOperation->HasTask(task.ID))
+                task.TaskState = QStringLiteral("false");
+            XMLOperation->UpdateTask(task);
+        }
+    } catch (...) {
+        NoteAsStored(task.ID);
+        throw;
+    }
+    if (Desktop)
+        Desktop->StartTaskReminder(task);
+    emit TaskEvents()->TasksChanged(task.ID);
+}
+
+void SetDone(const QString& id, bool done)
+{
+    XMLOperation->SetTaskState(id, done ? QStringLiteral("true") : QStringLiteral("false"));
+    emit TaskEvents()->TasksChanged(id);
+}
+
+void Delete(const QString& id)
+{
+    XMLOperation->DeleteTask(id);
+    if (Desktop) {
+        Desktop->StopTaskReminder(id);
+        Desktop->CloseDesktopNote(id);
+    }
+    emit TaskEvents()->TasksChanged(id);
+}
+
+void DeleteCategory(const QString& id)
+{
+    QStringList running = Desktop ? Desktop->RunningTasks() : QStringList();
+    running.removeIf([](const QString& taskId) { return !XMLOperation->HasTask(taskId); });
+    auto settle = [&running] {
+        for (const QString& taskId : std::as_const(running)) {
+            if (XMLOperation->HasTask(taskId))
+                continue;
+            Desktop->StopTaskReminder(taskId);
+            Desktop->CloseDesktopNote(taskId);
+        }
+        emit TaskEvents()->CategoriesChanged();
+        emit TaskEvents()->TasksChanged(QString());
+    };
+    try {
+        XMLOperation->DeleteCategory(id);
+    } catch (...) {
+        settle();
+        throw;
+    }
+    settle();
+}
+
+void SaveCategory(const TCategoryInfo& category, bool adding)
+{
+    if (adding)
+        XMLOperation->AddCategory(category);
+    else
+        XMLOperation->UpdateCategory(category);
+    emit TaskEvents()->CategoriesChanged();
+}
+
+void Postpone(const QString& id, qint64 delaySeconds)
+{
+    if (delaySeconds == 0) {
+        TReminderInfo off;
+        off.State = false;
+        XMLOperation->SetTaskReminder(id, off);
+        if (Desktop)
+            Desktop->StopTaskReminder(id);
+    } else {
+        TReminderInfo from;
+        bool reminded = false;
+        const bool running = Desktop && Desktop->RunningReminder(id, from, reminded);
+        bool known = running;
+        if (!running) {
+            TTaskInfo stored;
+            XMLOperation->GetTask(id, stored);
+            known = stored.ID == id && !id.isEmpty();
+            from = stored.Reminder;
+        }
+        if (known) {
+            const TDateTime moment =
+                SnoozedMoment(from.Date, from.Time, delaySeconds, XMLOperation->Formats());
+            TReminderInfo later;
+            later.State = true;
+            later.Date = moment;
+            later.Time = moment;
+            if (running)
+                Desktop->MoveRunningReminder(id, later, false);
+            try {
+                XMLOperation->SetTaskReminder(id, later);
+            } catch (...) {
+                // The file keeps the old moment, and so does the running reminder.
+                if (running)
+                    Desktop->MoveRunningReminder(id, from, reminded);
+                throw;
+            }
+            if (!running && Desktop) {
+                TTaskInfo stored;
+                XMLOperation->GetTask(id, stored);
+                if (stored.ID == id)
+                    Desktop->StartTaskReminder(stored);
+            }
+        }
+    }
+    NoteAsStored(id);
+    emit TaskEvents()->TasksChanged(id);
+}
+
+void CloseNote(const TTaskInfo& note)
+{
+    TTaskInfo closed = note;
+    closed.MarkFormState = false;
+    XMLOperation->UpdateMarkForm(closed);
+    emit TaskEvents()->TasksChanged(note.ID);
+}
+
+void SaveSettings(const TSettingInfo& setting)
+{
+    XMLOperation->SaveSetting(setting);
+    emit TaskEvents()->SettingsChanged();
+}
+
+void SaveDisplayFilter(const QString& filter)
+{
+    XMLOperation->SaveDisplayFilter(filter);
+    emit TaskEvents()->SettingsChanged();
+}
+
+} // namespace Tasks

@@ -1,0 +1,44 @@
+// Every change that a person or a program makes to the tasks, categories and settings. Each
+// re-reads what it needs by identifier, writes through the store, keeps the task's reminder
+// object and note in step, and announces what changed (TaskEvents). A change whose save fails
+// leaves the files, the reminders and the notes as they were, and raises the store's error.
+#pragma once
+
+#include "data/BaseAppVar.h"
+
+#include <QString>
+
+namespace Tasks {
+
+// The task editor's Ok: the task as typed, with its identifier. The note is shown (or
+// closed) first, so that the stored place is where its window is; the reminder is started
+// once the record is written. A task that is added, or added anew because it was deleted
+// meanwhile, is not done.
+void Save(TTaskInfo task, bool adding);
+
+// Ticks the task done or not done.
+void SetDone(const QString& id, bool done);
+
+// Deletes the task with its reminder object and note.
+void Delete(const QString& id);
+
+// Deletes the category with its tasks, their reminder objects and notes. Tasks deleted before
+// a later failure lose their reminders and notes all the same.
+void DeleteCategory(const QString& id);
+
+// Adds or updates a category.
+void SaveCategory(const TCategoryInfo& category, bool adding);
+
+// The reminder pop-up's OK: a delay of 0 switches the reminder off; another moves it to its
+// moment plus the delay. Works from the task's running reminder object if it has one, else
+// from the stored task, so a pop-up whose object was stopped meanwhile still works.
+void Postpone(const QString& id, qint64 delaySeconds);
+
+// A note closed from its own menu: stored closed, at its last place.
+void CloseNote(const TTaskInfo& note);
+
+// The settings dialog's Ok and the category selector.
+void SaveSettings(const TSettingInfo& setting);
+void SaveDisplayFilter(const QString& filter);
+
+} // namespace Tasks
