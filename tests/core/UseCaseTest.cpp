@@ -1,0 +1,305 @@
+// The use cases without a window: what each writes, what it sets going on the desktop (reminder
+// objects and notes, seen through a recorder of the desktop's calls) and in which order, what it
+// announces, and what a failed save leaves behind.
+#include "StoreTestSupport.h"
+#include "data/Errors.h"
+#include "data/uXMLOperate.h"
+#include "tasks/TaskDesktop.h"
+#include "tasks/TaskEvents.h"
+#include "tasks/TaskUseCases.h"
+
+#include <QMap>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+const QString kId = QStringLiteral("task20260105070000000");
+const QString kOther = QStringLiteral("task20260105080000000");
+const QString kWork = QStringLiteral("category20260105070000000");
+
+// Records the desktop's calls as "note <id> on|off", "start <id> on|off", "stop <id>",
+// "close <id>", "move <id>", each with whether the store held the task at that moment.
+class RecordingDesktop final : public TTaskDesktop
+{
+public:
+    QStringList Calls;
+    QMap<QString, TReminderInfo> Running; // the reminder objects, by task
+    QStringList Notes;                    // the open notes
+
+    void ShowDesktopNote(const TTaskInfo& task, qint32& top, qint32& left) override
+    {
+        Record(QStringLiteral("note %1 %2").arg(task.ID, task.MarkFormState ? "on" : "off"), task.ID);
+        if (task.MarkFormState) {
+            if (!Notes.contains(task.ID))
+                Notes.append(task.ID);
+            top = 120;
+            left = 300;
+        } else {
+            Notes.removeAll(task.ID);
+        }
+    }
+    void CloseDesktopNote(const QString& id) override
+    {
+        Record(QStringLiteral("close %1").arg(id), id);
+        Notes.removeAll(id);
+    }
+    void StartTaskReminder(const TTaskInfo& task) override
+    {
+        Record(QStringLiteral("start %1 %2").arg(task.ID, task.Reminder.State ? "on" : "off"), task.ID);
+        if (task.Reminder.State)
+            Running[task.ID] = task.Reminder;
+        else
+            Running.remove(task.ID);
+    }
+    void StopTaskReminder(const QString& id) override
+    {
+        Record(QStringLiteral("stop %1").arg(id), id);
+        Running.remove(id);
+    }
+    QStringList RunningTasks() const override
+    {
+        QStringList ids = Running.keys() + Notes;
+        ids.removeDuplicates();
+        return ids;
+    }
+    bool RunningReminder(const QString& id, TReminderInfo& reminder, bool& reminded) const override
+    {
+        if (!Running.contains(id))
+            return false;
+        reminder = Running.value(id);
+        reminded = true;
+        return true;
+    }
+    void MoveRunningReminder(const QString& id, const TReminderInfo& reminder, bool) override
+    {
+        Record(QStringLiteral("move %1").arg(id), id);
+        Running[id] = reminder;
+    }
+
+private:
+    void Record(const QString& call, const QString& id)
+    {
+        Calls.append(call + (XMLOperation->HasTask(id) ? " (stored)" : " (not stored)"));
+    }
+};
+
+// The calendar day of the date with the time of day of the time.
+QDateTime Moment(const TReminderInfo& reminder)
+{
+    return QDateTime(TDateTimeToDate(reminder.Date), TDateTimeToTime(reminder.Time));
+}
+
+class UseCaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        XMLOperation = new TXMLOperation(Folder.Path(), UnitedStates());
+        SetTaskDesktop(&Desktop);
+        QObject::connect(TaskEvents(), &TTaskEvents::TasksChanged, &Listener,
+                         [this](const QString& id) { Events.append(QStringLiteral("tasks ") + id); });
+        QObject::connect(TaskEvents(), &TTaskEvents::CategoriesChanged, &Listener,
+                         [this] { Events.append(QStringLiteral("categories")); });
+    }
+    void TearDown() override
+    {
+        SetTaskDesktop(nullptr);
+        delete XMLOperation;
+        XMLOperation = nullptr;
+    }
+    static TTaskInfo Stored(const QString& id)
+    {
+        TTaskInfo task;
+        XMLOperation->GetTask(id, task);
+        return task;
+    }
+    static TTaskInfo WithReminderAndNote(const QString& id, const QString& category = DefaultCategoryID)
+    {
+        TTaskInfo task = MakeTask(id, QStringLiteral("Call the bank"), category);
+        task.Reminder = {true, DateToTDateTime(QDate(2027, 3, 1)), TimeToTDateTime(QTime(9, 0))};
+        task.MarkFormState = true;
+        return task;
+    }
+
+    TestFolder Folder;
+    RecordingDesktop Desktop;
+    QObject Listener; // the events' connections end with the test
+    QStringList Events;
+};
+
+TEST_F(UseCaseTest, SavingANewTaskShowsTheNoteFirstWritesItThenStartsTheReminderAndAnnounces)
+{
+    Tasks::Save(WithReminderAndNote(kId), true);
+    EXPECT_EQ(Desktop.Calls,
+              QStringList({"note " + kId + " on (not stored)", "start " + kId + " on (stored)"}));
+    const TTaskInfo stored = Stored(kId);
+    EXPECT_EQ(stored.TaskState, QStringLiteral("false"));
+    EXPECT_EQ(stored.MarkFormTop, 120); // where the note's window is
+    EXPECT_EQ(stored.MarkFormLeft, 300);
+    EXPECT_EQ(Events, QStringList({"tasks " + kId}));
+}
+
+// An edited task that was deleted meanwhile (its category went) is stored anew, not done.
+TEST_F(UseCaseTest, AnEditedTaskDeletedMeanwhileIsStoredAnewAsNotDone)
+{
+    TTaskInfo task = WithReminderAndNote(kId);
+    task.TaskState = QStringLiteral("true");
+    Tasks::Save(task, false);
+    EXPECT_EQ(Stored(kId).TaskState, QStringLiteral("false"));
+
+    // Still there: the done state stays as stored.
+    Tasks::SetDone(kId, true);
+    task.TaskName = QStringLiteral("Renamed");
+    task.TaskState = QStringLiteral("false");
+    Tasks::Save(task, false);
+    EXPECT_EQ(Stored(kId).TaskName, QStringLiteral("Renamed"));
+    EXPECT_EQ(Stored(kId).TaskState, QStringLiteral("true"));
+}
+
+TEST_F(UseCaseTest, SwitchingTheReminderOffInTheEditorStopsItsObject)
+{
+    Tasks::Save(WithReminderAndNote(kId), true);
+    TTaskInfo task = Stored(kId);
+    task.Reminder.State = false;
+    Tasks::Save(task, false);
+    EXPECT_FALSE(Desktop.Running.contains(kId));
+    EXPECT_FALSE(Stored(kId).Reminder.State);
+}
+
+TEST_F(UseCaseTest, DeletingATaskStopsItsReminderAndClosesItsNote)
+{
+    Tasks::Save(WithReminderAndNote(kId), true);
+    Tasks::Save(WithReminderAndNote(kOther), true);
+    Desktop.Calls.clear();
+    Events.clear();
+    Tasks::Delete(kId);
+    EXPECT_FALSE(XMLOperation->HasTask(kId));
+    EXPECT_EQ(Desktop.Calls,
+              QStringList({"stop " + kId + " (not stored)", "close " + kId + " (not stored)"}));
+    EXPECT_EQ(Desktop.RunningTasks(), QStringList({kOther}));
+    EXPECT_EQ(Events, QStringList({"tasks " + kId}));
+}
+
+TEST_F(UseCaseTest, DeletingACategoryStopsTheRemindersAndNotesOfItsTasksAlone)
+{
+    Tasks::SaveCategory({kWork, QStringLiteral("Work"), 5}, true);
+    Tasks::Save(WithReminderAndNote(kId, kWork), true);
+    Tasks::Save(WithReminderAndNote(kOther), true);
+    Desktop.Calls.clear();
+    Events.clear();
+    Tasks::DeleteCategory(kWork);
+    EXPECT_FALSE(XMLOperation->HasCategory(kWork));
+    EXPECT_FALSE(XMLOperation->HasTask(kId));
+    EXPECT_TRUE(XMLOperation->HasTask(kOther));
+    EXPECT_EQ(Desktop.Calls,
+              QStringList({"stop " + kId + " (not stored)", "close " + kId + " (not stored)"}));
+    EXPECT_EQ(Desktop.RunningTasks(), QStringList({kOther}));
+    EXPECT_EQ(Events, QStringList({"categories", "tasks "}));
+}
+
+// The pop-up's OK works from the running reminder object, or, when it was stopped meanwhile,
+// from the stored task; "Don't Remind" switches the reminder off and stops the object.
+TEST_F(UseCaseTest, PostponingWorksFromTheRunningObjectOrElseFromTheStoredTask)
+{
+    Tasks::Save(WithReminderAndNote(kId), true);
+    const QDateTime due(QDate(2027, 3, 1), QTime(9, 0));
+
+    Tasks::Postpone(kId, 10 * 60);
+    TTaskInfo stored = Stored(kId);
+    EXPECT_EQ(Moment(stored.Reminder), due.addSecs(10 * 60));
+    EXPECT_TRUE(Desktop.Calls.contains("move " + kId + " (stored)"));
+    EXPECT_EQ(Moment(Desktop.Running[kId]), due.addSecs(10 * 60));
+
+    // The object is gone (the task was saved meanwhile and its object replaced, say).
+    Desktop.Running.clear();
+    Desktop.Calls.clear();
+    Tasks::Postpone(kId, 3600);
+    stored = Stored(kId);
+    EXPECT_EQ(Moment(stored.Reminder), due.addSecs(10 * 60 + 3600));
+    EXPECT_TRUE(Desktop.Calls.contains("start " + kId + " on (stored)"))
+        << Desktop.Calls.join(", ").toStdString();
+    EXPECT_TRUE(Desktop.Running.contains(kId));
+
+    Tasks::Postpone(kId, 0);
+    EXPECT_FALSE(Stored(kId).Reminder.State);
+    EXPECT_FALSE(Desktop.Running.contains(kId));
+    EXPECT_TRUE(Desktop.Notes.contains(kId)) << "the note stays";
+}
+
+TEST_F(UseCaseTest, PostponingATaskDeletedMeanwhileChangesNothing)
+{
+    Tasks::Postpone(kId, 60);
+    EXPECT_FALSE(XMLOperation->HasTask(kId));
+    EXPECT_TRUE(Desktop.Running.isEmpty());
+}
+
+TEST_F(UseCaseTest, ClosingANoteStoresItClosedAtItsPlace)
+{
+    Tasks::Save(WithReminderAndNote(kId), true);
+    TTaskInfo note = Stored(kId);
+    note.MarkFormTop = 400;
+    Tasks::CloseNote(note);
+    EXPECT_FALSE(Stored(kId).MarkFormState);
+    EXPECT_EQ(ChildText(Folder.Read(kTaskFile), kId, QStringLiteral("markformtop")), QStringLiteral("400"));
+}
+
+// A full disk, as a file-size limit makes every write past one byte fail.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &FOld);
+        rlimit tight = FOld;
+        tight.rlim_cur = 1;
+        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &FOld);
+        std::signal(SIGXFSZ, FOldHandler);
+    }
+
+private:
+    rlimit FOld{};
+    void (*FOldHandler)(int) = SIG_DFL;
+};
+
+// A change whose save fails sets nothing going and announces nothing: the note of a task that
+// is not stored is closed again, an edited task's note goes back to what is stored, and no
+// reminder starts.
+TEST_F(UseCaseTest, AFailedSaveLeavesTheDesktopAsTheFilesHoldIt)
+{
+    {
+        FullDisk full;
+        EXPECT_THROW(Tasks::Save(WithReminderAndNote(kId), true), EFileError);
+    }
+    EXPECT_FALSE(XMLOperation->HasTask(kId));
+    EXPECT_TRUE(Desktop.Notes.isEmpty());
+    EXPECT_TRUE(Desktop.Running.isEmpty());
+    EXPECT_TRUE(Events.isEmpty());
+
+    Tasks::Save(WithReminderAndNote(kId), true);
+    TTaskInfo edited = Stored(kId);
+    edited.MarkFormState = false;
+    edited.TaskName = QStringLiteral("Renamed");
+    Events.clear();
+    {
+        FullDisk full;
+        EXPECT_THROW(Tasks::Save(edited, false), EFileError);
+        EXPECT_THROW(Tasks::Delete(kId), EFileError);
+        EXPECT_THROW(Tasks::Postpone(kId, 60), EFileError);
+    }
+    EXPECT_EQ(Stored(kId).TaskName, QStringLiteral("Call the bank"));
+    EXPECT_TRUE(Desktop.Notes.contains(kId)) << "the note comes back";
+    EXPECT_TRUE(Desktop.Running.contains(kId));
+    EXPECT_EQ(Moment(Desktop.Running[kId]), QDateTime(QDate(2027, 3, 1), QTime(9, 0)))
+        << "the running reminder keeps the stored moment";
+    EXPECT_TRUE(Events.isEmpty());
+}
+
+} // namespace
