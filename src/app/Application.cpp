@@ -5,6 +5,7 @@
 #include "data/Errors.h"
 #include "data/FormatSettings.h"
 #include "data/SaveFile.h"
+#include "data/StoredFormats.h"
 #include "data/uFunction.h"
 #include "data/uXMLOperate.h"
 #include "platform/Commands.h"
@@ -70,7 +71,9 @@ void InitApplication()
     InstallReminderDesktop();
     // A save cut short by a crash or a kill may have left its temporary file beside the data
     // files; with the folder held by this instance no save of another can be under way.
-    RemoveInterruptedSaves(folder, {TaskFileName, CategoryFileName, SettingFileName});
+    RemoveInterruptedSaves(folder, {TaskFileName, CategoryFileName, SettingFileName,
+                                    TSingleInstance::AddressFileName()});
+    RemoveInterruptedSaves(QDir(folder).filePath(StateFolderName), {StoredFormatsFileName});
     XMLOperation = new TXMLOperation(folder, TFormatSettings::System());
     XMLOperation->SetNoteClosedHandler(RemoveMarkFormEntry);
 }
