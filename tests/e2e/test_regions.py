@@ -28,7 +28,7 @@ ROW_BANDS = [(70, 68 + 18 * i, 280, 14) for i in range(4)]
 # The "Reminder :" box in the task editor's client area.
 REMINDER_BOX = (9 + 8 + 8, 246 + 20 + 11)
 # How far ahead of the test's start the pop-up's reminder lies: the runs before it take less.
-POPUP_LEAD_SECONDS = 30
+POPUP_LEAD_SECONDS = 15
 
 
 def settle():
