@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config clang
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
-  libqt6svg6 qt6-image-formats-plugins libpugixml-dev
+  libqt6svg6 qt6-image-formats-plugins libpugixml-dev libical-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # end-to-end: X server, window manager with task bar and tray, input, screenshots

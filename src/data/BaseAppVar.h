@@ -36,6 +36,11 @@ struct TTaskInfo
     // is then off, and the stored texts stay as they are until the task is saved again.
     bool Unreadable = false;
     QString UnreadableText;
+    // Stored as extra children of the task's element, only when not empty: the UID the task
+    // has in iCalendar files and calendars, and its recurrence rule (an RRULE value such as
+    // "FREQ=WEEKLY;BYDAY=MO"). Writers that leave them empty keep what is stored.
+    QString Uid;
+    QString RepeatRule;
 };
 
 struct TCategoryInfo

@@ -1,0 +1,663 @@
+#include "data/ICalendar.h"
+
+#include "data/Errors.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTimeZone>
+#include <QUuid>
+
+#include <libical/ical.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("Taskwick", text);
+}
+
+const char* const kProductId = "-//Taskwick//Taskwick//EN";
+
+struct ComponentFree
+{
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+using ComponentPtr = std::unique_ptr<icalcomponent, ComponentFree>;
+
+// A text libical allocated for us.
+QByteArray TakeBuffer(char* text)
+{
+    QByteArray result(text ? text : "");
+    if (text)
+        icalmemory_free_buffer(text);
+    return result;
+}
+
+// Line breaks as iCalendar has them: one line feed each (libical writes it as \n).
+QByteArray IcalText(const QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s.toUtf8();
+}
+
+icaltimetype DateValue(QDate date)
+{
+    icaltimetype t = icaltime_null_date();
+    t.year = date.year();
+    t.month = date.month();
+    t.day = date.day();
+    return t;
+}
+
+icaltimetype UtcValue(const QDateTime& moment)
+{
+    return icaltime_from_timet_with_zone(static_cast<time_t>(moment.toSecsSinceEpoch()), 0,
+                                         icaltimezone_get_utc_timezone());
+}
+
+// The due date a task holds, or an invalid date for none. A text that does not read throws.
+QDate DueDate(const TTaskInfo& task, const TFormatSettings& formats)
+{
+    const QString text = task.TaskDueDate.trimmed();
+    if (text.isEmpty() || text == QLatin1String("none"))
+        return {};
+    return TDateTimeToDate(StrToDate(text, formats));
+}
+
+QString TaskLabel(const TTaskInfo& task)
+{
+    return Translate("Task \"%1\"").arg(task.TaskName);
+}
+
+} // namespace
+
+QString ICalendarUid(const TTaskInfo& task)
+{
+    if (!task.Uid.isEmpty())
+        return task.Uid;
+    return task.ID + QLatin1String("@taskwick");
+}
+
+QByteArray TasksToICalendar(const TTaskInfoList& tasks, const Tcategorylist& categories,
+                            const TFormatSettings& formats, const QDateTime& now, QStringList* problems)
+{
+    auto problem = [problems](const QString& text) {
+        if (problems)
+            problems->append(text);
+    };
+    QHash<QString, QString> categoryNames;
+    for (const TCategoryInfo& c : categories)
+        categoryNames.insert(c.ID, c.CategoryName);
+
+    ComponentPtr calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(kProductId));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    const icaltimetype stamp = UtcValue(now);
+
+    for (const TTaskInfo& task : tasks) {
+        icalcomponent* todo = icalcomponent_new(ICAL_VTODO_COMPONENT);
+        icalcomponent_add_component(calendar.get(), todo);
+        icalcomponent_add_property(todo, icalproperty_new_uid(ICalendarUid(task).toUtf8().constData()));
+        icalcomponent_add_property(todo, icalproperty_new_dtstamp(stamp));
+        icalcomponent_add_property(todo, icalproperty_new_summary(IcalText(task.TaskName).constData()));
+        if (!task.TaskContent.isEmpty())
+            icalcomponent_add_property(todo,
+                                       icalproperty_new_description(IcalText(task.TaskContent).constData()));
+        const QString category = categoryNames.value(task.TaskCategoryID);
+        if (!category.isEmpty())
+            icalcomponent_add_property(todo, icalproperty_new_categories(IcalText(category).constData()));
+        const QString priority = task.TaskPriorityID.trimmed();
+        icalcomponent_add_property(todo, icalproperty_new_priority(priority == QLatin1String("0")   ? 1
+                                                                   : priority == QLatin1String("2") ? 9
+                                                                                                    : 5));
+        QDate due;
+        try {
+            due = DueDate(task, formats);
+        } catch (const EConvertError& e) {
+            problem(TaskLabel(task) + QLatin1String(": ") + e.Message());
+        }
+        if (due.isValid())
+            icalcomponent_add_property(todo, icalproperty_new_due(DateValue(due)));
+        if (task.TaskState == QLatin1String("true")) {
+            icalcomponent_add_property(todo, icalproperty_new_status(ICAL_STATUS_COMPLETED));
+            icalcomponent_add_property(todo, icalproperty_new_completed(stamp));
+            icalcomponent_add_property(todo, icalproperty_new_percentcomplete(100));
+        } else {
+            icalcomponent_add_property(todo, icalproperty_new_status(ICAL_STATUS_NEEDSACTION));
+        }
+        if (!task.RepeatRule.isEmpty()) {
+            const icalrecurrencetype rule =
+                icalrecurrencetype_from_string(task.RepeatRule.toUtf8().constData());
+            const QDate start = due.isValid()         ? due
+                                : task.Reminder.State ? TDateTimeToDate(task.Reminder.Date)
+                                                      : QDate();
+            if (rule.freq == ICAL_NO_RECURRENCE)
+                problem(TaskLabel(task) +
+                        Translate(": the rule %1 is not a recurrence rule").arg(task.RepeatRule));
+            else if (!start.isValid())
+                problem(TaskLabel(task) + Translate(": a repeating task needs a due date or a reminder"));
+            else {
+                // The series starts at the current occurrence; DUE may equal DTSTART.
+                icalcomponent_add_property(todo, icalproperty_new_dtstart(DateValue(start)));
+                icalcomponent_add_property(todo, icalproperty_new_rrule(rule));
+            }
+        }
+        if (task.Reminder.State) {
+            const QDateTime local(TDateTimeToDate(task.Reminder.Date), TDateTimeToTime(task.Reminder.Time));
+            icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+            icalcomponent_add_component(todo, alarm);
+            icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+            icaltriggertype trigger{};
+            trigger.time = UtcValue(local.toUTC());
+            trigger.duration = icaldurationtype_null_duration();
+            icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+            icalcomponent_add_property(alarm,
+                                       icalproperty_new_description(IcalText(task.TaskName).constData()));
+        }
+    }
+    return TakeBuffer(icalcomponent_as_ical_string_r(calendar.get()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+namespace {
+
+// What libical does not hand back of one VTODO's lines: the blanks around a text value (its
+// parser trims them, though they are part of the text) and a PRIORITY's own text (it reads
+// one that is no number as 0).
+struct TRawTodo
+{
+    QHash<QByteArray, QPair<QByteArray, QByteArray>> Blanks; // name -> blanks before, after the value
+    QByteArray Priority;
+    bool HasPriority = false;
+};
+
+// One unfolded content line: its upper-case name and its value as written.
+bool SplitLine(const QByteArray& line, QByteArray& name, QByteArray& value)
+{
+    qsizetype end = line.size();
+    while (end > 0 && (line[end - 1] == '\n' || line[end - 1] == '\r'))
+        --end;
+    qsizetype nameEnd = 0;
+    while (nameEnd < end && line[nameEnd] != ';' && line[nameEnd] != ':')
+        ++nameEnd;
+    if (nameEnd == end)
+        return false;
+    name = line.left(nameEnd).trimmed().toUpper();
+    bool quoted = false;
+    for (qsizetype i = nameEnd; i < end; ++i) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (line[i] == ':' && !quoted) {
+            value = line.mid(i + 1, end - i - 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+QByteArray LeadingBlanks(const QByteArray& v)
+{
+    qsizetype n = 0;
+    while (n < v.size() && (v[n] == ' ' || v[n] == '\t'))
+        ++n;
+    return v.left(n);
+}
+
+QByteArray TrailingBlanks(const QByteArray& v)
+{
+    qsizetype n = 0;
+    while (n < v.size() && (v[v.size() - 1 - n] == ' ' || v[v.size() - 1 - n] == '\t'))
+        ++n;
+    return v.right(n);
+}
+
+// Feeds libical's line reader from a buffer, as fgets would from a file.
+struct TLineSource
+{
+    const char* Pos;
+    const char* End;
+};
+
+char* ReadLine(char* out, size_t size, void* data)
+{
+    auto* src = static_cast<TLineSource*>(data);
+    if (src->Pos >= src->End || size < 2)
+        return nullptr;
+    size_t n = 0;
+    while (src->Pos + n < src->End && n + 1 < size) {
+        if (src->Pos[n++] == '\n')
+            break;
+    }
+    std::memcpy(out, src->Pos, n);
+    out[n] = '\0';
+    src->Pos += n;
+    return out;
+}
+
+QString PropertyText(icalproperty* p)
+{
+    return QString::fromUtf8(icalproperty_get_value_as_string(p));
+}
+
+// A text value with the blanks libical trimmed put back.
+QString TextValue(const char* text, const QByteArray& name, const TRawTodo& raw)
+{
+    QString value = QString::fromUtf8(text ? text : "");
+    const auto it = raw.Blanks.constFind(name);
+    if (it != raw.Blanks.constEnd()) {
+        value.prepend(QString::fromLatin1(it->first));
+        value.append(QString::fromLatin1(it->second));
+    }
+    return value;
+}
+
+struct TMoment
+{
+    QDate Date;          // the local calendar day
+    QDateTime LocalTime; // the local moment (midnight for a date)
+    bool Valid = false;
+};
+
+// A DATE or DATE-TIME value as a local day and moment: floating times as they are written,
+// UTC and zoned ones converted to the local time zone.
+TMoment ReadMoment(icalproperty* p, icaltimetype t, icalcomponent* calendar, QStringList& problems)
+{
+    TMoment m;
+    const QDate date(t.year, t.month, t.day);
+    const QTime time(t.hour, t.minute, t.second);
+    if (!date.isValid() || (!t.is_date && !time.isValid())) {
+        problems.append(Translate("%1 %2 is not a date")
+                            .arg(QString::fromUtf8(icalproperty_get_property_name(p)), PropertyText(p)));
+        return m;
+    }
+    m.Valid = true;
+    if (t.is_date) {
+        m.Date = date;
+        m.LocalTime = QDateTime(date, QTime(0, 0));
+        return m;
+    }
+    const icaltimezone* zone = t.zone;
+    if (!zone && !icaltime_is_utc(t)) {
+        icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
+        if (tzid) {
+            const char* name = icalparameter_get_tzid(tzid);
+            zone = calendar ? icalcomponent_get_timezone(calendar, name) : nullptr;
+            if (!zone)
+                zone = icaltimezone_get_builtin_timezone(name);
+            if (!zone)
+                problems.append(
+                    Translate("%1's time zone %2 is unknown: read as local time")
+                        .arg(QString::fromUtf8(icalproperty_get_property_name(p)), QString::fromUtf8(name)));
+        }
+    }
+    if (zone || icaltime_is_utc(t)) {
+        const time_t secs = icaltime_as_timet_with_zone(t, zone ? zone : icaltimezone_get_utc_timezone());
+        m.LocalTime = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(secs)).toLocalTime();
+    } else {
+        m.LocalTime = QDateTime(date, time);
+    }
+    m.Date = m.LocalTime.date();
+    return m;
+}
+
+QString PriorityFromIcal(int value)
+{
+    if (value >= 1 && value <= 4)
+        return QStringLiteral("0");
+    if (value >= 6 && value <= 9)
+        return QStringLiteral("2");
+    return QStringLiteral("1");
+}
+
+void ReadTodo(icalcomponent* todo, icalcomponent* calendar, const TRawTodo& raw,
+              const QHash<QString, QString>& categoryIds, const TFormatSettings& formats,
+              TICalendarImport& result, QSet<QString>& newCategories)
+{
+    TICalendarItem item;
+    item.Original = TakeBuffer(icalcomponent_as_ical_string_r(todo));
+    TTaskInfo& task = item.Task;
+    task.TaskState = QStringLiteral("false");
+    task.TaskPriorityID = QStringLiteral("1");
+    task.TaskDueDate = QStringLiteral("none");
+
+    // What libical could not read, it reports as X-LIC-ERROR properties and leaves out.
+    for (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_XLICERROR_PROPERTY); p;
+         p = icalcomponent_get_next_property(todo, ICAL_XLICERROR_PROPERTY))
+        item.Problems.append(QString::fromUtf8(icalproperty_get_xlicerror(p)).simplified());
+
+    icalproperty* uid = icalcomponent_get_first_property(todo, ICAL_UID_PROPERTY);
+    task.Uid = uid ? QString::fromUtf8(icalproperty_get_uid(uid)).trimmed() : QString();
+    if (task.Uid.isEmpty())
+        task.Uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+    icalproperty* summary = icalcomponent_get_first_property(todo, ICAL_SUMMARY_PROPERTY);
+    if (!summary) {
+        item.Problems.append(Translate("a VTODO without SUMMARY"));
+        item.Skipped = true;
+    } else {
+        task.TaskName = TextValue(icalproperty_get_summary(summary), "SUMMARY", raw);
+    }
+    if (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_DESCRIPTION_PROPERTY))
+        task.TaskContent = TextValue(icalproperty_get_description(p), "DESCRIPTION", raw);
+
+    // libical splits CATEGORIES at its commas; a name of ours with a comma in it is matched whole.
+    QStringList names;
+    for (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_CATEGORIES_PROPERTY); p;
+         p = icalcomponent_get_next_property(todo, ICAL_CATEGORIES_PROPERTY)) {
+        const QString name = QString::fromUtf8(icalproperty_get_categories(p));
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    if (!names.isEmpty()) {
+        const QString whole = names.join(QLatin1Char(','));
+        item.CategoryName = categoryIds.contains(whole) ? whole : names.first();
+        task.TaskCategoryID = categoryIds.value(item.CategoryName);
+        if (task.TaskCategoryID.isEmpty() && !newCategories.contains(item.CategoryName)) {
+            newCategories.insert(item.CategoryName);
+            result.NewCategories.append(item.CategoryName);
+        }
+    }
+
+    if (raw.HasPriority) {
+        bool number = false;
+        const int value = raw.Priority.trimmed().toInt(&number);
+        if (!number)
+            item.Problems.append(
+                Translate("PRIORITY %1 is not a number").arg(QString::fromUtf8(raw.Priority.trimmed())));
+        else if (value < 0 || value > 9)
+            item.Problems.append(Translate("PRIORITY %1 is not between 0 and 9").arg(value));
+        else
+            task.TaskPriorityID = PriorityFromIcal(value);
+    }
+
+    TMoment due;
+    if (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY)) {
+        due = ReadMoment(p, icalproperty_get_due(p), calendar, item.Problems);
+        if (due.Valid)
+            task.TaskDueDate = DateToStr(DateToTDateTime(due.Date), formats);
+    }
+    TMoment start;
+    if (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_DTSTART_PROPERTY))
+        start = ReadMoment(p, icalproperty_get_dtstart(p), calendar, item.Problems);
+
+    icalproperty* status = icalcomponent_get_first_property(todo, ICAL_STATUS_PROPERTY);
+    if ((status && icalproperty_get_status(status) == ICAL_STATUS_COMPLETED) ||
+        icalcomponent_get_first_property(todo, ICAL_COMPLETED_PROPERTY))
+        task.TaskState = QStringLiteral("true");
+
+    if (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_RRULE_PROPERTY)) {
+        const icalrecurrencetype rule = icalproperty_get_rrule(p);
+        const QString text = PropertyText(p);
+        if (rule.freq == ICAL_NO_RECURRENCE)
+            item.Problems.append(Translate("RRULE %1 is not a recurrence rule").arg(text));
+        else if (rule.count > MaxImportedRepeatCount)
+            item.Problems.append(Translate("RRULE %1: a COUNT above %2 is not followed; the task does not "
+                                           "repeat")
+                                     .arg(text)
+                                     .arg(MaxImportedRepeatCount));
+        else
+            task.RepeatRule = text;
+    }
+
+    // The first alarm with a trigger is the reminder.
+    for (icalcomponent* alarm = icalcomponent_get_first_component(todo, ICAL_VALARM_COMPONENT); alarm;
+         alarm = icalcomponent_get_next_component(todo, ICAL_VALARM_COMPONENT)) {
+        icalproperty* p = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+        if (!p)
+            continue;
+        const icaltriggertype trigger = icalproperty_get_trigger(p);
+        QDateTime moment;
+        if (!icaltime_is_null_time(trigger.time)) {
+            const TMoment m = ReadMoment(p, trigger.time, calendar, item.Problems);
+            if (!m.Valid)
+                break;
+            moment = m.LocalTime;
+        } else {
+            // Relative to DTSTART unless RELATED=END; a task without DTSTART counts from DUE.
+            icalparameter* related = icalproperty_get_first_parameter(p, ICAL_RELATED_PARAMETER);
+            const bool toEnd = related && icalparameter_get_related(related) == ICAL_RELATED_END;
+            const TMoment& base = (!toEnd && start.Valid) ? start : due.Valid ? due : start;
+            if (!base.Valid) {
+                item.Problems.append(Translate("an alarm %1 before or after no DUE").arg(PropertyText(p)));
+                break;
+            }
+            moment = base.LocalTime.addSecs(icaldurationtype_as_int(trigger.duration));
+        }
+        task.Reminder.State = true;
+        task.Reminder.Date = DateToTDateTime(moment.date());
+        const QTime t = moment.time();
+        task.Reminder.Time = TimeToTDateTime(QTime(t.hour(), t.minute(), t.second()));
+        break;
+    }
+    result.Items.append(std::move(item));
+}
+
+bool StartsAsCalendar(const QByteArray& data)
+{
+    qsizetype i = 0;
+    while (i < data.size() && (data[i] == '\r' || data[i] == '\n' || data[i] == ' ' || data[i] == '\t'))
+        ++i;
+    static const QByteArray begin("BEGIN:VCALENDAR");
+    return data.mid(i, begin.size()).toUpper() == begin;
+}
+
+} // namespace
+
+QStringList TICalendarImport::AllProblems() const
+{
+    QStringList all;
+    for (qsizetype i = 0; i < Items.size(); ++i)
+        for (const QString& p : Items[i].Problems)
+            all.append(Translate("VTODO %1 \"%2\": %3").arg(i + 1).arg(Items[i].Task.TaskName, p));
+    return all;
+}
+
+TICalendarImport ReadICalendar(const QByteArray& input, const Tcategorylist& categories,
+                               const TFormatSettings& formats)
+{
+    TICalendarImport result;
+    if (input.size() > MaxICalendarBytes) {
+        result.Error = Translate("The file is %1 MB; files over %2 MB are not read.")
+                           .arg(double(input.size()) / (1024 * 1024), 0, 'f', 1)
+                           .arg(MaxICalendarBytes / (1024 * 1024));
+        return result;
+    }
+    QByteArray data = input;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder(data);
+        if (decoder.hasError() || data.contains('\0')) {
+            result.Error = Translate("The file is not UTF-8 text.");
+            return result;
+        }
+    }
+    if (!StartsAsCalendar(data)) {
+        result.Error =
+            Translate("The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.");
+        return result;
+    }
+
+    QHash<QString, QString> categoryIds;
+    for (const TCategoryInfo& c : categories)
+        if (!categoryIds.contains(c.CategoryName))
+            categoryIds.insert(c.CategoryName, c.ID);
+    QSet<QString> newCategories;
+
+    icalparser* parser = icalparser_new();
+    TLineSource source{data.constData(), data.constData() + data.size()};
+    icalparser_set_gen_data(parser, &source);
+    QVector<TRawTodo> raws; // of the VTODOs of the calendar being read
+    TRawTodo current;
+    int depth = 0;      // components open in the calendar being read
+    int todoDepth = -1; // the depth at which the current VTODO was opened
+    bool open = false;  // lines read since the last complete component
+    char* line = nullptr;
+    do {
+        line = icalparser_get_line(parser, ReadLine);
+        if (line) {
+            QByteArray name, value;
+            const QByteArray text = QByteArray(line).trimmed();
+            if (!text.isEmpty())
+                open = true;
+            if (SplitLine(QByteArray(line), name, value)) {
+                const QByteArray upper = value.trimmed().toUpper();
+                if (name == "BEGIN") {
+                    ++depth;
+                    if (upper == "VTODO" && todoDepth < 0) {
+                        todoDepth = depth;
+                        current = TRawTodo();
+                    }
+                } else if (name == "END") {
+                    if (depth == todoDepth && upper == "VTODO") {
+                        raws.append(current);
+                        todoDepth = -1;
+                    }
+                    --depth;
+                } else if (todoDepth > 0 && depth == todoDepth) {
+                    if (name == "SUMMARY" || name == "DESCRIPTION") {
+                        if (!value.trimmed().isEmpty())
+                            current.Blanks.insert(name, {LeadingBlanks(value), TrailingBlanks(value)});
+                    } else if (name == "PRIORITY" && !current.HasPriority) {
+                        current.HasPriority = true;
+                        current.Priority = value;
+                    }
+                }
+            }
+        }
+        ComponentPtr component(icalparser_add_line(parser, line));
+        if (!component)
+            continue;
+        open = false;
+        depth = 0;
+        todoDepth = -1;
+        if (icalcomponent_isa(component.get()) != ICAL_VCALENDAR_COMPONENT) {
+            ++result.OtherComponents;
+            raws.clear();
+            continue;
+        }
+        ++result.Calendars;
+        int index = 0;
+        for (icalcomponent* c = icalcomponent_get_first_component(component.get(), ICAL_ANY_COMPONENT); c;
+             c = icalcomponent_get_next_component(component.get(), ICAL_ANY_COMPONENT)) {
+            const icalcomponent_kind kind = icalcomponent_isa(c);
+            if (kind == ICAL_VTODO_COMPONENT) {
+                const TRawTodo raw = index < raws.size() ? raws[index] : TRawTodo();
+                ++index;
+                ReadTodo(c, component.get(), raw, categoryIds, formats, result, newCategories);
+            } else if (kind != ICAL_VTIMEZONE_COMPONENT) {
+                ++result.OtherComponents;
+            }
+        }
+        raws.clear();
+    } while (line);
+    icalparser_free(parser);
+
+    if (open) {
+        result = TICalendarImport();
+        result.Error = Translate("The file is cut short: an END:VCALENDAR line is missing.");
+    } else if (result.Calendars == 0) {
+        result.Error = Translate("The file holds no complete VCALENDAR.");
+    }
+    return result;
+}
+
+TICalendarImport ReadICalendarFile(const QString& path, const Tcategorylist& categories,
+                                   const TFormatSettings& formats)
+{
+    TICalendarImport result;
+    const QFileInfo info(path);
+    if (info.size() > MaxICalendarBytes) {
+        result.Error = Translate("The file is %1 MB; files over %2 MB are not read.")
+                           .arg(double(info.size()) / (1024 * 1024), 0, 'f', 1)
+                           .arg(MaxICalendarBytes / (1024 * 1024));
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.Error = Translate("Cannot read '%1': %2").arg(path, file.errorString());
+        return result;
+    }
+    return ReadICalendar(file.read(MaxICalendarBytes + 1), categories, formats);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recurrence
+
+namespace {
+// The iterator's steps to look for the occurrence after the current one: a rule whose
+// occurrences cannot come (30 February) stops here instead of running on.
+constexpr int kMaxRecurrenceSteps = 1000;
+} // namespace
+
+bool NextOccurrence(const TTaskInfo& task, const TFormatSettings& formats, TTaskInfo& next, QString* problem)
+{
+    auto fail = [problem](const QString& text) {
+        if (problem)
+            *problem = text;
+        return false;
+    };
+    if (problem)
+        problem->clear();
+    if (task.RepeatRule.isEmpty())
+        return fail(Translate("The task does not repeat."));
+    icalerror_clear_errno();
+    icalrecurrencetype rule = icalrecurrencetype_from_string(task.RepeatRule.toUtf8().constData());
+    if (rule.freq == ICAL_NO_RECURRENCE)
+        return fail(Translate("%1 is not a recurrence rule.").arg(task.RepeatRule));
+    QDate due;
+    try {
+        due = DueDate(task, formats);
+    } catch (const EConvertError& e) {
+        return fail(e.Message());
+    }
+    const QDate current = due.isValid()         ? due
+                          : task.Reminder.State ? TDateTimeToDate(task.Reminder.Date)
+                                                : QDate();
+    if (!current.isValid())
+        return fail(Translate("A repeating task needs a due date or a reminder."));
+
+    icalrecur_iterator* it = icalrecur_iterator_new(rule, DateValue(current));
+    if (!it)
+        return fail(Translate("%1 is not a recurrence rule.").arg(task.RepeatRule));
+    QDate found;
+    for (int step = 0; step < kMaxRecurrenceSteps; ++step) {
+        const icaltimetype t = icalrecur_iterator_next(it);
+        if (icaltime_is_null_time(t))
+            break;
+        const QDate d(t.year, t.month, t.day);
+        if (d.isValid() && d > current) {
+            found = d;
+            break;
+        }
+    }
+    icalrecur_iterator_free(it);
+    if (!found.isValid())
+        return fail(Translate("The series has ended."));
+
+    next = task;
+    next.TaskState = QStringLiteral("false");
+    const qint64 days = current.daysTo(found);
+    if (due.isValid())
+        next.TaskDueDate = DateToStr(DateToTDateTime(found), formats);
+    if (task.Reminder.State)
+        next.Reminder.Date = DateToTDateTime(TDateTimeToDate(task.Reminder.Date).addDays(days));
+    if (rule.count > 0) {
+        // The series now starts at the new occurrence: one fewer is left.
+        rule.count -= 1;
+        next.RepeatRule = QString::fromUtf8(TakeBuffer(icalrecurrencetype_as_string_r(&rule)));
+    }
+    return true;
+}

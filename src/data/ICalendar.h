@@ -1,0 +1,72 @@
+// iCalendar (RFC 5545) for tasks: tasks written as VTODOs, VTODOs read as tasks, and the next
+// occurrence of a task that repeats. Every text goes through libical; our own checks stand on
+// top where it is lax (dates such as month 13, a PRIORITY that is no number, a missing END).
+#pragma once
+
+#include "data/BaseAppVar.h"
+#include "data/FormatSettings.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// A larger file is refused before it is read.
+inline constexpr qint64 MaxICalendarBytes = 10 * 1024 * 1024;
+// A repeating task imported with a COUNT above this is imported without its rule.
+inline constexpr int MaxImportedRepeatCount = 10000;
+
+// The UID a task is exported with: its own, or one made from its identifier, so that exporting
+// the same task twice gives the same UID.
+QString ICalendarUid(const TTaskInfo& task);
+
+// One VCALENDAR (PRODID, VERSION:2.0) with a VTODO for each task. Categories name the tasks'
+// categories; `formats` read the due date texts; `now` is the DTSTAMP (and the COMPLETED
+// moment of done tasks). A due date or a rule that does not read is left out and its reason
+// appended to `problems`, when given.
+QByteArray TasksToICalendar(const TTaskInfoList& tasks, const Tcategorylist& categories,
+                            const TFormatSettings& formats,
+                            const QDateTime& now = QDateTime::currentDateTimeUtc(),
+                            QStringList* problems = nullptr);
+
+// A VTODO read from a file.
+struct TICalendarItem
+{
+    // ID empty (the importer gives it one); TaskCategoryID the matching category's, or empty when
+    // CategoryName names a category still to be made (or the item names none).
+    TTaskInfo Task;
+    QString CategoryName;
+    // The VTODO as it was read, with the properties the task does not hold.
+    QByteArray Original;
+    // Why a property was left out or read differently, or why the item was skipped.
+    QStringList Problems;
+    bool Skipped = false; // not usable as a task (no SUMMARY)
+};
+
+struct TICalendarImport
+{
+    QString Error; // the whole file was refused; nothing else is set then
+    QVector<TICalendarItem> Items;
+    QStringList NewCategories; // names no given category has, in the order of first use
+    int Calendars = 0;
+    int OtherComponents = 0; // VEVENT, VJOURNAL, ... skipped
+    // Every item's problems, each introduced by the item's place in the file and its summary.
+    QStringList AllProblems() const;
+};
+
+// Reads the VTODOs of one or several VCALENDARs. `categories` are the existing ones, matched by
+// name; `formats` write the due date texts.
+TICalendarImport ReadICalendar(const QByteArray& data, const Tcategorylist& categories,
+                               const TFormatSettings& formats);
+// The same for a file, whose size is checked before it is read.
+TICalendarImport ReadICalendarFile(const QString& path, const Tcategorylist& categories,
+                                   const TFormatSettings& formats);
+
+// For a task with a RepeatRule: the task moved to the occurrence after its current one (the due
+// date, or the reminder's day when it has no due date), its reminder moved by as many days, not
+// done, ID and UID kept, a COUNT lowered by the occurrence passed. False when the rule ends with
+// the current occurrence, or when there is no rule, no day to start from, or a rule that does
+// not read (the reason in `problem`, when given).
+bool NextOccurrence(const TTaskInfo& task, const TFormatSettings& formats, TTaskInfo& next,
+                    QString* problem = nullptr);
