@@ -437,12 +437,15 @@ enum TaskChild
     ChildNoteState,
     ChildNoteTop,
     ChildNoteLeft,
+    ChildUid,
+    ChildRepeat,
     TaskChildCount
 };
 constexpr const char* kTaskChildNames[TaskChildCount] = {
     "taskname",    "taskcategoryid",    "taskpriorityid",   "taskcontent",
     "taskduedate", "taskreminderstate", "taskremindertime", "taskreminderdate",
-    "taskstate",   "markformstate",     "markformtop",      "markformleft"};
+    "taskstate",   "markformstate",     "markformtop",      "markformleft",
+    "taskuid",     "taskrepeat"};
 
 // The text of the first child of each name ("" when there is none), found in one pass over
 // the children instead of one search per name.
@@ -535,7 +538,19 @@ TTaskInfo ReadTask(pugi::xml_node node, const QString& id, const TFormatSettings
         task.MarkFormTop = LenientInt(text[ChildNoteTop]);
         task.MarkFormLeft = LenientInt(text[ChildNoteLeft]);
     }
+    task.Uid = QString::fromUtf8(text[ChildUid]);
+    task.RepeatRule = QString::fromUtf8(text[ChildRepeat]);
     return task;
+}
+
+// The facts a task has beyond the twelve children, each written only when the record holds it:
+// a record that does not know them keeps what is stored.
+void SetTaskFacts(pugi::xml_node node, const TTaskInfo& task)
+{
+    if (!task.Uid.isEmpty())
+        SetChild(node, "taskuid", task.Uid);
+    if (!task.RepeatRule.isEmpty())
+        SetChild(node, "taskrepeat", task.RepeatRule);
 }
 
 TCategoryInfo ReadCategory(pugi::xml_node node, const QString& id)
@@ -583,6 +598,7 @@ void TXMLOperation::AddTask(const TTaskInfo& task)
     SetChild(node, "markformstate", BoolToStr(task.MarkFormState));
     SetChild(node, "markformtop", IntToStr(task.MarkFormTop));
     SetChild(node, "markformleft", IntToStr(task.MarkFormLeft));
+    SetTaskFacts(node, task);
     Save(*FTaskDoc);
 }
 
@@ -608,6 +624,7 @@ void TXMLOperation::UpdateTask(const TTaskInfo& task)
     SetChild(node, "markformstate", BoolToStr(task.MarkFormState));
     SetChild(node, "markformtop", IntToStr(task.MarkFormTop));
     SetChild(node, "markformleft", IntToStr(task.MarkFormLeft));
+    SetTaskFacts(node, task);
     Save(*FTaskDoc);
 }
 
