@@ -51,7 +51,10 @@ QByteArray IcalText(const QString& text)
 
 icaltimetype DateValue(QDate date)
 {
-    icaltimetype t = icaltime_null_date();
+    // Not icaltime_null_date(): its time of day is not midnight, which the recurrence
+    // iterator then steps from.
+    icaltimetype t = icaltime_null_time();
+    t.is_date = 1;
     t.year = date.year();
     t.month = date.month();
     t.day = date.day();
@@ -320,6 +323,16 @@ QString PriorityFromIcal(int value)
     return QStringLiteral("1");
 }
 
+// A name as libical reads it back from CATEGORIES, where it writes its commas unescaped.
+QStringList CommaPieces(const QString& name)
+{
+    QStringList pieces;
+    for (const QString& piece : name.split(QLatin1Char(',')))
+        if (!piece.trimmed().isEmpty())
+            pieces.append(piece.trimmed());
+    return pieces;
+}
+
 void ReadTodo(icalcomponent* todo, icalcomponent* calendar, const TRawTodo& raw,
               const QHash<QString, QString>& categoryIds, const TFormatSettings& formats,
               TICalendarImport& result, QSet<QString>& newCategories)
@@ -351,17 +364,22 @@ void ReadTodo(icalcomponent* todo, icalcomponent* calendar, const TRawTodo& raw,
     if (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_DESCRIPTION_PROPERTY))
         task.TaskContent = TextValue(icalproperty_get_description(p), "DESCRIPTION", raw);
 
-    // libical splits CATEGORIES at its commas; a name of ours with a comma in it is matched whole.
+    // libical splits CATEGORIES at its commas: a name of ours with commas in it is matched by
+    // its pieces; any other list gives its first name.
     QStringList names;
     for (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_CATEGORIES_PROPERTY); p;
          p = icalcomponent_get_next_property(todo, ICAL_CATEGORIES_PROPERTY)) {
-        const QString name = QString::fromUtf8(icalproperty_get_categories(p));
+        const QString name = QString::fromUtf8(icalproperty_get_categories(p)).trimmed();
         if (!name.isEmpty())
             names.append(name);
     }
     if (!names.isEmpty()) {
-        const QString whole = names.join(QLatin1Char(','));
-        item.CategoryName = categoryIds.contains(whole) ? whole : names.first();
+        item.CategoryName = names.first();
+        for (auto it = categoryIds.constBegin(); it != categoryIds.constEnd(); ++it)
+            if (it.key().contains(QLatin1Char(',')) && CommaPieces(it.key()) == names) {
+                item.CategoryName = it.key();
+                break;
+            }
         task.TaskCategoryID = categoryIds.value(item.CategoryName);
         if (task.TaskCategoryID.isEmpty() && !newCategories.contains(item.CategoryName)) {
             newCategories.insert(item.CategoryName);

@@ -74,7 +74,7 @@ inline bool operator==(const TTaskInfo& a, const TTaskInfo& b)
            a.TaskPriorityID == b.TaskPriorityID && a.TaskContent == b.TaskContent &&
            a.TaskDueDate == b.TaskDueDate && a.MarkFormState == b.MarkFormState &&
            a.MarkFormTop == b.MarkFormTop && a.MarkFormLeft == b.MarkFormLeft && a.Reminder == b.Reminder &&
-           a.TaskState == b.TaskState;
+           a.TaskState == b.TaskState && a.Uid == b.Uid && a.RepeatRule == b.RepeatRule;
 }
 
 inline bool operator==(const TCategoryInfo& a, const TCategoryInfo& b)
@@ -115,7 +115,8 @@ inline void PrintTo(const TTaskInfo& t, std::ostream* os)
         << " category=" << t.TaskCategoryID.toStdString() << " priority=" << t.TaskPriorityID.toStdString()
         << " due=" << t.TaskDueDate.toStdString() << " note=" << t.MarkFormState << "@" << t.MarkFormTop
         << "," << t.MarkFormLeft << " reminder=" << t.Reminder.State << "/" << t.Reminder.Date << "/"
-        << t.Reminder.Time << " state=" << t.TaskState.toStdString() << "}";
+        << t.Reminder.Time << " state=" << t.TaskState.toStdString() << " uid=" << t.Uid.toStdString()
+        << " repeat=" << t.RepeatRule.toStdString() << "}";
 }
 
 inline void PrintTo(const TCategoryInfo& c, std::ostream* os)
