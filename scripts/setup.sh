@@ -11,6 +11,8 @@ packages=(
   libqt6svg6 qt6-image-formats-plugins libpugixml-dev libical-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # real components: a CalDAV server, an independent CalDAV client, password hashes, HTTP
+  radicale python3-caldav python3-passlib curl
   # end-to-end: X server, window manager with task bar and tray, input, screenshots
   xvfb icewm xdotool x11-utils imagemagick fonts-dejavu-core python3
   # desktop integration checks

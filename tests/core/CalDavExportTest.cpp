@@ -1,0 +1,184 @@
+// An exported task against a real CalDAV server: Radicale, started here on 127.0.0.1, takes the
+// VTODO with 201, and an independent client (python3-caldav) reads back what we wrote.
+#include "StoreTestSupport.h"
+#include "data/ICalendar.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <csignal>
+
+namespace {
+
+const char* const kPython = "/usr/bin/python3"; // the system's, which has the Debian modules
+
+struct TRun
+{
+    int Code = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+TRun RunProgram(const QString& program, const QStringList& args, const QByteArray& input = QByteArray())
+{
+    QProcess p;
+    p.start(program, args);
+    TRun r;
+    if (!p.waitForStarted())
+        return r;
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
+    r.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.Out = p.readAllStandardOutput();
+    r.Err = p.readAllStandardError();
+    return r;
+}
+
+class Radicale : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("radicale")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty())
+            GTEST_SKIP() << "radicale and curl are installed by scripts/setup.sh";
+        const TRun port =
+            RunProgram(QString::fromLatin1(kPython),
+                       {QStringLiteral("-c"), QStringLiteral("import socket; s=socket.socket(); "
+                                                             "s.bind(('127.0.0.1',0)); "
+                                                             "print(s.getsockname()[1])")});
+        ASSERT_EQ(port.Code, 0) << port.Err.constData();
+        FBase = QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromLatin1(port.Out.trimmed()));
+        const TRun users =
+            RunProgram(QString::fromLatin1(kPython),
+                       {QStringLiteral("-c"), QStringLiteral("from passlib.hash import apr_md5_crypt; "
+                                                             "print('alice:' + "
+                                                             "apr_md5_crypt.hash('s3cret'))")});
+        ASSERT_EQ(users.Code, 0) << users.Err.constData();
+        FFolder.Write(QStringLiteral("users"), users.Out);
+        FServer.setProcessChannelMode(QProcess::MergedChannels);
+        FServer.setStandardOutputFile(FFolder.File(QStringLiteral("radicale.log")));
+        FServer.start(QStringLiteral("radicale"),
+                      QStringList{QStringLiteral("--config"), QString(), QStringLiteral("--server-hosts"),
+                                  QStringLiteral("127.0.0.1:") + QString::fromLatin1(port.Out.trimmed()),
+                                  QStringLiteral("--storage-filesystem-folder"),
+                                  FFolder.File(QStringLiteral("store")), QStringLiteral("--auth-type"),
+                                  QStringLiteral("htpasswd"), QStringLiteral("--auth-htpasswd-filename"),
+                                  FFolder.File(QStringLiteral("users")),
+                                  QStringLiteral("--auth-htpasswd-encryption"), QStringLiteral("md5"),
+                                  QStringLiteral("--auth-delay"), QStringLiteral("0"),
+                                  QStringLiteral("--rights-type"), QStringLiteral("owner_only")});
+        ASSERT_TRUE(FServer.waitForStarted());
+        // Ready once it answers; it normally takes well under a second.
+        bool ready = false;
+        for (int i = 0; i < 400 && !ready && FServer.state() == QProcess::Running; ++i) {
+            ready = RunProgram(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"),
+                                                        QStringLiteral("/dev/null"), FBase})
+                        .Code == 0;
+            if (!ready)
+                QThread::msleep(50);
+        }
+        ASSERT_TRUE(ready) << FFolder.Read(QStringLiteral("radicale.log")).constData();
+        FCalendar = FBase + QStringLiteral("alice/tasks/");
+        const TRun made =
+            Curl({QStringLiteral("-X"), QStringLiteral("MKCALENDAR"), FCalendar, QStringLiteral("-H"),
+                  QStringLiteral("Content-Type: application/xml"), QStringLiteral("--data-binary"),
+                  QStringLiteral("<?xml version=\"1.0\"?><C:mkcalendar xmlns:D=\"DAV:\" "
+                                 "xmlns:C=\"urn:ietf:params:xml:ns:caldav\"><D:set><D:prop>"
+                                 "<C:supported-calendar-component-set><C:comp name=\"VTODO\"/>"
+                                 "</C:supported-calendar-component-set></D:prop></D:set>"
+                                 "</C:mkcalendar>")});
+        ASSERT_EQ(made.Out.trimmed(), "201") << made.Err.constData();
+    }
+
+    void TearDown() override
+    {
+        if (FServer.state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(FServer.processId()), SIGTERM);
+            if (!FServer.waitForFinished(10000))
+                FServer.kill();
+        }
+    }
+
+    // The HTTP status code in Out.
+    TRun Curl(QStringList args)
+    {
+        args.prepend(QStringLiteral("alice:s3cret"));
+        args.prepend(QStringLiteral("-u"));
+        args.prepend(QStringLiteral("%{http_code}"));
+        args.prepend(QStringLiteral("-w"));
+        args.prepend(QStringLiteral("/dev/null"));
+        args.prepend(QStringLiteral("-o"));
+        args.prepend(QStringLiteral("-s"));
+        return RunProgram(QStringLiteral("curl"), args);
+    }
+
+    TestFolder FFolder;
+    QProcess FServer;
+    QString FBase;
+    QString FCalendar;
+};
+
+TEST_F(Radicale, AnExportedTaskIsStoredAndReadBackByAnotherClient)
+{
+    TTaskInfo t = MakeTask(QStringLiteral("task20260105080000000"),
+                           QStringLiteral("From curl, edited; twice"), DefaultCategoryID);
+    t.TaskContent = QStringLiteral("Größe\nC:\\Temp");
+    t.TaskPriorityID = QStringLiteral("0");
+    t.TaskDueDate = QStringLiteral("1/10/2026");
+    t.TaskState = QStringLiteral("true");
+    t.Uid = QStringLiteral("phone-1@example.com");
+    t.RepeatRule = QStringLiteral("FREQ=WEEKLY;BYDAY=SA");
+    const QByteArray text = TasksToICalendar(
+        {t}, {MakeCategory(DefaultCategoryID, QStringLiteral("Personal"), 4)}, UnitedStates());
+    FFolder.Write(QStringLiteral("task.ics"), text);
+
+    const TRun put =
+        Curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
+              QStringLiteral("If-None-Match: *"), QStringLiteral("-H"),
+              QStringLiteral("Content-Type: text/calendar; charset=utf-8"), QStringLiteral("--data-binary"),
+              QStringLiteral("@") + FFolder.File(QStringLiteral("task.ics")),
+              FCalendar + QStringLiteral("phone-1.ics")});
+    ASSERT_EQ(put.Out.trimmed(), "201") << put.Err.constData() << text.constData();
+
+    const QString script = QStringLiteral(
+        "import caldav, json, sys\n"
+        "c = caldav.DAVClient(url=sys.argv[1], username='alice', "
+        "password='s3cret').calendar(url=sys.argv[1])\n"
+        "out = []\n"
+        "for t in c.todos(include_completed=True):\n"
+        "    v = t.icalendar_component\n"
+        "    out.append({'uid': str(v.get('uid')), 'summary': str(v.get('summary')),\n"
+        "                'description': str(v.get('description')), 'priority': int(v.get('priority')),\n"
+        "                'due': v.decoded('due').isoformat(), 'status': str(v.get('status')),\n"
+        "                'categories': [str(x) for x in v.get('categories').cats],\n"
+        "                'rrule': v.get('rrule').to_ical().decode()})\n"
+        "print(json.dumps(out))\n");
+    const TRun fetched = RunProgram(QString::fromLatin1(kPython), {QStringLiteral("-c"), script, FCalendar});
+    ASSERT_EQ(fetched.Code, 0) << fetched.Err.constData();
+    const QJsonArray todos = QJsonDocument::fromJson(fetched.Out).array();
+    ASSERT_EQ(todos.size(), 1) << fetched.Out.constData();
+    const QJsonObject todo = todos[0].toObject();
+    EXPECT_EQ(todo[QLatin1String("uid")].toString(), QStringLiteral("phone-1@example.com"));
+    EXPECT_EQ(todo[QLatin1String("summary")].toString(), QStringLiteral("From curl, edited; twice"));
+    EXPECT_EQ(todo[QLatin1String("description")].toString(), QStringLiteral("Größe\nC:\\Temp"));
+    EXPECT_EQ(todo[QLatin1String("priority")].toInt(), 1);
+    EXPECT_EQ(todo[QLatin1String("due")].toString(), QStringLiteral("2026-01-10"));
+    EXPECT_EQ(todo[QLatin1String("status")].toString(), QStringLiteral("COMPLETED"));
+    EXPECT_EQ(todo[QLatin1String("categories")].toArray(), QJsonArray{QStringLiteral("Personal")});
+    EXPECT_EQ(todo[QLatin1String("rrule")].toString(), QStringLiteral("FREQ=WEEKLY;BYDAY=SA"));
+
+    // The same item again without If-Match is refused: the server keeps the first.
+    const TRun again = Curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
+                             QStringLiteral("If-None-Match: *"), QStringLiteral("--data-binary"),
+                             QStringLiteral("@") + FFolder.File(QStringLiteral("task.ics")),
+                             FCalendar + QStringLiteral("phone-1.ics")});
+    EXPECT_EQ(again.Out.trimmed(), "412");
+}
+
+} // namespace
