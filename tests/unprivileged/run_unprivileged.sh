@@ -1,34 +1,34 @@
 #!/usr/bin/env bash
-# Runs the test cases that need a user whom file permissions stop (root reads and writes any
-# file: a read-only file, an unreadable file, a read-only folder stop nobody) as the
-# unprivileged user that make_test_user.sh made.
-#   run_unprivileged.sh <user> <test program> <case>[:<case>...] [NAME=value...]
-# (NAME=value: more environment for the program, which starts with an empty one)
-# Cases are named in full, without wildcards; every one must run and pass, none skipped. The
-# program is copied into a folder of the user's, so that the build tree need not be open to it.
-# Skipped (77) when not run by root: the cases then run unskipped with the other tests.
+# Runs test cases that need a user whom file permissions stop (a read-only file, an unreadable
+# file, a read-only folder stop everybody but root) as such a user: as <user> when run by root,
+# as the user who runs it otherwise.
+#   run_unprivileged.sh <user> <GoogleTest program> <case>[:<case>...]
+# Cases are named in full, without wildcards; every one must run and pass, none skipped. Run
+# by root, the program is copied into a folder of <user>'s, so that the build tree need not be
+# open to that user.
 set -euo pipefail
 user=$1 program=$2 cases=$3
-shift 3
-if [ "$(id -u)" -ne 0 ]; then
-  echo "not root: these cases run unskipped with the other tests of $(basename "$program")"
-  exit 77
-fi
-id -u "$user" >/dev/null
 work=$(mktemp -d "${TMPDIR:-/tmp}/taskwick-unprivileged-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-chmod 0755 "$work"
-install -m 0755 "$program" "$work/program"
-install -d -m 0700 -o "$user" "$work/home"
 
 status=0
-runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="$work/home" TMPDIR="$work/home" LANG=C.UTF-8 "$@" \
-  "$work/program" --gtest_filter="$cases" >"$work/output" 2>&1 || status=$?
+who=$(id -un)
+if [ "$(id -u)" -eq 0 ]; then
+  id -u "$user" >/dev/null
+  who=$user
+  chmod 0755 "$work"
+  install -m 0755 "$program" "$work/program"
+  install -d -m 0700 -o "$user" "$work/home"
+  runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="$work/home" TMPDIR="$work/home" LANG=C.UTF-8 \
+    "$work/program" --gtest_filter="$cases" >"$work/output" 2>&1 || status=$?
+else
+  "$program" --gtest_filter="$cases" >"$work/output" 2>&1 || status=$?
+fi
 cat "$work/output"
 [ "$status" -eq 0 ] || exit "$status"
 
 if grep -q '^\[  SKIPPED \]' "$work/output"; then
-  echo "FAIL: a case was skipped although it ran as $user" >&2
+  echo "FAIL: a case was skipped although it ran as $who" >&2
   exit 1
 fi
 expected=$(tr ':' '\n' <<<"$cases" | grep -c .)
