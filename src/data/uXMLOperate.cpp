@@ -442,10 +442,9 @@ enum TaskChild
     TaskChildCount
 };
 constexpr const char* kTaskChildNames[TaskChildCount] = {
-    "taskname",    "taskcategoryid",    "taskpriorityid",   "taskcontent",
-    "taskduedate", "taskreminderstate", "taskremindertime", "taskreminderdate",
-    "taskstate",   "markformstate",     "markformtop",      "markformleft",
-    "taskuid",     "taskrepeat"};
+    "taskname",          "taskcategoryid",   "taskpriorityid",   "taskcontent", "taskduedate",
+    "taskreminderstate", "taskremindertime", "taskreminderdate", "taskstate",   "markformstate",
+    "markformtop",       "markformleft",     "taskuid",          "taskrepeat"};
 
 // The text of the first child of each name ("" when there is none), found in one pass over
 // the children instead of one search per name.
@@ -553,6 +552,52 @@ void SetTaskFacts(pugi::xml_node node, const TTaskInfo& task)
         SetChild(node, "taskrepeat", task.RepeatRule);
 }
 
+void SetTaskChild(pugi::xml_node node, TaskChild child, const QString& value)
+{
+    SetChild(node, kTaskChildNames[child], value);
+}
+
+// The reminder's state, and its time and date while it is on, or always when `offTexts`: a
+// reminder switched off otherwise keeps the texts it had.
+void SetReminderChildren(pugi::xml_node node, const TReminderInfo& reminder, const TFormatSettings& fmt,
+                         bool offTexts)
+{
+    SetTaskChild(node, ChildReminderState, BoolToStr(reminder.State));
+    if (reminder.State || offTexts) {
+        SetTaskChild(node, ChildReminderTime, TimeToStr(reminder.Time, fmt));
+        SetTaskChild(node, ChildReminderDate, DateToStr(reminder.Date, fmt));
+    }
+}
+
+void SetNoteChildren(pugi::xml_node node, const TTaskInfo& task)
+{
+    SetTaskChild(node, ChildNoteState, BoolToStr(task.MarkFormState));
+    SetTaskChild(node, ChildNoteTop, IntToStr(task.MarkFormTop));
+    SetTaskChild(node, ChildNoteLeft, IntToStr(task.MarkFormLeft));
+}
+
+enum class TaskWrite
+{
+    New,    // a new element: every child, in the store's order
+    Update, // a stored element: the done state is left alone (ticking sets it), and so are the
+            // reminder texts while the reminder is off
+};
+
+// Writes a task record into its element; children the record does not describe stay as they are.
+void WriteTask(pugi::xml_node node, const TTaskInfo& task, const TFormatSettings& fmt, TaskWrite write)
+{
+    SetTaskChild(node, ChildName, task.TaskName);
+    SetTaskChild(node, ChildCategory, task.TaskCategoryID);
+    SetTaskChild(node, ChildPriority, task.TaskPriorityID);
+    SetTaskChild(node, ChildContent, task.TaskContent);
+    SetTaskChild(node, ChildDueDate, task.TaskDueDate);
+    SetReminderChildren(node, task.Reminder, fmt, write == TaskWrite::New);
+    if (write == TaskWrite::New)
+        SetTaskChild(node, ChildState, task.TaskState);
+    SetNoteChildren(node, task);
+    SetTaskFacts(node, task);
+}
+
 TCategoryInfo ReadCategory(pugi::xml_node node, const QString& id)
 {
     TCategoryInfo category;
@@ -560,6 +605,12 @@ TCategoryInfo ReadCategory(pugi::xml_node node, const QString& id)
     category.CategoryName = ReadChild(node, "categoryname");
     category.CategoryIconID = LenientInt(node.child("categoryiconid").text().get(), -1);
     return category;
+}
+
+void WriteCategory(pugi::xml_node node, const TCategoryInfo& category)
+{
+    SetChild(node, "categoryname", category.CategoryName);
+    SetChild(node, "categoryiconid", IntToStr(category.CategoryIconID));
 }
 
 } // namespace
@@ -585,20 +636,7 @@ void TXMLOperation::GetTask(const QString& id, TTaskInfo& task) const
 void TXMLOperation::AddTask(const TTaskInfo& task)
 {
     CheckDataFiles();
-    pugi::xml_node node = FTaskDoc->Append(task.ID);
-    SetChild(node, "taskname", task.TaskName);
-    SetChild(node, "taskcategoryid", task.TaskCategoryID);
-    SetChild(node, "taskpriorityid", task.TaskPriorityID);
-    SetChild(node, "taskcontent", task.TaskContent);
-    SetChild(node, "taskduedate", task.TaskDueDate);
-    SetChild(node, "taskreminderstate", BoolToStr(task.Reminder.State));
-    SetChild(node, "taskremindertime", TimeToStr(task.Reminder.Time, FFormats));
-    SetChild(node, "taskreminderdate", DateToStr(task.Reminder.Date, FFormats));
-    SetChild(node, "taskstate", task.TaskState);
-    SetChild(node, "markformstate", BoolToStr(task.MarkFormState));
-    SetChild(node, "markformtop", IntToStr(task.MarkFormTop));
-    SetChild(node, "markformleft", IntToStr(task.MarkFormLeft));
-    SetTaskFacts(node, task);
+    WriteTask(FTaskDoc->Append(task.ID), task, FFormats, TaskWrite::New);
     Save(*FTaskDoc);
 }
 
@@ -609,22 +647,7 @@ void TXMLOperation::UpdateTask(const TTaskInfo& task)
         AddTask(task);
         return;
     }
-    SetChild(node, "taskname", task.TaskName);
-    SetChild(node, "taskcategoryid", task.TaskCategoryID);
-    SetChild(node, "taskpriorityid", task.TaskPriorityID);
-    SetChild(node, "taskcontent", task.TaskContent);
-    SetChild(node, "taskduedate", task.TaskDueDate);
-    if (task.Reminder.State) {
-        SetChild(node, "taskreminderstate", BoolToStr(true));
-        SetChild(node, "taskremindertime", TimeToStr(task.Reminder.Time, FFormats));
-        SetChild(node, "taskreminderdate", DateToStr(task.Reminder.Date, FFormats));
-    } else {
-        SetChild(node, "taskreminderstate", BoolToStr(false));
-    }
-    SetChild(node, "markformstate", BoolToStr(task.MarkFormState));
-    SetChild(node, "markformtop", IntToStr(task.MarkFormTop));
-    SetChild(node, "markformleft", IntToStr(task.MarkFormLeft));
-    SetTaskFacts(node, task);
+    WriteTask(node, task, FFormats, TaskWrite::Update);
     Save(*FTaskDoc);
 }
 
@@ -639,7 +662,7 @@ void TXMLOperation::SetTaskState(const QString& id, const QString& state)
     pugi::xml_node node = FTaskDoc->Find(id);
     if (!node)
         return;
-    SetChild(node, "taskstate", state);
+    SetTaskChild(node, ChildState, state);
     Save(*FTaskDoc);
 }
 
@@ -648,11 +671,7 @@ void TXMLOperation::SetTaskReminder(const QString& id, const TReminderInfo& remi
     pugi::xml_node node = FTaskDoc->Find(id);
     if (!node)
         return;
-    SetChild(node, "taskreminderstate", BoolToStr(reminder.State));
-    if (reminder.State) {
-        SetChild(node, "taskremindertime", TimeToStr(reminder.Time, FFormats));
-        SetChild(node, "taskreminderdate", DateToStr(reminder.Date, FFormats));
-    }
+    SetReminderChildren(node, reminder, FFormats, false);
     Save(*FTaskDoc);
 }
 
@@ -661,9 +680,7 @@ void TXMLOperation::UpdateMarkForm(const TTaskInfo& task)
     pugi::xml_node node = FTaskDoc->Find(task.ID);
     if (!node)
         return;
-    SetChild(node, "markformstate", BoolToStr(task.MarkFormState));
-    SetChild(node, "markformtop", IntToStr(task.MarkFormTop));
-    SetChild(node, "markformleft", IntToStr(task.MarkFormLeft));
+    SetNoteChildren(node, task);
     Save(*FTaskDoc);
     // Only a closing that reached the file drops the note from the list of open notes.
     if (!task.MarkFormState && FNoteClosed)
@@ -690,9 +707,7 @@ void TXMLOperation::GetCategory(const QString& id, TCategoryInfo& category) cons
 void TXMLOperation::AddCategory(const TCategoryInfo& category)
 {
     CheckDataFiles();
-    pugi::xml_node node = FCategoryDoc->Append(category.ID);
-    SetChild(node, "categoryname", category.CategoryName);
-    SetChild(node, "categoryiconid", IntToStr(category.CategoryIconID));
+    WriteCategory(FCategoryDoc->Append(category.ID), category);
     Save(*FCategoryDoc);
 }
 
@@ -703,8 +718,7 @@ void TXMLOperation::UpdateCategory(const TCategoryInfo& category)
         AddCategory(category);
         return;
     }
-    SetChild(node, "categoryname", category.CategoryName);
-    SetChild(node, "categoryiconid", IntToStr(category.CategoryIconID));
+    WriteCategory(node, category);
     Save(*FCategoryDoc);
 }
 

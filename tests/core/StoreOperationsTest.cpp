@@ -227,4 +227,47 @@ TEST(DuplicateIdentifiers, TheFirstElementIsTheRecordUntilItIsDeleted)
     EXPECT_EQ(Ids(list), QStringList({other}));
 }
 
+// Children that a record does not describe (one the store reads but the record leaves empty, and
+// one it does not know at all) stay in the task's element through every change of that task.
+TEST(UnknownChildren, SurviveEveryChangeOfTheirTask)
+{
+    TestFolder folder;
+    const QString id = QStringLiteral("task20090129090500000");
+    QByteArray element = TaskElement(id);
+    element.replace("</" + id.toUtf8() + ">",
+                    "<taskuid>abc</taskuid><taskcolour>teal</taskcolour></" + id.toUtf8() + ">");
+    folder.Write(kTaskFile, TaskFileOf({element}));
+    TXMLOperation store(folder.Path(), UnitedStates());
+
+    TTaskInfo edited = MakeTask(id, QStringLiteral("Edited"), QStringLiteral("category20081124202715129"));
+    TTaskInfo moved = edited;
+    moved.MarkFormTop = 7;
+    struct Change
+    {
+        const char* Name;
+        std::function<void()> Run;
+        const char* Child; // a child that the change writes, and its text afterwards
+        const char* Text;
+    };
+    const Change changes[] = {
+        {"UpdateTask", [&] { store.UpdateTask(edited); }, "taskname", "Edited"},
+        {"SetTaskState", [&] { store.SetTaskState(id, QStringLiteral("true")); }, "taskstate", "true"},
+        {"SetTaskReminder",
+         [&] {
+             store.SetTaskReminder(id, {true, 46001, 0.5});
+         },
+         "taskremindertime", "12:00:00 PM"},
+        {"UpdateMarkForm", [&] { store.UpdateMarkForm(moved); }, "markformtop", "7"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.Name);
+        change.Run();
+        const QByteArray file = folder.Read(kTaskFile);
+        EXPECT_EQ(ChildText(file, id, QString::fromLatin1(change.Child)), QString::fromLatin1(change.Text))
+            << "the change did not reach the file";
+        EXPECT_EQ(ChildText(file, id, QStringLiteral("taskuid")), QStringLiteral("abc"));
+        EXPECT_EQ(ChildText(file, id, QStringLiteral("taskcolour")), QStringLiteral("teal"));
+    }
+}
+
 } // namespace
