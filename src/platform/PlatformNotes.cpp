@@ -2,42 +2,28 @@
 #include "platform/Platform.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 
 #ifdef TASKWICK_HAVE_XCB
-#include <xcb/xcb.h>
+#include "platform/X11.h"
 #endif
 
 namespace Platform {
 
 namespace {
 
-#ifdef TASKWICK_HAVE_XCB
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return atom;
-}
-#endif
-
 // Adds the window states that keep a window off the task bar and the pager to its native
 // window, while it is not yet mapped (Qt keeps states it finds there when it maps the window).
 void SkipTaskBar(QWidget* window)
 {
 #ifdef TASKWICK_HAVE_XCB
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = X11::Connection();
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skip[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                               Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    const xcb_atom_t state = X11::Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip[] = {X11::Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                               X11::Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
     if (state == XCB_ATOM_NONE || skip[0] == XCB_ATOM_NONE || skip[1] == XCB_ATOM_NONE)
         return;
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 2, skip);

@@ -1,14 +1,11 @@
 // Lowering and raising the stay-on-top state of a window that is already on screen.
 #include "platform/Platform.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
 #ifdef TASKWICK_HAVE_XCB
-#include <xcb/xcb.h>
-
-#include <cstdlib>
+#include "platform/X11.h"
 #endif
 
 namespace Platform {
@@ -16,16 +13,6 @@ namespace Platform {
 namespace {
 
 #ifdef TASKWICK_HAVE_XCB
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 void SendToRoot(xcb_connection_t* connection, const xcb_screen_t* screen,
                 const xcb_client_message_event_t& message)
 {
@@ -40,14 +27,13 @@ void SendToRoot(xcb_connection_t* connection, const xcb_screen_t* screen,
 // read the older _WIN_LAYER request.
 void RequestAbove(QWindow* window, bool above)
 {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = X11::Connection();
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const xcb_atom_t state = InternAtom(connection, "_NET_WM_STATE");
-    const xcb_atom_t aboveState = InternAtom(connection, "_NET_WM_STATE_ABOVE");
-    const xcb_atom_t staysOnTop = InternAtom(connection, "_NET_WM_STATE_STAYS_ON_TOP");
+    const xcb_atom_t state = X11::Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t aboveState = X11::Atom(connection, "_NET_WM_STATE_ABOVE");
+    const xcb_atom_t staysOnTop = X11::Atom(connection, "_NET_WM_STATE_STAYS_ON_TOP");
     if (!screen || state == XCB_ATOM_NONE || aboveState == XCB_ATOM_NONE)
         return;
     xcb_client_message_event_t message = {};
@@ -61,7 +47,7 @@ void RequestAbove(QWindow* window, bool above)
     message.data.data32[3] = 1; // from an ordinary application
     SendToRoot(connection, screen, message);
 
-    const xcb_atom_t layer = InternAtom(connection, "_WIN_LAYER");
+    const xcb_atom_t layer = X11::Atom(connection, "_WIN_LAYER");
     if (layer != XCB_ATOM_NONE) {
         xcb_client_message_event_t layerMessage = message;
         layerMessage.type = layer;
