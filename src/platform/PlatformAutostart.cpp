@@ -1,12 +1,12 @@
 // The per-user autostart entry of the freedesktop autostart convention.
 #include "data/DesktopEntry.h"
+#include "data/SaveFile.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace Platform {
 
@@ -62,14 +62,10 @@ bool WriteAutostartEntry(const QString& name, const QString& executable, QString
                  QCoreApplication::translate("Platform", "Cannot create the folder '%1'.").arg(folder));
         return false;
     }
-    QSaveFile file(AutostartEntryPath(name));
-    if (!file.open(QIODevice::WriteOnly)) {
-        SetError(error, file.fileName() + QStringLiteral(": ") + file.errorString());
-        return false;
-    }
-    const QByteArray text = DesktopEntry::AutostartEntryText(name, *exec, AutostartIcon);
-    if (file.write(text) != text.size() || !file.flush() || !file.commit()) {
-        SetError(error, file.fileName() + QStringLiteral(": ") + file.errorString());
+    const QString failure = SaveFileAtomically(AutostartEntryPath(name),
+                                               DesktopEntry::AutostartEntryText(name, *exec, AutostartIcon));
+    if (!failure.isEmpty()) {
+        SetError(error, failure);
         return false;
     }
     return true;
