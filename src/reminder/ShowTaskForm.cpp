@@ -3,6 +3,7 @@
 #include "tasks/TaskUseCases.h"
 
 #include "data/ReminderClock.h"
+#include "data/WindowAppearanceRule.h"
 #include "data/uXMLOperate.h"
 #include "platform/Commands.h"
 #include "platform/Platform.h"
@@ -112,13 +113,11 @@ TFrmShowTaskForm::TFrmShowTaskForm(QWidget* parent) : QWidget(parent)
 
 void TFrmShowTaskForm::PlaceAtCorner()
 {
-    const QRect area = Platform::WorkArea();
     QMargins frame;
     if (const QWindow* window = windowHandle())
         frame = window->frameMargins();
-    const QSize outer = size().grownBy(frame);
     // move() places the frame's top-left corner.
-    move(area.x() + area.width() - outer.width(), area.y() + area.height() - outer.height());
+    move(BottomRightPlace(Platform::WorkArea(), size().grownBy(frame)));
     FPlacedFrame = frame;
     FPlaced = true;
 }
