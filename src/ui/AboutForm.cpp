@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
-#include <QShowEvent>
 #include <QUrl>
 
 namespace {
@@ -102,7 +101,7 @@ void TLinkLabel::keyPressEvent(QKeyEvent* event)
     QLabel::keyPressEvent(event);
 }
 
-TFrmAboutForm::TFrmAboutForm(QWidget* owner) : QDialog(owner)
+TFrmAboutForm::TFrmAboutForm(QWidget* owner) : TProgramDialog(owner)
 {
     setObjectName(QStringLiteral("FrmAboutForm"));
     setWindowTitle(tr("About"));
@@ -142,18 +141,6 @@ void TFrmAboutForm::LabHomeClick()
 void TFrmAboutForm::LabEmailClick()
 {
     Platform::OpenUrl(QUrl(QStringLiteral("mailto:") + LabEmail->text(), QUrl::TolerantMode));
-}
-
-void TFrmAboutForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        RunCommand([this] { FormShow(); });
-}
-
-void TFrmAboutForm::FormShow()
-{
-    ApplyWindowAppearance(this);
 }
 
 void TFrmAboutForm::FitLinks()

@@ -1,12 +1,13 @@
 // The about box: the product's name, version, home page and e-mail address on its picture.
 #pragma once
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
+
 #include <QLabel>
 
 class TLinkLabel;
 
-class TFrmAboutForm : public QDialog
+class TFrmAboutForm : public TProgramDialog
 {
     Q_OBJECT
 public:
@@ -30,12 +31,6 @@ public:
 public slots:
     void LabHomeClick();
     void LabEmailClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void FormShow();
 };
 
 // A label drawn as a link: blue, underlined, a hand cursor; a click, or Enter or Space

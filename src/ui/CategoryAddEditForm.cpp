@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QToolButton>
 #include <limits>
 
@@ -26,7 +25,7 @@ const QString ModeEdit = QStringLiteral("edit");
 
 } // namespace
 
-TFrmCategoryAddEditForm::TFrmCategoryAddEditForm(QWidget* owner) : QDialog(owner)
+TFrmCategoryAddEditForm::TFrmCategoryAddEditForm(QWidget* owner) : TProgramDialog(owner)
 {
     setObjectName(QStringLiteral("FrmCategoryAddEditForm"));
     setWindowTitle(tr("Add Category"));
@@ -142,16 +141,9 @@ void TFrmCategoryAddEditForm::ActCancelExecute()
     reject();
 }
 
-void TFrmCategoryAddEditForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        RunCommand([this] { FormShow(); });
-}
-
 void TFrmCategoryAddEditForm::FormShow()
 {
-    ApplyWindowAppearance(this);
+    TProgramDialog::FormShow();
     EdtCategoryName->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,7 +1,8 @@
 // The category editor: a category's name and one of ten icons.
 #pragma once
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
+
 #include <QString>
 
 class QAction;
@@ -9,12 +10,11 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QShowEvent;
 class QToolButton;
 
 inline constexpr int CategoryIconButtonCount = 10;
 
-class TFrmCategoryAddEditForm : public QDialog
+class TFrmCategoryAddEditForm : public TProgramDialog
 {
     Q_OBJECT
 public:
@@ -48,8 +48,5 @@ public slots:
     void ActCancelExecute();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void FormShow();
+    void FormShow() override;
 };

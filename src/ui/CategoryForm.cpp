@@ -14,7 +14,6 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -55,7 +54,7 @@ protected:
 
 } // namespace
 
-TFrmCategoryForm::TFrmCategoryForm(QWidget* owner) : QDialog(owner)
+TFrmCategoryForm::TFrmCategoryForm(QWidget* owner) : TProgramDialog(owner)
 {
     setObjectName(QStringLiteral("FrmCategoryForm"));
     setWindowTitle(tr("Category"));
@@ -179,16 +178,9 @@ void TFrmCategoryForm::ActCategoryCancelExecute()
     reject();
 }
 
-void TFrmCategoryForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        RunCommand([this] { FormShow(); });
-}
-
 void TFrmCategoryForm::FormShow()
 {
-    ApplyWindowAppearance(this);
+    TProgramDialog::FormShow();
     RefreshCategoryList(TreeListCategory);
 }
 

@@ -1,11 +1,10 @@
 // The category manager: the list of categories with Add, Edit, Delete and Close.
 #pragma once
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
 
 class QAction;
 class QPushButton;
-class QShowEvent;
 class QTreeWidget;
 
 // Value indexes of the category list's columns.
@@ -17,7 +16,7 @@ enum : int
     CxTreeListCelIcon = 3
 };
 
-class TFrmCategoryForm : public QDialog
+class TFrmCategoryForm : public TProgramDialog
 {
     Q_OBJECT
 public:
@@ -47,9 +46,8 @@ public slots:
     void ActCategoryCancelExecute();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
 
 private:
-    void FormShow();
     void TreeListCategoryCustomDrawCell();
 };

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSlider>
 #include <QtDebug>
 
@@ -100,7 +99,7 @@ private:
 
 } // namespace
 
-TFrmSettingForm::TFrmSettingForm(QWidget* owner) : QDialog(owner)
+TFrmSettingForm::TFrmSettingForm(QWidget* owner) : TProgramDialog(owner)
 {
     setObjectName(QStringLiteral("FrmSettingForm"));
     setWindowTitle(tr("Setting"));
@@ -261,16 +260,9 @@ void TFrmSettingForm::TrackBarMarkChange()
     ShowPosition(LabMarkPosition, TrackBarMark);
 }
 
-void TFrmSettingForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        RunCommand([this] { FormShow(); });
-}
-
 void TFrmSettingForm::FormShow()
 {
-    ApplyWindowAppearance(this);
+    TProgramDialog::FormShow();
     ChkAlphablendClick();
     ChkMarkAlphablendClick();
 }
@@ -282,7 +274,7 @@ void TFrmSettingForm::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    TProgramDialog::keyPressEvent(event);
 }
 
 void OpenSettings()

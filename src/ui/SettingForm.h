@@ -3,8 +3,7 @@
 #pragma once
 
 #include "data/BaseAppVar.h"
-
-#include <QDialog>
+#include "ui/ProgramDialog.h"
 
 class QAction;
 class QCheckBox;
@@ -17,7 +16,7 @@ class QSlider;
 // The name of the autostart entry that starts the program when the user logs in.
 inline const QString StartWithWindowsEntryName = QStringLiteral("CorvalenPellory");
 
-class TFrmSettingForm : public QDialog
+class TFrmSettingForm : public TProgramDialog
 {
     Q_OBJECT
 public:
@@ -61,9 +60,6 @@ public slots:
     void TrackBarMarkChange();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void FormShow();
 };

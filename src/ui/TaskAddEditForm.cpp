@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTimeEdit>
 
 #include <optional>
@@ -66,7 +65,7 @@ template <typename W> W* Place(W* widget, const char* name, int x, int y, int w,
 
 } // namespace
 
-TFrmTaskAddEditForm::TFrmTaskAddEditForm(QWidget* owner) : QDialog(owner)
+TFrmTaskAddEditForm::TFrmTaskAddEditForm(QWidget* owner) : TProgramDialog(owner)
 {
     setObjectName(QStringLiteral("FrmTaskAddEditForm"));
     setWindowTitle(tr("Task"));
@@ -273,18 +272,6 @@ void TFrmTaskAddEditForm::ActTaskOKExecute()
 void TFrmTaskAddEditForm::ActTaskCancelExecute()
 {
     reject();
-}
-
-void TFrmTaskAddEditForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        RunCommand([this] { FormShow(); });
-}
-
-void TFrmTaskAddEditForm::FormShow()
-{
-    ApplyWindowAppearance(this);
 }
 
 void FillCategoryCombo(QComboBox* combo)

@@ -1,7 +1,8 @@
 // The task editor: the one dialog through which a task is added or changed.
 #pragma once
 
-#include <QDialog>
+#include "ui/ProgramDialog.h"
+
 #include <QString>
 
 class QAction;
@@ -13,12 +14,11 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QShowEvent;
 class QTimeEdit;
 
 inline constexpr int TaskNameMaxLength = 200;
 
-class TFrmTaskAddEditForm : public QDialog
+class TFrmTaskAddEditForm : public TProgramDialog
 {
     Q_OBJECT
 public:
@@ -60,10 +60,4 @@ public slots:
     void ChkBoxDueDateClick();
     void ChkBoxReminderClick();
     void CmbCategoryClick(int index);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void FormShow();
 };

@@ -1,0 +1,18 @@
+#include "ui/ProgramDialog.h"
+
+#include "platform/Commands.h"
+#include "ui/BaseFunc.h"
+
+#include <QShowEvent>
+
+void TProgramDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        RunCommand([this] { FormShow(); });
+}
+
+void TProgramDialog::FormShow()
+{
+    ApplyWindowAppearance(this);
+}

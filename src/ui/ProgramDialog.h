@@ -1,0 +1,21 @@
+// What every dialog of the program does when it is shown.
+#pragma once
+
+#include <QDialog>
+
+class QShowEvent;
+
+class TProgramDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+protected:
+    // Runs FormShow as a command each time the program shows the dialog; a show that the
+    // window system sends (the dialog restored from minimised) runs nothing.
+    void showEvent(QShowEvent* event) override;
+    // Gives the dialog the program's window appearance. A dialog that does more on showing
+    // calls this first.
+    virtual void FormShow();
+};
