@@ -15,6 +15,7 @@
 #include "reminder/MarkForm.h"
 #include "reminder/ReminderThread.h"
 #include "reminder/Reminders.h"
+#include "tasks/TaskDesktop.h"
 #include "ui/MainForm.h"
 
 #include <QDir>
@@ -58,6 +59,33 @@ bool CheckResourceLibrary()
     return false;
 }
 
+void CreateProcessObjects(const QString& folder, const TFormatSettings& formats)
+{
+    ReminderThreadList = new TStringObjectList<TReminderThread>();
+    MarkFormList = new TStringObjectList<TFrmMarkInfoForm>();
+    InstallReminderDesktop();
+    XMLOperation = new TXMLOperation(folder, formats);
+    XMLOperation->SetNoteClosedHandler(RemoveMarkFormEntry);
+}
+
+void DestroyProcessObjects()
+{
+    SetTaskDesktop(nullptr);
+    if (ReminderThreadList)
+        while (ReminderThreadList->Count() > 0)
+            StopTaskReminder(ReminderThreadList->Strings(0));
+    // A note leaves the list as it is destroyed.
+    if (MarkFormList)
+        while (MarkFormList->Count() > 0)
+            delete MarkFormList->Objects(0);
+    delete XMLOperation;
+    XMLOperation = nullptr;
+    delete MarkFormList;
+    MarkFormList = nullptr;
+    delete ReminderThreadList;
+    ReminderThreadList = nullptr;
+}
+
 void InitApplication()
 {
     const QString folder = DataFolder();
@@ -66,16 +94,12 @@ void InitApplication()
     // Not the display name as well: the platform would append it to every dialog's caption.
     SetApplicationTitle(SoftInfo.SoftName + QLatin1Char(' ') + SoftInfo.SoftVersion);
 
-    ReminderThreadList = new TStringObjectList<TReminderThread>();
-    MarkFormList = new TStringObjectList<TFrmMarkInfoForm>();
-    InstallReminderDesktop();
     // A save cut short by a crash or a kill may have left its temporary file beside the data
     // files; with the folder held by this instance no save of another can be under way.
-    RemoveInterruptedSaves(folder, {TaskFileName, CategoryFileName, SettingFileName,
-                                    TSingleInstance::AddressFileName()});
+    RemoveInterruptedSaves(
+        folder, {TaskFileName, CategoryFileName, SettingFileName, TSingleInstance::AddressFileName()});
     RemoveInterruptedSaves(QDir(folder).filePath(StateFolderName), {StoredFormatsFileName});
-    XMLOperation = new TXMLOperation(folder, TFormatSettings::System());
-    XMLOperation->SetNoteClosedHandler(RemoveMarkFormEntry);
+    CreateProcessObjects(folder, TFormatSettings::System());
 }
 
 int RunTaskwick(int argc, char** argv)
@@ -136,5 +160,6 @@ int RunTaskwick(int argc, char** argv)
         delete mainForm;
     }
     RunExitProcs();
+    DestroyProcessObjects();
     return status;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class TFrmMainForm;
+struct TFormatSettings;
 
 // The application object: catches an error that escapes an event handler, shows it and
 // lets the program go on.
@@ -20,8 +21,18 @@ public:
 // beside the executable unless the build put it elsewhere; false after telling the user.
 bool CheckResourceLibrary();
 
-// Fills SoftInfo, sets the application title and creates the process-wide objects in order:
-// the reminder list, the desktop note list, the store. Raises an error of the store.
+// Creates the process-wide objects in order: the reminder list, the desktop note list, the
+// reminder objects and notes that the use cases keep in step, and the store over `folder`
+// (its dates and times in `formats`), which drops the list entry of a note it closes. Raises
+// an error of the store, leaving the store unset.
+void CreateProcessObjects(const QString& folder, const TFormatSettings& formats);
+// Ends what CreateProcessObjects made: the use cases lose the reminder objects and notes,
+// every reminder object is stopped and every note closed, then the store and both lists are
+// released. Nothing is written.
+void DestroyProcessObjects();
+
+// Fills SoftInfo, sets the application title, removes the temporary files of interrupted
+// saves and creates the process-wide objects over the data folder. Raises an error of the store.
 void InitApplication();
 
 // The whole program: returns the process exit status.

@@ -26,6 +26,8 @@ int ShowMsg(const QString& text, int kind)
     const int closed = kind == MsgOk ? IDOK : kind == MsgYesNo ? IDNO : IDCANCEL;
     if (Platform::TerminationRequested())
         return closed;
+    if (TMessageAnswers* answers = TMessageAnswers::Current())
+        return answers->Answer(text, kind, closed);
     QString title = ApplicationTitle();
     if (title.isEmpty())
         title = QApplication::applicationName();
@@ -42,4 +44,45 @@ int ShowMsg(const QString& text, int kind)
     default: // closed through the title bar, or the program asked to end
         return closed;
     }
+}
+
+namespace {
+TMessageAnswers* CurrentAnswers = nullptr;
+} // namespace
+
+TMessageAnswers::TMessageAnswers(QList<int> answers) : FAnswers(std::move(answers)), FOuter(CurrentAnswers)
+{
+    CurrentAnswers = this;
+}
+
+TMessageAnswers::~TMessageAnswers()
+{
+    CurrentAnswers = FOuter;
+}
+
+TMessageAnswers* TMessageAnswers::Current()
+{
+    return CurrentAnswers;
+}
+
+QStringList TMessageAnswers::Texts() const
+{
+    QStringList texts;
+    for (const TShown& shown : FShown)
+        texts.append(shown.Text);
+    return texts;
+}
+
+int TMessageAnswers::Answer(const QString& text, int kind, int closed)
+{
+    const QList<int> offered = kind == MsgOk      ? QList<int>{IDOK}
+                               : kind == MsgYesNo ? QList<int>{IDYES, IDNO}
+                                                  : QList<int>{IDYES, IDNO, IDCANCEL};
+    TShown shown{text, kind, closed, false};
+    if (!FAnswers.isEmpty() && offered.contains(FAnswers.first())) {
+        shown.Result = FAnswers.takeFirst();
+        shown.Planned = true;
+    }
+    FShown.append(shown);
+    return shown.Result;
 }

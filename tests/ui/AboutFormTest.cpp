@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -26,7 +27,7 @@ class AboutFormTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        XMLOperation = new TXMLOperation(FData.Path(), TFormatSettings{});
+        FProcess.emplace(FData.Path(), TFormatSettings{});
         FSavedInfo = SoftInfo;
         // Product information as the start-up reads it: the string table and the version
         // that the build writes into the program's executable.
@@ -44,35 +45,27 @@ protected:
     {
         Platform::SetOpener({});
         SoftInfo = FSavedInfo;
-        delete XMLOperation;
-        XMLOperation = nullptr;
+        FProcess.reset();
     }
 
     // Shows the box as the about command does and runs `act` while it is open; the box is
     // closed afterwards if `act` left it open.
     void RunAboutBox(const std::function<void(TFrmAboutForm*)>& act)
     {
-        bool opened = false;
         QPointer<TFrmAboutForm> seen;
-        WhenModalOpens([&](QWidget* modal) {
-            opened = true;
-            auto* form = qobject_cast<TFrmAboutForm*>(modal);
+        auto opened = WhenDialogOpens<TFrmAboutForm>([&](TFrmAboutForm* form) {
             seen = form;
-            if (!form) {
-                ADD_FAILURE() << "another modal window opened: " << modal->metaObject()->className();
-                modal->close();
-                return;
-            }
             act(form);
             if (form->isVisible())
                 form->close();
         });
         ShowAboutBox();
-        EXPECT_TRUE(opened) << "the about box did not open";
+        EXPECT_TRUE(*opened) << "the about box did not open";
         EXPECT_TRUE(seen.isNull()) << "the about box is destroyed once it has closed";
     }
 
     TestFolder FData;
+    std::optional<UiTestGuard> FProcess;
     RecSoftInfo FSavedInfo;
     QVector<Platform::OpenRequest> FRequests;
 };

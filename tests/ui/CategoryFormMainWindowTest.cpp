@@ -85,7 +85,7 @@ TEST_F(MainWindowDialogTest, DeletingACategoryThroughTheSelectorTakesItsTasksOut
     ASSERT_EQ(SelectorTexts(), QStringList({"Personal", "Work", "All", "Edit Categories"}));
     ASSERT_EQ(GridNames(), QSet<QString>({"Work task", "Personal task"}));
 
-    MessageBoxAnswerer answers(QMessageBox::Yes);
+    MessageAnswers answers({IDYES});
     auto opened = WhenDialogOpens<TFrmCategoryForm>([form](TFrmCategoryForm* manager) {
         EXPECT_EQ(manager->parentWidget(), form);
         ASSERT_TRUE(ClickRow(manager->TreeListCategory, CxTreeListCelName, QStringLiteral("Work")));
@@ -97,7 +97,7 @@ TEST_F(MainWindowDialogTest, DeletingACategoryThroughTheSelectorTakesItsTasksOut
     form->CmbCategory->setFocus();
     QTest::keyClick(form->CmbCategory, Qt::Key_End); // "Edit Categories"
     ASSERT_TRUE(*opened);
-    EXPECT_EQ(answers.Texts.size(), 1);
+    EXPECT_EQ(answers.Texts().size(), 1);
     EXPECT_EQ(SelectorTexts(), QStringList({"Personal", "All", "Edit Categories"}));
     EXPECT_EQ(form->CmbCategory->currentText(), QStringLiteral("All"));
     EXPECT_EQ(GridNames(), QSet<QString>({"Personal task"}));

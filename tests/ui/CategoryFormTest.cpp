@@ -83,8 +83,13 @@ TEST_F(CategoryManagerTest, AFreshFileListsPersonalWithItsIconAndNoFocusedRow)
         ASSERT_TRUE(QTest::qWaitForWindowActive(manager));
         list->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(list->currentItem(), nullptr);
-        WhenDialogOpens<CategoryEditor>([](CategoryEditor* editor) { ClickCentre(editor->BitBtn2); });
+        auto editorOpened =
+            WhenDialogOpens<CategoryEditor>([](CategoryEditor* editor) { ClickCentre(editor->BitBtn2); });
         QTest::keyClick(list, Qt::Key_A, Qt::AltModifier);
+        // The mnemonic presses the button the way a person sees it pressed: the click comes a moment later.
+        ASSERT_TRUE(QTest::qWaitFor([&editorOpened] { return *editorOpened; }));
+        // The window manager gives the activation back to the manager (the offscreen platform has none).
+        manager->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(manager));
         EXPECT_TRUE(list->hasFocus());
         EXPECT_EQ(list->currentItem(), nullptr);
@@ -111,25 +116,25 @@ TEST_F(CategoryManagerTest, AFreshFileListsPersonalWithItsIconAndNoFocusedRow)
 TEST_F(CategoryManagerTest, EditAndDeleteDoNothingWithoutARowAndRefuseTheDefaultCategory)
 {
     const QByteArray categories = CategoryFile();
-    MessageBoxAnswerer answers(QMessageBox::Yes);
+    MessageAnswers answers({IDOK, IDOK, IDOK});
     ASSERT_TRUE(Manage([&answers](Manager* manager) {
-        // No row focused: no message, no editor.
-        auto editorOpened = WhenDialogOpens<CategoryEditor>([](CategoryEditor* e) { e->reject(); }, 200);
+        // No row focused: no message, no editor; and no editor for the default category either.
+        NoDialogOpens<CategoryEditor> noEditor;
         ClickCentre(manager->BitBtn2);
         ClickCentre(manager->BitBtn3);
-        EXPECT_TRUE(answers.Texts.isEmpty());
+        EXPECT_TRUE(answers.Texts().isEmpty());
 
         ASSERT_TRUE(ClickRow(manager->TreeListCategory, CxTreeListCelName, QStringLiteral("Personal")));
         EXPECT_EQ(SelectedName(manager), QStringLiteral("Personal"));
         ClickCentre(manager->BitBtn2);
         ClickCentre(manager->BitBtn3);
         ClickRow(manager->TreeListCategory, CxTreeListCelName, QStringLiteral("Personal"), true);
-        EXPECT_FALSE(*editorOpened);
+        EXPECT_EQ(noEditor.Opened, 0);
         EXPECT_EQ(manager->TreeListCategory->topLevelItemCount(), 1);
         ClickCentre(manager->BitBtn4);
     }));
     const QString refusal = QStringLiteral("You can't delete or edit this category.");
-    EXPECT_EQ(answers.Texts, QStringList({refusal, refusal, refusal}));
+    EXPECT_EQ(answers.Texts(), QStringList({refusal, refusal, refusal}));
     EXPECT_EQ(CategoryFile(), categories);
 }
 
@@ -294,7 +299,7 @@ TEST_F(CategoryManagerTest, TwoCategoriesMayShareAName)
 
 TEST_F(CategoryManagerTest, AnEmptyNameIsRefusedAndTheEditorStaysOpen)
 {
-    MessageBoxAnswerer answers;
+    MessageAnswers answers({IDOK});
     const QByteArray before = CategoryFile();
     ASSERT_TRUE(Manage([](Manager* manager) {
         WhenDialogOpens<CategoryEditor>([](CategoryEditor* editor) {
@@ -307,7 +312,7 @@ TEST_F(CategoryManagerTest, AnEmptyNameIsRefusedAndTheEditorStaysOpen)
         ClickCentre(manager->BitBtn1);
         ClickCentre(manager->BitBtn4);
     }));
-    EXPECT_EQ(answers.Texts, QStringList({"Please input the category name."}));
+    EXPECT_EQ(answers.Texts(), QStringList({"Please input the category name."}));
     EXPECT_EQ(CategoryFile(), before);
 }
 
@@ -346,7 +351,7 @@ TEST_F(CategoryManagerTest, DeleteAsksAndOnYesRemovesTheCategoryWithItsTasks)
     const QByteArray tasksBefore = TaskFile();
     const QByteArray categoriesBefore = CategoryFile();
 
-    MessageBoxAnswerer answers(QMessageBox::No);
+    MessageAnswers answers({IDNO, IDYES});
     ASSERT_TRUE(Manage([&](Manager* manager) {
         ASSERT_TRUE(ClickRow(manager->TreeListCategory, CxTreeListCelName, QStringLiteral("Work")));
         ClickCentre(manager->BitBtn3); // answered No
@@ -354,8 +359,7 @@ TEST_F(CategoryManagerTest, DeleteAsksAndOnYesRemovesTheCategoryWithItsTasks)
         EXPECT_EQ(CategoryFile(), categoriesBefore);
         EXPECT_EQ(SelectedName(manager), QStringLiteral("Work"));
 
-        answers.SetAnswer(QMessageBox::Yes);
-        ClickCentre(manager->BitBtn3);
+        ClickCentre(manager->BitBtn3); // answered Yes
         EXPECT_EQ(ColumnTexts(manager->TreeListCategory, CxTreeListCelName),
                   QStringList({"Personal", "Zoo"}));
         EXPECT_TRUE(manager->TreeListCategory->selectedItems().isEmpty());
@@ -363,9 +367,8 @@ TEST_F(CategoryManagerTest, DeleteAsksAndOnYesRemovesTheCategoryWithItsTasks)
     }));
     const QString question = QStringLiteral("Are you sure you want to delete this category? This will cause "
                                             "deletion of all task in this category.");
-    EXPECT_EQ(answers.Texts, QStringList({question, question}));
-    ASSERT_EQ(answers.Buttons.size(), 2);
-    EXPECT_EQ(answers.Buttons[0], QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(answers.Texts(), QStringList({question, question}));
+    EXPECT_EQ(answers.Kinds(), QList<int>({MsgYesNo, MsgYesNo}));
 
     EXPECT_FALSE(XMLOperation->HasCategory(WorkID));
     EXPECT_TRUE(XMLOperation->HasCategory(ZooID));
@@ -423,7 +426,7 @@ TEST_F(CategoryManagerTest, DeletingACategoryStopsTheRemindersAndClosesTheNotesO
     ASSERT_FALSE(goneNote.isNull());
     ASSERT_NE(ReminderOf(gone.ID), nullptr);
 
-    MessageBoxAnswerer answers(QMessageBox::Yes);
+    MessageAnswers answers({IDYES});
     ASSERT_TRUE(Manage([](Manager* manager) {
         ASSERT_TRUE(ClickRow(manager->TreeListCategory, CxTreeListCelName, QStringLiteral("Work")));
         ClickCentre(manager->BitBtn3);

@@ -23,6 +23,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 // Readable failure messages.
@@ -79,24 +80,15 @@ protected:
     void SetUp() override
     {
         Clock::SetSource([] { return MainFormNow(); });
-        if (!ReminderThreadList)
-            ReminderThreadList = new TStringObjectList<TReminderThread>();
-        if (!MarkFormList)
-            MarkFormList = new TStringObjectList<TFrmMarkInfoForm>();
-        XMLOperation = new TXMLOperation(Folder.Path(), MainFormFormats());
+        Process.emplace(Folder.Path(), MainFormFormats());
         TFrmMainForm::SetNotificationAreaCheck([this] { return TrayPresent; });
     }
     void TearDown() override
     {
         Form.reset();
-        // Notes and reminders that the window started belong to this test only.
-        while (MarkFormList->Count() > 0)
-            CloseDesktopNote(MarkFormList->Strings(0));
-        while (ReminderThreadList->Count() > 0)
-            StopTaskReminder(ReminderThreadList->Strings(0));
         TFrmMainForm::SetNotificationAreaCheck({});
-        delete XMLOperation;
-        XMLOperation = nullptr;
+        // Notes and reminders that the window started belong to this test only.
+        Process.reset();
         Clock::SetSource({});
     }
 
@@ -189,6 +181,7 @@ protected:
     }
 
     TestFolder Folder;
+    std::optional<UiTestGuard> Process;
     bool TrayPresent = true;
     std::unique_ptr<TFrmMainForm> Form;
 };

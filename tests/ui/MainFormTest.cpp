@@ -7,7 +7,11 @@
 #include "platform/Commands.h"
 #include "platform/Platform.h"
 #include "reminder/ImageList.h"
+#include "ui/AboutForm.h"
 #include "ui/BaseFunc.h"
+#include "ui/CategoryForm.h"
+#include "ui/SettingForm.h"
+#include "ui/TaskAddEditForm.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -59,43 +63,6 @@ QMenu* MenuBarMenu(TFrmMainForm* form, const QString& title)
             return action->menu();
     return nullptr;
 }
-
-// While it lives, closes the next modal window that opens, as a person would after a look,
-// and tells its object name, its title and its text (a message box's text, else the text
-// of its first line edit). `before` acts on the window first.
-class SeenModal
-{
-public:
-    explicit SeenModal(std::function<void(QWidget*)> before = {})
-    {
-        QObject::connect(&FPoll, &QTimer::timeout, [this, before] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible())
-                return;
-            FPoll.stop();
-            Opened = true;
-            Name = modal->objectName();
-            Title = modal->windowTitle();
-            if (auto* message = qobject_cast<QMessageBox*>(modal))
-                Text = message->text();
-            else if (auto* edit = modal->findChild<QLineEdit*>())
-                Text = edit->text();
-            if (before)
-                before(modal);
-            if (modal->isVisible())
-                modal->close();
-        });
-        FPoll.start(20);
-    }
-
-    bool Opened = false;
-    QString Name;
-    QString Title;
-    QString Text;
-
-private:
-    QTimer FPoll;
-};
 
 class MainWindowTest : public MainFormTest
 {
@@ -343,10 +310,12 @@ TEST_F(MainWindowTest, PickingAnEntryStoresTheFilterAndRefillsTheGrid)
     EXPECT_EQ(RowIds(), QStringList({Id(1), Id(2)}));
 
     // "Edit Categories" opens the category manager and then shows the stored filter again.
-    SeenModal seen;
+    auto opened = WhenDialogOpens<TFrmCategoryForm>([](TFrmCategoryForm* manager) {
+        EXPECT_EQ(manager->objectName(), QStringLiteral("FrmCategoryForm"));
+        manager->close();
+    });
     QTest::keyClick(selector, Qt::Key_Down);
-    EXPECT_TRUE(seen.Opened);
-    EXPECT_EQ(seen.Name, QStringLiteral("FrmCategoryForm"));
+    EXPECT_TRUE(*opened);
     EXPECT_EQ(selector->currentText(), QStringLiteral("All"));
     EXPECT_EQ(Setting().DisplayFilter, QStringLiteral("all"));
     EXPECT_EQ(RowIds(), QStringList({Id(1), Id(2)}));
@@ -355,12 +324,13 @@ TEST_F(MainWindowTest, PickingAnEntryStoresTheFilterAndRefillsTheGrid)
 TEST_F(MainWindowTest, ACategoryAddedInTheManagerAppearsInTheSelector)
 {
     ShowActive();
-    SeenModal seen([this](QWidget*) {
+    auto opened = WhenDialogOpens<TFrmCategoryForm>([this](TFrmCategoryForm* manager) {
         CategoryWithIcon(QStringLiteral("category20240101000000000"), QStringLiteral("Added"), 8);
+        manager->close();
     });
     Form->CmbCategory->setCurrentIndex(Form->CmbCategory->count() - 2);
     QTest::keyClick(Form->CmbCategory, Qt::Key_End);
-    ASSERT_TRUE(seen.Opened);
+    ASSERT_TRUE(*opened);
     EXPECT_EQ(Form->CmbCategory->count(), 4);
     EXPECT_EQ(Form->CmbCategory->itemText(1), QStringLiteral("Added"));
     EXPECT_EQ(Form->CmbCategory->currentText(), QStringLiteral("All"));
@@ -388,10 +358,14 @@ TEST_F(MainWindowTest, AddTaskOpensTheEditorAndRefillsTheGridAfterwards)
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         const QString id = Id(++n);
-        SeenModal seen([id](QWidget*) { XMLOperation->AddTask(MakeTask(id, QStringLiteral("added"))); });
+        auto opened = WhenDialogOpens<TFrmTaskAddEditForm>([id](TFrmTaskAddEditForm* editor) {
+            EXPECT_EQ(editor->objectName(), QStringLiteral("FrmTaskAddEditForm"));
+            EXPECT_EQ(editor->Mode, QStringLiteral("add"));
+            XMLOperation->AddTask(MakeTask(id, QStringLiteral("added")));
+            editor->close();
+        });
         way.use();
-        EXPECT_TRUE(seen.Opened);
-        EXPECT_EQ(seen.Name, QStringLiteral("FrmTaskAddEditForm"));
+        EXPECT_TRUE(*opened);
         EXPECT_EQ(Grid()->topLevelItemCount(), n);
         EXPECT_NE(Row(id), nullptr);
     }
@@ -405,32 +379,39 @@ TEST_F(MainWindowTest, EditTaskOpensTheEditorOnTheFocusedTaskOnly)
 
     {
         // Nothing focused: nothing happens (an editor would hold the key press until closed).
-        SeenModal none;
+        NoDialogOpens<QDialog> none;
         QTest::keyClick(Grid(), Qt::Key_E, Qt::ControlModifier);
-        EXPECT_FALSE(none.Opened);
+        EXPECT_EQ(none.Opened, 0);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 
     ClickRow(Id(2));
-    SeenModal byKey([](QWidget*) {
+    QString shown;
+    auto byKey = WhenDialogOpens<TFrmTaskAddEditForm>([&shown](TFrmTaskAddEditForm* editor) {
+        shown = editor->EdtTaskName->text();
         TTaskInfo task;
         XMLOperation->GetTask(Id(2), task);
         task.TaskName = QStringLiteral("renamed");
         XMLOperation->UpdateTask(task);
+        editor->close();
     });
     QTest::keyClick(Grid(), Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(byKey.Name, QStringLiteral("FrmTaskAddEditForm"));
-    EXPECT_EQ(byKey.Text, QStringLiteral("second"));
+    EXPECT_TRUE(*byKey);
+    EXPECT_EQ(shown, QStringLiteral("second"));
     EXPECT_EQ(Row(Id(2))->text(CxTreeListColTaskName), QStringLiteral("renamed"));
     EXPECT_EQ(FocusedId(), Id(2));
 
-    SeenModal byDoubleClick;
+    auto byDoubleClick = WhenDialogOpens<TFrmTaskAddEditForm>([&shown](TFrmTaskAddEditForm* editor) {
+        shown = editor->EdtTaskName->text();
+        editor->close();
+    });
     const QRect cell = Grid()->visualItemRect(Row(Id(1)));
     // Through the window, so that the press, release, press, release make the double-click.
     const QPoint at(Grid()->header()->sectionViewportPosition(CxTreeListColTaskName) + 10, cell.center().y());
     QTest::mouseDClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                        Grid()->viewport()->mapTo(Form.get(), at));
-    EXPECT_EQ(byDoubleClick.Text, QStringLiteral("first"));
+    EXPECT_TRUE(*byDoubleClick);
+    EXPECT_EQ(shown, QStringLiteral("first"));
     EXPECT_EQ(FocusedId(), Id(1));
 }
 
@@ -441,16 +422,16 @@ TEST_F(MainWindowTest, DeleteAsksAndDeletesOnlyOnYes)
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        QMessageBox::StandardButton answer;
+        int answer;
     };
     const Case cases[] = {
-        {"Delete, No", Qt::Key_Delete, Qt::NoModifier, QMessageBox::No},
-        {"Delete, Yes", Qt::Key_Delete, Qt::NoModifier, QMessageBox::Yes},
-        {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier, QMessageBox::Yes},
-        {"Ctrl+Delete", Qt::Key_Delete, Qt::ControlModifier, QMessageBox::Yes},
-        {"Alt+Delete", Qt::Key_Delete, Qt::AltModifier, QMessageBox::Yes},
-        {"Ctrl+D, No", Qt::Key_D, Qt::ControlModifier, QMessageBox::No},
-        {"Ctrl+D, Yes", Qt::Key_D, Qt::ControlModifier, QMessageBox::Yes},
+        {"Delete, No", Qt::Key_Delete, Qt::NoModifier, IDNO},
+        {"Delete, Yes", Qt::Key_Delete, Qt::NoModifier, IDYES},
+        {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier, IDYES},
+        {"Ctrl+Delete", Qt::Key_Delete, Qt::ControlModifier, IDYES},
+        {"Alt+Delete", Qt::Key_Delete, Qt::AltModifier, IDYES},
+        {"Ctrl+D, No", Qt::Key_D, Qt::ControlModifier, IDNO},
+        {"Ctrl+D, Yes", Qt::Key_D, Qt::ControlModifier, IDYES},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -458,11 +439,12 @@ TEST_F(MainWindowTest, DeleteAsksAndDeletesOnlyOnYes)
         XMLOperation->AddTask(MakeTask(Id(2), QStringLiteral("victim")));
         ShowActive();
         ClickRow(Id(2));
-        SeenModal seen([&](QWidget* box) { ClickMessageBoxButton(box, c.answer); });
+        MessageAnswers answers({c.answer});
         QTest::keyClick(Grid(), c.key, c.modifiers);
-        EXPECT_EQ(seen.Text, QStringLiteral("Are you sure you want to delete this task ?"));
-        EXPECT_EQ(seen.Title, QStringLiteral("Taskwick 1.0.0"));
-        const bool deleted = c.answer == QMessageBox::Yes;
+        EXPECT_EQ(answers.Texts(),
+                  QStringList{QStringLiteral("Are you sure you want to delete this task ?")});
+        EXPECT_EQ(answers.Kinds(), QList<int>{MsgYesNo});
+        const bool deleted = c.answer == IDYES;
         EXPECT_EQ(XMLOperation->HasTask(Id(2)), !deleted);
         EXPECT_EQ(Row(Id(2)) == nullptr, deleted);
         EXPECT_EQ(CountText(),
@@ -515,9 +497,9 @@ TEST_F(MainWindowTest, DeletingATaskStopsItsReminderAndClosesItsNote)
     ASSERT_GE(MarkFormList->IndexOf(Id(1)), 0);
     QPointer<QWidget> note = MarkFormList->Objects(MarkFormList->IndexOf(Id(1)));
     ClickRow(Id(1));
-    SeenModal seen([](QWidget* box) { ClickMessageBoxButton(box, QMessageBox::Yes); });
+    MessageAnswers answers({IDYES});
     QTest::keyClick(Grid(), Qt::Key_Delete);
-    ASSERT_TRUE(seen.Opened);
+    ASSERT_EQ(answers.Texts().size(), 1);
     EXPECT_FALSE(XMLOperation->HasTask(Id(1)));
     EXPECT_LT(ReminderThreadList->IndexOf(Id(1)), 0);
     EXPECT_LT(MarkFormList->IndexOf(Id(1)), 0);
@@ -529,11 +511,12 @@ TEST_F(MainWindowTest, DeleteWithoutAFocusedTaskAsksNothing)
 {
     XMLOperation->AddTask(MakeTask(Id(1), QStringLiteral("keep")));
     ShowActive();
-    SeenModal seen;
+    MessageAnswers none; // any box would be a failure
+    NoDialogOpens<QDialog> noDialog;
     QTest::keyClick(Grid(), Qt::Key_Delete);
     QTest::keyClick(Grid(), Qt::Key_D, Qt::ControlModifier);
     QApplication::processEvents();
-    EXPECT_FALSE(seen.Opened);
+    EXPECT_TRUE(none.Texts().isEmpty());
     EXPECT_TRUE(XMLOperation->HasTask(Id(1)));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -581,11 +564,13 @@ TEST_F(MainWindowTest, SettingsOpenAndTheGridTakesTheFocusAndTheNewOrder)
     XMLOperation->AddTask(MakeTask(Id(2), QStringLiteral("high"), QStringLiteral("0")));
     ShowActive();
     Form->CmbCategory->setFocus();
-    SeenModal seen([this](QWidget*) {
+    auto opened = WhenDialogOpens<TFrmSettingForm>([this](TFrmSettingForm* settings) {
+        EXPECT_EQ(settings->objectName(), QStringLiteral("FrmSettingForm"));
         ChangeSetting([](TSettingInfo& s) { s.SortByColumn = QStringLiteral("priority"); });
+        settings->close();
     });
     QTest::mouseClick(Button(Form->ActOpeSetting), Qt::LeftButton);
-    EXPECT_EQ(seen.Name, QStringLiteral("FrmSettingForm"));
+    EXPECT_TRUE(*opened);
     EXPECT_EQ(RowIds(), QStringList({Id(2), Id(1)}));
     EXPECT_EQ(Form->focusWidget(), Grid()); // what has the focus when the window is active
 }
@@ -631,12 +616,15 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheHomePageMailHelpFileAndAboutBox)
     opened.clear();
     for (QAction* about : {Form->ActSysAbout, MenuItem(help, QStringLiteral("&About")),
                            MenuItem(Form->PopupMenu1, QStringLiteral("&About"))}) {
-        SeenModal seen;
+        auto shown = WhenDialogOpens<TFrmAboutForm>([](TFrmAboutForm* box) {
+            EXPECT_EQ(box->objectName(), QStringLiteral("FrmAboutForm"));
+            box->close();
+        });
         if (about == Form->ActSysAbout)
             QTest::mouseClick(Button(about), Qt::LeftButton);
         else
             about->trigger();
-        EXPECT_EQ(seen.Name, QStringLiteral("FrmAboutForm"));
+        EXPECT_TRUE(*shown);
     }
     EXPECT_TRUE(opened.isEmpty());
 }

@@ -339,10 +339,7 @@ TEST_F(MarkFormTest, CloseFromTheMenuWritesFalseAndTheLastPlace)
     EXPECT_EQ(StoredText(QStringLiteral("task2"), QStringLiteral("markformstate")), QStringLiteral("true"));
 
     // After the next start the task has no note.
-    delete XMLOperation;
-    XMLOperation = new TXMLOperation(Folder.Path(), Formats);
-    while (MarkFormList->Count() > 0)
-        delete MarkFormList->Objects(0);
+    Restart();
     ShowDesktopNotes();
     EXPECT_EQ(Note(QStringLiteral("task1")), nullptr);
     EXPECT_NE(Note(QStringLiteral("task2")), nullptr);

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <optional>
 
 inline TFormatSettings ReminderFormats()
 {
@@ -45,12 +46,7 @@ protected:
     {
         SetClock(1, 3, 9, 0);
         Clock::SetSource([this] { return FNow; });
-        if (!ReminderThreadList)
-            ReminderThreadList = new TStringObjectList<TReminderThread>();
-        if (!MarkFormList)
-            MarkFormList = new TStringObjectList<TFrmMarkInfoForm>();
-        XMLOperation = new TXMLOperation(Folder.Path(), Formats);
-        XMLOperation->SetNoteClosedHandler(RemoveMarkFormEntry);
+        Process.emplace(Folder.Path(), Formats);
         // No sound in the tests: the alarm's file is missing, so every alarm is the beep.
         TAlarm::Instance().SetFile(Folder.File(QStringLiteral("no-alarm.wav")));
         AlarmConnection = QObject::connect(&TAlarm::Instance(), &TAlarm::Sounded, [this](bool) { ++Alarms; });
@@ -61,15 +57,12 @@ protected:
         QObject::disconnect(AlarmConnection);
         for (TFrmShowTaskForm* popup : Popups())
             delete popup;
-        while (ReminderThreadList->Count() > 0)
-            StopTaskReminder(ReminderThreadList->Objects(0)->TaskInfo.ID);
-        while (MarkFormList->Count() > 0)
-            delete MarkFormList->Objects(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete XMLOperation;
-        XMLOperation = nullptr;
+        Process.reset();
         Clock::SetSource({});
     }
+
+    // As the next start of the program: the process-wide objects made again over the folder.
+    void Restart() { Process->Restart(Folder.Path(), Formats); }
 
     void SetClock(int month, int day, int hour, int minute, int second = 0, int msec = 0)
     {
@@ -170,6 +163,7 @@ protected:
 
     TestFolder Folder;
     TFormatSettings Formats = ReminderFormats();
+    std::optional<UiTestGuard> Process;
     int Alarms = 0;
 
 private:

@@ -30,6 +30,7 @@
 #include <QTreeWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -75,20 +76,12 @@ class SettingFormTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        XMLOperation = new TXMLOperation(FData.Path(), TFormatSettings{});
+        FProcess.emplace(FData.Path(), TFormatSettings{});
         FConfig =
             std::make_unique<TScopedEnv>("XDG_CONFIG_HOME", FUser.File(QStringLiteral("config")).toUtf8());
-        if (!MarkFormList)
-            MarkFormList = new TStringObjectList<TFrmMarkInfoForm>();
     }
 
-    void TearDown() override
-    {
-        while (MarkFormList->Count() > 0)
-            CloseDesktopNote(MarkFormList->Strings(0));
-        delete XMLOperation;
-        XMLOperation = nullptr;
-    }
+    void TearDown() override { FProcess.reset(); }
 
     TSettingInfo Stored() const
     {
@@ -119,23 +112,15 @@ protected:
     // that `act` leaves open is cancelled, so a failing check cannot hang the run.
     void RunDialog(const std::function<void(TFrmSettingForm*)>& act)
     {
-        bool opened = false;
         QPointer<TFrmSettingForm> seen;
-        WhenModalOpens([&](QWidget* modal) {
-            opened = true;
-            auto* form = qobject_cast<TFrmSettingForm*>(modal);
+        auto opened = WhenDialogOpens<TFrmSettingForm>([&](TFrmSettingForm* form) {
             seen = form;
-            if (!form) {
-                ADD_FAILURE() << "another modal window opened: " << modal->metaObject()->className();
-                modal->close();
-                return;
-            }
             act(form);
             if (form->isVisible())
                 form->reject();
         });
         OpenSettings();
-        EXPECT_TRUE(opened) << "the settings dialog did not open";
+        EXPECT_TRUE(*opened) << "the settings dialog did not open";
         EXPECT_TRUE(seen.isNull()) << "the dialog is released once it has closed";
     }
 
@@ -156,6 +141,7 @@ protected:
     TestFolder FData;
     TestFolder FUser;
     std::unique_ptr<TScopedEnv> FConfig;
+    std::optional<UiTestGuard> FProcess;
 };
 
 TEST_F(SettingFormTest, ControlsStandAtTheirPlacesWithTheirCaptions)
@@ -362,9 +348,8 @@ TEST_F(SettingFormTest, AStoredOpacityThatIsNoUsableNumberOpensAtTheNearestAndOk
              {QStringLiteral("alphablendvalue"), QStringLiteral("markformalphablendvalue")})
             file.replace(QRegularExpression(QStringLiteral("<%1>[^<]*<").arg(name)),
                          QStringLiteral("<%1>%2<").arg(name, value));
-        delete XMLOperation;
         FData.Write(SettingFileName, file.toUtf8());
-        XMLOperation = new TXMLOperation(FData.Path(), TFormatSettings{});
+        FProcess->Restart(FData.Path(), TFormatSettings{});
 
         RunDialog([&](TFrmSettingForm* form) {
             EXPECT_DOUBLE_EQ(form->windowOpacity(), c.shown / 255.0);
@@ -579,23 +564,18 @@ TEST_F(SettingFormTest, AFailedWriteShowsTheMessageKeepsTheDialogOpenAndTheSetti
     FUser.Write(QStringLiteral("blocker"), "not a folder");
     TScopedEnv config("XDG_CONFIG_HOME", FUser.File(QStringLiteral("blocker/config")).toUtf8());
     Store([](TSettingInfo& s) { s.StartWithWindows = false; });
-    QString message;
+    MessageAnswers answers({IDOK});
     bool stayedOpen = false;
     RunDialog([&](TFrmSettingForm* form) {
         ClickBox(form->ChkStartWithWindows);
         ASSERT_TRUE(form->ChkMarkAlphablend->isChecked());
         for (int i = 0; i < 10; ++i)
             QTest::keyClick(form->TrackBarMark, Qt::Key_PageDown);
-        WhenModalOpens([&](QWidget* box) {
-            if (auto* messageBox = qobject_cast<QMessageBox*>(box))
-                message = messageBox->text();
-            ClickMessageBoxButton(box, QMessageBox::Ok);
-        });
         Click(form->BitBtn1);
         stayedOpen = form->isVisible();
         Click(form->BitBtn2);
     });
-    EXPECT_EQ(message, QStringLiteral("Failed to set data for 'CorvalenPellory'"));
+    EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Failed to set data for 'CorvalenPellory'")});
     EXPECT_TRUE(stayedOpen);
     const TSettingInfo stored = Stored();
     EXPECT_TRUE(stored.StartWithWindows) << "the settings were saved before the entry was written";
@@ -625,8 +605,6 @@ protected:
     void SetUp() override
     {
         SettingFormTest::SetUp();
-        if (!ReminderThreadList)
-            ReminderThreadList = new TStringObjectList<TReminderThread>();
         TFrmMainForm::SetNotificationAreaCheck([] { return true; });
     }
     void TearDown() override
@@ -692,14 +670,7 @@ TEST_F(SettingFromMainFormTest, TheSettingCommandRefillsTheGridInTheNewOrder)
     const QStringList before = GridNames();
     ASSERT_EQ(before.size(), 3);
     ASSERT_NE(before, (QStringList{"Apples", "Bread", "Carrots"}));
-    bool opened = false;
-    WhenModalOpens([&](QWidget* modal) {
-        auto* form = qobject_cast<TFrmSettingForm*>(modal);
-        opened = form != nullptr;
-        if (!form) {
-            modal->close();
-            return;
-        }
+    auto opened = WhenDialogOpens<TFrmSettingForm>([](TFrmSettingForm* form) {
         const int index = form->CmbSoryBy->findText(QStringLiteral("Task Name"));
         form->CmbSoryBy->setFocus();
         while (form->CmbSoryBy->currentIndex() < index)
@@ -707,7 +678,7 @@ TEST_F(SettingFromMainFormTest, TheSettingCommandRefillsTheGridInTheNewOrder)
         Click(form->BitBtn1);
     });
     FMain->ActOpeSetting->trigger();
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(*opened);
     EXPECT_EQ(GridNames(), (QStringList{"Apples", "Bread", "Carrots"}));
 }
 

@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 
 using ShowTaskFormTest = ReminderTest;
@@ -214,6 +213,41 @@ TEST_F(ShowTaskFormTest, FiveMinutesConfirmedAt1020FiresAtTheNextTick)
     EXPECT_EQ(Popups().size(), 1);
 }
 
+// "1 minute" on the first pop-up moves the moment on by one minute; the pop-up comes again at
+// that moment, and "Don't Remind" there switches the reminder off for good.
+TEST_F(ShowTaskFormTest, OneMinuteShowsThePopupAgainAMinuteLaterAndDontRemindThereSwitchesItOff)
+{
+    const QString id = QStringLiteral("task1");
+    AddTask(id, QStringLiteral("Renew the passport"), Moment(1, 3, 10, 0, 12));
+    StartAllReminders();
+    TickAt(1, 3, 10, 0, 11);
+    EXPECT_TRUE(Popups().isEmpty());
+    TickAt(1, 3, 10, 0, 12);
+    TFrmShowTaskForm* first = OnlyPopup();
+    ASSERT_NE(first, nullptr);
+    SetClock(1, 3, 10, 0, 20);
+    Confirm(first, QStringLiteral("1 minute"));
+    EXPECT_TRUE(Popups().isEmpty());
+    EXPECT_EQ(StoredText(id, QStringLiteral("taskreminderstate")), QStringLiteral("true"));
+    EXPECT_EQ(StoredText(id, QStringLiteral("taskremindertime")), QStringLiteral("10:01:12 AM"));
+
+    TickAt(1, 3, 10, 1, 11);
+    EXPECT_TRUE(Popups().isEmpty());
+    TickAt(1, 3, 10, 1, 12);
+    TFrmShowTaskForm* second = OnlyPopup();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->EdtTaskName->text(), QStringLiteral("Renew the passport"));
+    EXPECT_EQ(second->CmbRemindIn->currentText(), QStringLiteral("Don't Remind"));
+    Confirm(second, QStringLiteral("Don't Remind"));
+    EXPECT_TRUE(Popups().isEmpty());
+    EXPECT_EQ(StoredText(id, QStringLiteral("taskreminderstate")), QStringLiteral("false"));
+    EXPECT_EQ(StoredText(id, QStringLiteral("taskremindertime")), QStringLiteral("10:01:12 AM"));
+    EXPECT_EQ(ReminderThreadList->Count(), 0);
+    TickAt(1, 3, 10, 2, 12);
+    TickAt(1, 4, 10, 1, 12);
+    EXPECT_TRUE(Popups().isEmpty());
+}
+
 TEST_F(ShowTaskFormTest, DontRemindWritesFalseKeepsTheTextsAndStopsTheObject)
 {
     AddTask(QStringLiteral("task1"), QStringLiteral("a"), Moment(1, 3, 10, 0));
@@ -234,8 +268,7 @@ TEST_F(ShowTaskFormTest, DontRemindWritesFalseKeepsTheTextsAndStopsTheObject)
     EXPECT_TRUE(Popups().isEmpty());
 
     // Nor after the next start.
-    delete XMLOperation;
-    XMLOperation = new TXMLOperation(Folder.Path(), Formats);
+    Restart();
     StartAllReminders();
     EXPECT_EQ(ReminderThreadList->Count(), 0);
 }
@@ -347,9 +380,8 @@ TEST_F(ShowTaskFormTest, TaskDeletedMeanwhileWritesNothingAndCloses)
 TEST_F(ShowTaskFormTest, UnreadableReminderTextShowsTheErrorAndKeepsThePopupOpen)
 {
     // A short date with month names is written but not read back.
-    delete XMLOperation;
     Formats.ShortDateFormat = QStringLiteral("d MMM yyyy");
-    XMLOperation = new TXMLOperation(Folder.Path(), Formats);
+    Restart();
     // The editor hands over the record it wrote.
     StartTaskReminder(AddTask(QStringLiteral("task1"), QStringLiteral("a"), Moment(1, 3, 10, 0)));
     TickAt(1, 3, 10, 0);
@@ -357,14 +389,11 @@ TEST_F(ShowTaskFormTest, UnreadableReminderTextShowsTheErrorAndKeepsThePopupOpen
     ASSERT_NE(popup, nullptr);
     const QByteArray before = Folder.Read(TaskFileName);
 
-    QString seen;
-    WhenModalOpens([&seen](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            seen = box->text();
-        ClickMessageBoxButton(modal, QMessageBox::Ok);
-    });
+    MessageAnswers answers({IDOK});
     Confirm(popup, QStringLiteral("5 minutes"));
-    EXPECT_EQ(seen, QStringLiteral("'3 Jan 2026 10:00:00 AM' is not a valid date and time"));
+    EXPECT_EQ(answers.Texts(),
+              QStringList{QStringLiteral("'3 Jan 2026 10:00:00 AM' is not a valid date and time")});
+    EXPECT_EQ(answers.Kinds(), QList<int>{MsgOk});
     EXPECT_EQ(OnlyPopup(), popup);
     EXPECT_EQ(Folder.Read(TaskFileName), before);
     EXPECT_TRUE(Listed(QStringLiteral("task1"))->Reminded());

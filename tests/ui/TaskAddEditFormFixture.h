@@ -26,6 +26,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 // Readable failure messages for Qt values.
@@ -65,45 +66,21 @@ inline TFormatSettings GermanFormats()
     return f;
 }
 
-// The pollers of WhenDialogOpens still waiting; a test's leftovers must not act in the next test.
-inline QList<QPointer<QTimer>>& PendingDialogPollers()
-{
-    static QList<QPointer<QTimer>> pollers;
-    return pollers;
-}
-
 class DialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         Clock::SetSource([] { return FixedNow(); });
-        if (!ReminderThreadList)
-            ReminderThreadList = new TStringObjectList<TReminderThread>();
-        if (!MarkFormList)
-            MarkFormList = new TStringObjectList<TFrmMarkInfoForm>();
-        OpenStore(UsFormats());
+        Process.emplace(Folder.Path(), UsFormats());
     }
     void TearDown() override
     {
-        for (const QPointer<QTimer>& poller : PendingDialogPollers())
-            delete poller.data();
-        PendingDialogPollers().clear();
-        while (ReminderThreadList->Count() > 0)
-            StopTaskReminder(ReminderThreadList->Strings(0));
-        while (MarkFormList->Count() > 0)
-            delete MarkFormList->Objects(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete XMLOperation;
-        XMLOperation = nullptr;
+        Process.reset();
         Clock::SetSource({});
     }
-    void OpenStore(const TFormatSettings& formats)
-    {
-        delete XMLOperation;
-        XMLOperation = new TXMLOperation(Folder.Path(), formats);
-        XMLOperation->SetNoteClosedHandler(RemoveMarkFormEntry);
-    }
+    // Starts again over the test's folder with `formats`, as the next start of the program.
+    void OpenStore(const TFormatSettings& formats) { Process->Restart(Folder.Path(), formats); }
 
     // The task's reminder object and note window, if any.
     static TReminderThread* ReminderOf(const QString& id)
@@ -197,75 +174,7 @@ protected:
     }
 
     TestFolder Folder;
-};
-
-// Runs `act` once a modal dialog of class T is the active modal window. Any other modal
-// window (the opener, a dialog below it) is passed over. A dialog that `act` leaves open is
-// a test failure and is closed, so that a failing test never hangs in a modal loop.
-template <typename T> std::shared_ptr<bool> WhenDialogOpens(std::function<void(T*)> act, int timeoutMs = 5000)
-{
-    auto opened = std::make_shared<bool>(false);
-    auto* timer = new QTimer();
-    auto waited = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, waited, act, timeoutMs, opened] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            *opened = true;
-            QPointer<T> guard(dialog);
-            // As a person sees it: the dialog is the active window, holding the keyboard focus.
-            dialog->activateWindow();
-            if (!QTest::qWaitForWindowActive(dialog))
-                ADD_FAILURE() << "the dialog " << dialog->objectName().toStdString()
-                              << " did not become active";
-            act(dialog);
-            if (guard && guard->isVisible()) {
-                ADD_FAILURE() << "the dialog " << guard->objectName().toStdString() << " was left open";
-                guard->reject();
-            }
-        } else if ((*waited += 20) > timeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    PendingDialogPollers().append(timer);
-    timer->start(20);
-    return opened;
-}
-
-// While alive, answers every message box that opens with `answer` and keeps its text and buttons.
-class MessageBoxAnswerer
-{
-public:
-    explicit MessageBoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok) : FAnswer(answer)
-    {
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box == FLast)
-                return;
-            FLast = box;
-            Texts.append(box->text());
-            Buttons.append(box->standardButtons());
-            // A box without the planned answer (an information box) is answered with OK.
-            if (box->button(FAnswer))
-                ClickMessageBoxButton(box, FAnswer);
-            else if (box->button(QMessageBox::Ok))
-                ClickMessageBoxButton(box, QMessageBox::Ok);
-            else
-                box->reject();
-        });
-        FTimer.start(20);
-    }
-    void SetAnswer(QMessageBox::StandardButton answer) { FAnswer = answer; }
-
-    QStringList Texts;
-    QList<QMessageBox::StandardButtons> Buttons;
-
-private:
-    QTimer FTimer;
-    QMessageBox::StandardButton FAnswer;
-    QPointer<QMessageBox> FLast;
+    std::optional<UiTestGuard> Process;
 };
 
 inline void ClickCentre(QWidget* widget)

@@ -182,7 +182,7 @@ TEST_F(TaskEditorTest, AnIdentifierInUseMovesOnByAMillisecond)
 TEST_F(TaskEditorTest, AnEmptyNameIsRefusedAndTheDialogKeepsEverythingTyped)
 {
     const QByteArray before = TaskFile();
-    MessageBoxAnswerer answers;
+    MessageAnswers answers({IDOK, IDOK});
     ASSERT_TRUE(Add([](Editor* form) {
         form->meoTaskContent->setFocus();
         QTest::keyClicks(form->meoTaskContent, QStringLiteral("some notes"));
@@ -193,9 +193,8 @@ TEST_F(TaskEditorTest, AnEmptyNameIsRefusedAndTheDialogKeepsEverythingTyped)
         EXPECT_TRUE(form->isVisible());
         ClickCentre(form->BitBtn4);
     }));
-    EXPECT_EQ(answers.Texts, QStringList({"Please input the Task name.", "Please input the Task name."}));
-    ASSERT_FALSE(answers.Buttons.isEmpty());
-    EXPECT_EQ(answers.Buttons[0], QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(answers.Texts(), QStringList({"Please input the Task name.", "Please input the Task name."}));
+    EXPECT_EQ(answers.Kinds(), QList<int>({MsgOk, MsgOk}));
     EXPECT_EQ(TaskFile(), before);
 }
 
@@ -448,14 +447,11 @@ TEST_F(TaskEditorTest, AFullDiskStoresNothingUntilThereIsRoomAndCancelLeavesNoth
                                 {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                                  QStringLiteral("size=256k"), QStringLiteral("tmpfs"), disk}),
               0);
-    auto unmount = qScopeGuard([&disk] {
-        delete XMLOperation;
-        XMLOperation = nullptr;
+    auto unmount = qScopeGuard([this, &disk] {
+        OpenStore(UsFormats()); // back in the test's folder: nothing stays open on the small disk
         QProcess::execute(QStringLiteral("umount"), {disk});
     });
-    delete XMLOperation;
-    XMLOperation = new TXMLOperation(disk, UsFormats());
-    XMLOperation->SetNoteClosedHandler(RemoveMarkFormEntry);
+    Process->Restart(disk, UsFormats());
     const QString filler = disk + QStringLiteral("/filler");
     auto fill = [&filler] {
         QFile f(filler);
@@ -471,23 +467,23 @@ TEST_F(TaskEditorTest, AFullDiskStoresNothingUntilThereIsRoomAndCancelLeavesNoth
     };
 
     fill();
-    MessageBoxAnswerer answers;
+    MessageAnswers answers({IDOK, IDOK});
     ASSERT_TRUE(Add([&](Editor* form) {
         TypeName(form, QStringLiteral("Buy milk"));
         ClickCentre(form->ChkMarkOnDesktop);
         ClickCentre(form->ChkBoxReminder);
         PressOk(form);
         EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(answers.Texts.size(), 1);
+        EXPECT_EQ(answers.Texts().size(), 1);
         EXPECT_TRUE(Tasks().isEmpty());
         EXPECT_EQ(MarkFormList->Count(), 0) << "a note of a task that is not stored";
         EXPECT_EQ(ReminderThreadList->Count(), 0);
         QFile::remove(filler);
         PressOk(form);
     }));
-    ASSERT_EQ(answers.Texts.size(), 1);
-    EXPECT_TRUE(answers.Texts[0].contains(QString::fromLocal8Bit(strerror(ENOSPC))))
-        << answers.Texts[0].toStdString();
+    ASSERT_EQ(answers.Texts().size(), 1);
+    EXPECT_TRUE(answers.Texts()[0].contains(QString::fromLocal8Bit(strerror(ENOSPC))))
+        << answers.Texts()[0].toStdString();
     EXPECT_EQ(Tasks().size(), 1);
     EXPECT_EQ(storedIds(), 1);
     EXPECT_EQ(MarkFormList->Count(), 1);
@@ -500,7 +496,7 @@ TEST_F(TaskEditorTest, AFullDiskStoresNothingUntilThereIsRoomAndCancelLeavesNoth
         EXPECT_TRUE(form->isVisible());
         ClickCentre(form->BitBtn4);
     }));
-    EXPECT_EQ(answers.Texts.size(), 2);
+    EXPECT_EQ(answers.Texts().size(), 2);
     QFile::remove(filler);
     XMLOperation->SaveDisplayFilter(QStringLiteral("all")); // an unrelated save writes nothing dropped
     EXPECT_EQ(Tasks().size(), 1);
@@ -567,7 +563,7 @@ TEST_F(TaskEditorTest, ATaskWhoseCategoryWasDeletedMeanwhileIsAddedAnewAsNotDone
     StoreTask(QStringLiteral("task20240101120000000"), QStringLiteral("In work"),
               QStringLiteral("category20240101000000000"));
     XMLOperation->SetTaskState(QStringLiteral("task20240101120000000"), QStringLiteral("true"));
-    MessageBoxAnswerer answers(QMessageBox::Yes);
+    MessageAnswers answers({IDYES});
     ASSERT_TRUE(Edit(QStringLiteral("task20240101120000000"), [this](Editor* form) {
         WhenDialogOpens<TFrmCategoryForm>([](TFrmCategoryForm* manager) {
             ASSERT_TRUE(ClickRow(manager->TreeListCategory, CxTreeListCelName, QStringLiteral("Work")));
@@ -579,7 +575,7 @@ TEST_F(TaskEditorTest, ATaskWhoseCategoryWasDeletedMeanwhileIsAddedAnewAsNotDone
         EXPECT_TRUE(Tasks().isEmpty()); // gone with its category
         PressOk(form);
     }));
-    ASSERT_EQ(answers.Texts.size(), 1);
+    ASSERT_EQ(answers.Texts().size(), 1);
     const TTaskInfo stored = OnlyTask();
     EXPECT_EQ(stored.ID, QStringLiteral("task20240101120000000"));
     EXPECT_EQ(stored.TaskCategoryID, DefaultCategoryID);

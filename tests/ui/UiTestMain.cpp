@@ -1,6 +1,5 @@
 // Runs the widget tests inside one application object on the offscreen platform.
 #include "app/Application.h"
-#include "reminder/Reminders.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +9,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // As the program does: the use cases keep reminder objects and notes in step.
-    InstallReminderDesktop();
+    // Each test makes the process-wide objects through its fixture's guard (UiTestGuard).
     return RUN_ALL_TESTS();
 }
