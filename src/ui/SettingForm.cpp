@@ -71,6 +71,17 @@ void ShowPosition(QLabel* label, const QSlider* bar)
     label->adjustSize();
 }
 
+// The enabling rule of one transparency: its bar and the bar's labels are usable while its box
+// is checked, and the middle label shows the bar's position.
+void ShowTransparency(const QCheckBox* box, QSlider* bar, QLabel* begin, QLabel* position, QLabel* end)
+{
+    const bool on = box->isChecked();
+    for (QWidget* control : {static_cast<QWidget*>(bar), static_cast<QWidget*>(begin),
+                             static_cast<QWidget*>(end), static_cast<QWidget*>(position)})
+        control->setEnabled(on);
+    ShowPosition(position, bar);
+}
+
 // While the dialog is open, the program's stay-on-top windows (a reminder pop-up) are made
 // ordinary windows so that they cannot cover it; they are put back on top afterwards.
 class TTopMostsNormalized
@@ -234,20 +245,12 @@ void TFrmSettingForm::ActCancelExecute()
 
 void TFrmSettingForm::ChkAlphablendClick()
 {
-    const bool on = ChkAlphablend->isChecked();
-    for (QWidget* control : {static_cast<QWidget*>(TrackBar1), static_cast<QWidget*>(labBegin),
-                             static_cast<QWidget*>(LabEnd), static_cast<QWidget*>(LabPosition)})
-        control->setEnabled(on);
-    ShowPosition(LabPosition, TrackBar1);
+    ShowTransparency(ChkAlphablend, TrackBar1, labBegin, LabPosition, LabEnd);
 }
 
 void TFrmSettingForm::ChkMarkAlphablendClick()
 {
-    const bool on = ChkMarkAlphablend->isChecked();
-    for (QWidget* control : {static_cast<QWidget*>(TrackBarMark), static_cast<QWidget*>(LabMarkBegin),
-                             static_cast<QWidget*>(LabMarkEnd), static_cast<QWidget*>(LabMarkPosition)})
-        control->setEnabled(on);
-    ShowPosition(LabMarkPosition, TrackBarMark);
+    ShowTransparency(ChkMarkAlphablend, TrackBarMark, LabMarkBegin, LabMarkPosition, LabMarkEnd);
 }
 
 void TFrmSettingForm::TrackBar1Change()
