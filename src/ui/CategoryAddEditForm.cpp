@@ -29,9 +29,7 @@ TFrmCategoryAddEditForm::TFrmCategoryAddEditForm(QWidget* owner) : TProgramDialo
 {
     setObjectName(QStringLiteral("FrmCategoryAddEditForm"));
     setWindowTitle(tr("Add Category"));
-    setFixedSize(249, 145);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFixedDialogSize(249, 145);
 
     LabCategoryName = new QLabel(tr("Category :"), this);
     LabCategoryName->setObjectName(QStringLiteral("LabCategoryName"));

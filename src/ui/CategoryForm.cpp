@@ -52,15 +52,20 @@ protected:
     }
 };
 
+// The identifier of the list's focused (selected) row; empty when no row is focused.
+QString FocusedId(const QTreeWidget* list)
+{
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text(CxTreeListCelID);
+}
+
 } // namespace
 
 TFrmCategoryForm::TFrmCategoryForm(QWidget* owner) : TProgramDialog(owner)
 {
     setObjectName(QStringLiteral("FrmCategoryForm"));
     setWindowTitle(tr("Category"));
-    setFixedSize(244, 220);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFixedDialogSize(244, 220);
 
     TreeListCategory = new TCategoryTreeList(this);
     TreeListCategory->setObjectName(QStringLiteral("TreeListCategory"));
@@ -118,8 +123,7 @@ TFrmCategoryForm::TFrmCategoryForm(QWidget* owner) : TProgramDialog(owner)
 
 QString TFrmCategoryForm::FocusedCategoryId() const
 {
-    const QList<QTreeWidgetItem*> selected = TreeListCategory->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text(CxTreeListCelID);
+    return FocusedId(TreeListCategory);
 }
 
 QString TFrmCategoryForm::ChangeableCategoryId() const
@@ -198,10 +202,7 @@ void TFrmCategoryForm::TreeListCategoryCustomDrawCell()
 
 void RefreshCategoryList(QTreeWidget* list)
 {
-    QString focusedId;
-    const QList<QTreeWidgetItem*> selected = list->selectedItems();
-    if (!selected.isEmpty())
-        focusedId = selected.first()->text(CxTreeListCelID);
+    const QString focusedId = FocusedId(list);
 
     Tcategorylist categories;
     XMLOperation->GetCategoryList(categories);

@@ -466,19 +466,17 @@ void TFrmMainForm::ActOpeAddTaskExecute()
 
 void TFrmMainForm::ActOpeEditTaskExecute()
 {
-    const QTreeWidgetItem* row = TreeListTaskList->currentItem();
-    if (!row)
+    const QString id = FocusedTaskId(TreeListTaskList);
+    if (id.isEmpty())
         return;
-    const QString id = row->text(CxTreeListColTaskID);
     RefreshAfter([this, &id] { OpenEditTask(this, id); });
 }
 
 void TFrmMainForm::ActOpeDelTaskExecute()
 {
-    const QTreeWidgetItem* row = TreeListTaskList->currentItem();
-    if (!row)
+    const QString id = FocusedTaskId(TreeListTaskList);
+    if (id.isEmpty())
         return;
-    const QString id = row->text(CxTreeListColTaskID);
     if (ShowMsg(tr("Are you sure you want to delete this task ?"), MsgYesNo) != IDYES)
         return;
     // A deleted task keeps neither its reminder nor its note.

@@ -5,6 +5,13 @@
 
 #include <QShowEvent>
 
+void TProgramDialog::SetFixedDialogSize(int width, int height)
+{
+    setFixedSize(width, height);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+}
+
 void TProgramDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

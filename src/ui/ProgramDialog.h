@@ -12,6 +12,9 @@ public:
     using QDialog::QDialog;
 
 protected:
+    // Gives the dialog one size that cannot be changed, and a title bar with the system menu
+    // and the close button only.
+    void SetFixedDialogSize(int width, int height);
     // Runs FormShow as a command each time the program shows the dialog; a show that the
     // window system sends (the dialog restored from minimised) runs nothing.
     void showEvent(QShowEvent* event) override;

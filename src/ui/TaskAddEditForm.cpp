@@ -69,9 +69,7 @@ TFrmTaskAddEditForm::TFrmTaskAddEditForm(QWidget* owner) : TProgramDialog(owner)
 {
     setObjectName(QStringLiteral("FrmTaskAddEditForm"));
     setWindowTitle(tr("Task"));
-    setFixedSize(428, 336);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFixedDialogSize(428, 336);
 
     const QFont textFont = TextFont();
     const QString dateFormat = ShortDateFormat();

@@ -176,11 +176,15 @@ TTaskListDelegate* SetupTaskListGrid(QTreeWidget* grid)
     return delegate;
 }
 
+QString FocusedTaskId(const QTreeWidget* grid)
+{
+    const QTreeWidgetItem* row = grid->currentItem();
+    return row ? row->text(CxTreeListColTaskID) : QString();
+}
+
 void RefreshTaskList(QTreeWidget* grid)
 {
-    QString focusedId;
-    if (const QTreeWidgetItem* row = grid->currentItem())
-        focusedId = row->text(CxTreeListColTaskID);
+    const QString focusedId = FocusedTaskId(grid);
     grid->clear();
 
     TSettingInfo setting;

@@ -2,6 +2,7 @@
 // RefreshTaskList is declared in BaseFunc.h.
 #pragma once
 
+#include <QString>
 #include <QStyledItemDelegate>
 
 class QTreeWidget;
@@ -46,6 +47,9 @@ signals:
 
 // The background of a done row.
 QColor DoneRowColour(const QPalette& palette);
+
+// The identifier of the grid's focused task; empty when no row is focused.
+QString FocusedTaskId(const QTreeWidget* grid);
 
 // Gives `grid` its columns, headers, fixed widths, font and cell drawing; returns the delegate.
 TTaskListDelegate* SetupTaskListGrid(QTreeWidget* grid);
