@@ -6,6 +6,7 @@
 #include "platform/Commands.h"
 #include "platform/Platform.h"
 #include "ui/BaseFunc.h"
+#include "ui/Controls.h"
 #include "ui/Func.h"
 #include "ui/MainForm.h"
 
@@ -42,21 +43,6 @@ QFont SansSerifFont(int pointSize, int pixelSize, bool bold)
         font.setPointSize(pointSize);
     font.setBold(bold);
     return font;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint place)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(place);
-    label->adjustSize();
-    return label;
-}
-
-void SetLabelText(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->adjustSize();
 }
 
 } // namespace

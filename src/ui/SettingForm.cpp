@@ -6,6 +6,7 @@
 #include "platform/Commands.h"
 #include "platform/Platform.h"
 #include "ui/BaseFunc.h"
+#include "ui/Controls.h"
 #include "ui/MainForm.h"
 
 #include <QAction>
@@ -33,15 +34,6 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
     return box;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint place)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(place);
-    label->adjustSize();
-    return label;
-}
-
 QSlider* MakeTrackBar(QWidget* parent, const char* name, const QString& accessibleName)
 {
     auto* bar = new QSlider(Qt::Horizontal, parent);
@@ -67,8 +59,7 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& captio
 
 void ShowPosition(QLabel* label, const QSlider* bar)
 {
-    label->setText(QString::number(bar->value()));
-    label->adjustSize();
+    SetLabelText(label, QString::number(bar->value()));
 }
 
 // The enabling rule of one transparency: its bar and the bar's labels are usable while its box
