@@ -1,8 +1,22 @@
 #include "data/WindowAppearanceRule.h"
 
+namespace {
+
+int Alpha(bool transparent, qint32 value)
+{
+    return transparent ? BoundAlphaBlendValue(value) : MaxAlphaBlendValue;
+}
+
+} // namespace
+
 int WindowAlpha(const TSettingInfo& setting)
 {
-    return setting.AlphaBlendState ? BoundAlphaBlendValue(setting.AlphaBlendValue) : MaxAlphaBlendValue;
+    return Alpha(setting.AlphaBlendState, setting.AlphaBlendValue);
+}
+
+int NoteAlpha(const TSettingInfo& setting)
+{
+    return Alpha(setting.MarkFormAlphaBlendState, setting.MarkFormAlphaBlendValue);
 }
 
 QPoint BottomRightPlace(const QRect& workArea, const QSize& frame)

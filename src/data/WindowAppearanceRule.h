@@ -10,6 +10,8 @@
 // The opacity from MinAlphaBlendValue to 255 (opaque): AlphaBlendValue, or the nearest value a
 // window may take, when transparency is on, else 255. No window is ever made invisible.
 int WindowAlpha(const TSettingInfo& setting);
+// The same for the desktop notes, from MarkFormAlphaBlendValue.
+int NoteAlpha(const TSettingInfo& setting);
 
 // The top-left corner that puts a window of outer size `frame` into the bottom-right
 // corner of `workArea`, touching both edges.

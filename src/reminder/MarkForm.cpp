@@ -4,6 +4,7 @@
 #include "reminder/ImageList.h"
 
 #include "data/NotePlacement.h"
+#include "data/WindowAppearanceRule.h"
 #include "data/uXMLOperate.h"
 #include "platform/Commands.h"
 #include "platform/Platform.h"
@@ -67,11 +68,6 @@ void EnsureNoteList()
         MarkFormList = new TStringObjectList<TFrmMarkInfoForm>();
 }
 
-int NoteAlpha(const TSettingInfo& setting)
-{
-    return setting.MarkFormAlphaBlendState ? setting.MarkFormAlphaBlendValue : 255;
-}
-
 // Each screen without its task bars and docked panels.
 QVector<QRect> WorkAreas()
 {
@@ -89,6 +85,24 @@ int FindNote(const QString& taskId)
         if (MarkFormList->Objects(i)->TaskInfo.ID == taskId)
             return i;
     return -1;
+}
+
+// Takes `note` off the list of open notes, if it is listed.
+void Unlist(const TFrmMarkInfoForm* note)
+{
+    if (!MarkFormList)
+        return;
+    const int index = MarkFormList->IndexOfObject(note);
+    if (index >= 0)
+        MarkFormList->Delete(index);
+}
+
+// Takes the note at `index` of the list off it and closes it.
+void CloseListedNote(int index)
+{
+    TFrmMarkInfoForm* note = MarkFormList->Objects(index);
+    MarkFormList->Delete(index);
+    note->Release();
 }
 
 } // namespace
@@ -165,11 +179,7 @@ TFrmMarkInfoForm::TFrmMarkInfoForm(QWidget* parent) : QWidget(parent)
 
 TFrmMarkInfoForm::~TFrmMarkInfoForm()
 {
-    if (MarkFormList) {
-        const int index = MarkFormList->IndexOfObject(this);
-        if (index >= 0)
-            MarkFormList->Delete(index);
-    }
+    Unlist(this);
 }
 
 void TFrmMarkInfoForm::FormCreate()
@@ -283,11 +293,7 @@ void TFrmMarkInfoForm::Action1Execute()
     TaskInfo.MarkFormState = false;
     // The store drops the entry of a task it knows; the note of a task deleted meanwhile
     // leaves the list here, so that no closed window stays listed.
-    if (MarkFormList) {
-        const int index = MarkFormList->IndexOfObject(this);
-        if (index >= 0)
-            MarkFormList->Delete(index);
-    }
+    Unlist(this);
     Release();
 }
 
@@ -312,11 +318,10 @@ void ShowDesktopNote(const TTaskInfo& given, qint32& top, qint32& left)
     if (!task.MarkFormState) {
         if (index < 0)
             return;
-        TFrmMarkInfoForm* note = MarkFormList->Objects(index);
+        const TFrmMarkInfoForm* note = MarkFormList->Objects(index);
         top = note->y();
         left = note->x();
-        MarkFormList->Delete(index);
-        note->Release();
+        CloseListedNote(index);
         return;
     }
     if (index >= 0) {
@@ -356,11 +361,8 @@ void ShowDesktopNotes()
 void CloseDesktopNote(const QString& taskId)
 {
     const int index = FindNote(taskId);
-    if (index < 0)
-        return;
-    TFrmMarkInfoForm* note = MarkFormList->Objects(index);
-    MarkFormList->Delete(index);
-    note->Release();
+    if (index >= 0)
+        CloseListedNote(index);
 }
 
 void ApplyMarkFormAlpha(const TSettingInfo& setting)
