@@ -2,6 +2,7 @@
 
 #include "data/Errors.h"
 #include "data/SaveFile.h"
+#include "data/XmlBytes.h"
 
 #include <QFile>
 #include <QLocale>
@@ -74,14 +75,7 @@ QString WriteStoredFormats(const QString& path, const TStoredFormats& record)
         rewriting.append_attribute("sha256").set_value(record.TargetHash.constData());
         WriteFormats(rewriting, record.Target);
     }
-    struct Writer : pugi::xml_writer
-    {
-        QByteArray Data;
-        void write(const void* data, size_t size) override
-        {
-            Data.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
-        }
-    } writer;
+    TXmlByteWriter writer;
     doc.save(writer, "  ");
     return SaveFileAtomically(path, writer.Data);
 }

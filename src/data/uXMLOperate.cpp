@@ -3,6 +3,7 @@
 #include "data/Errors.h"
 #include "data/SaveFile.h"
 #include "data/StoredFormats.h"
+#include "data/XmlBytes.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -91,15 +92,6 @@ void SetChild(pugi::xml_node node, const char* name, const QString& value)
         child = node.append_child(name);
     child.text().set(XmlText(value).constData());
 }
-
-struct ByteWriter : pugi::xml_writer
-{
-    QByteArray Data;
-    void write(const void* data, size_t size) override
-    {
-        Data.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
-    }
-};
 
 } // namespace
 
@@ -305,7 +297,7 @@ void TXMLOperation::CheckDataFiles()
 namespace {
 QByteArray Serialize(const pugi::xml_document& doc, qsizetype sizeHint)
 {
-    ByteWriter writer;
+    TXmlByteWriter writer;
     writer.Data.reserve(std::max<qsizetype>(sizeHint + sizeHint / 8, 1 << 16));
     doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     return std::move(writer.Data);
