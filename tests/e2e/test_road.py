@@ -3,9 +3,10 @@
 
 Ctrl+A, a name, "Reminder :" a few seconds ahead and "Display On Desktop", Ok: the note comes
 on the desktop and the pop-up at the reminder's moment. "1 minute" moves the stored reminder
-one minute past its moment and the pop-up comes again then; "Don't Remind" switches it off.
-The note, dragged elsewhere, comes back there after "&Exit" and the next start, with the task
-in the grid and no pop-up.
+one minute past its moment (that the pop-up then comes again is shown on a fixed clock by the
+widget tests, ShowTaskFormTest). Ctrl+E on the task's row sets its reminder a few seconds ahead
+once more, and on that pop-up "Don't Remind" switches it off. The note, dragged elsewhere,
+comes back there after "&Exit" and the next start, with the task in the grid and no pop-up.
 """
 
 import datetime
@@ -26,6 +27,8 @@ NAME = "Renew the passport"
 NOTE_SIZE = (253, 175)
 # How far ahead of the editor's opening the reminder is set: time to type it in and press Ok.
 LEAD_SECONDS = 12
+# The same when the task is opened again, where only the time is typed.
+EDIT_LEAD_SECONDS = 8
 
 # Places in the task editor's client area: the "Reminder :" box (in the group box at 9, 246)
 # and the "Display On Desktop" box.
@@ -34,8 +37,9 @@ DESKTOP_BOX = (9 + 8, 308 + 11)
 # Places in the pop-up's client area: the "Remind in :" list and the OK button, at their centres.
 POPUP_REMIND_IN = (93 + 51, 223 + 10)
 POPUP_OK = (217 + 29, 221 + 12)
-# The main window's grid: the band of the first row over the task name column.
+# The main window's grid: the band of the first row over the task name column, and a place in it.
 FIRST_ROW_NAME = (70, 68, 300, 16)
+FIRST_ROW_CENTRE = (150, 76)
 # The note's name label.
 NOTE_NAME = (15, 27, 177, 13)
 
@@ -162,10 +166,30 @@ class RoadTest(E2ETestCase):
                          (us_date(later), us_time(later)))
         self.assertEqual(len(self.notes(program)), 1, "the note is still one")
 
-        # The second pop-up a minute after the first moment; "Don't Remind" switches it off.
-        second = program.wait_window("Reminder", timeout=75)
-        self.assertGreaterEqual(datetime.datetime.now(), later - datetime.timedelta(seconds=1),
-                                "the second pop-up came before its moment")
+        # Ctrl+E on the task's row: the reminder, switched off and on again, a few seconds ahead.
+        main.activate().click(*FIRST_ROW_CENTRE)
+        main.key("ctrl+e")
+        editor = program.wait_window("Task")
+        due_again = (datetime.datetime.now() + datetime.timedelta(seconds=EDIT_LEAD_SECONDS)).replace(microsecond=0)
+        # A click switches the reminder off, Space on again with the box keeping the focus.
+        editor.click(*REMINDER_BOX)
+        editor.key("space")
+        editor.key("Tab")
+        editor.type(due_again.strftime("%H%M%S"))
+        settle()
+        editor.screenshot("task-editor-again")
+        self.assertLess(datetime.datetime.now(), due_again - datetime.timedelta(seconds=2),
+                        "typing took too long for the reminder set")
+        editor.key("Return")
+        editor.wait_gone()
+        self.assertEqual(stored(program, task, "taskreminderstate"), "true")
+        self.assertEqual((stored(program, task, "taskreminderdate"), stored(program, task, "taskremindertime")),
+                         (us_date(later), us_time(due_again)))
+
+        # Its pop-up at that moment; "Don't Remind" switches the reminder off.
+        second = program.wait_window("Reminder", timeout=EDIT_LEAD_SECONDS + 15)
+        self.assertGreaterEqual(datetime.datetime.now(), due_again - datetime.timedelta(seconds=1),
+                                "the pop-up came before its moment")
         settle()
         self.choose_remind_in(program, second, ["Home"], "second-popup-dont-remind")
         second.click(*POPUP_OK)
