@@ -74,10 +74,12 @@ void DestroyProcessObjects()
     if (ReminderThreadList)
         while (ReminderThreadList->Count() > 0)
             StopTaskReminder(ReminderThreadList->Strings(0));
-    // A note leaves the list as it is destroyed.
     if (MarkFormList)
-        while (MarkFormList->Count() > 0)
-            delete MarkFormList->Objects(0);
+        while (MarkFormList->Count() > 0) {
+            TFrmMarkInfoForm* note = MarkFormList->Objects(0);
+            MarkFormList->Delete(0);
+            delete note;
+        }
     delete XMLOperation;
     XMLOperation = nullptr;
     delete MarkFormList;
