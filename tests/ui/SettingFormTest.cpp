@@ -34,29 +34,6 @@
 
 namespace {
 
-// Sets an environment variable for the life of the object.
-class TScopedEnv
-{
-public:
-    TScopedEnv(const char* name, const QByteArray& value)
-        : FName(name), FHad(qEnvironmentVariableIsSet(name)), FOld(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~TScopedEnv()
-    {
-        if (FHad)
-            qputenv(FName, FOld);
-        else
-            qunsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    bool FHad;
-    QByteArray FOld;
-};
-
 void ClickBox(QCheckBox* box)
 {
     QStyleOptionButton option;

@@ -1,6 +1,7 @@
 // One running program per data folder: the first start listens, a later one finds it through
 // the data folder whatever its environment, and talks only to a socket and a peer of its user.
 #include "app/SingleInstance.h"
+#include "UiTestSupport.h"
 #include "platform/LocalSocket.h"
 
 #include <QCoreApplication>
@@ -32,32 +33,6 @@
 namespace {
 
 using TResult = TSingleInstance::TResult;
-
-// Sets or, with no value, removes an environment variable for the life of the object.
-class TScopedEnv
-{
-public:
-    TScopedEnv(const char* name, std::optional<QByteArray> value)
-        : FName(name), FHad(qEnvironmentVariableIsSet(name)), FOld(qgetenv(name))
-    {
-        if (value)
-            qputenv(name, *value);
-        else
-            qunsetenv(name);
-    }
-    ~TScopedEnv()
-    {
-        if (FHad)
-            qputenv(FName, FOld);
-        else
-            qunsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    bool FHad;
-    QByteArray FOld;
-};
 
 // A later start of the program for `folder`, made on a thread of its own as a second process
 // would be, while this thread's event loop serves the first.

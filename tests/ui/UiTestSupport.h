@@ -7,16 +7,19 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QTest>
 #include <QTimer>
+
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 // Message boxes answered in advance (TMessageAnswers): each ShowMsg takes the next of the planned
@@ -200,4 +203,30 @@ private:
     }
 
     MessageAnswers FUnplannedBoxes;
+};
+
+// Sets or, with no value, removes an environment variable for the life of the object.
+class TScopedEnv
+{
+public:
+    TScopedEnv(const char* name, std::optional<QByteArray> value)
+        : FName(name), FHad(qEnvironmentVariableIsSet(name)), FOld(qgetenv(name))
+    {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~TScopedEnv()
+    {
+        if (FHad)
+            qputenv(FName, FOld);
+        else
+            qunsetenv(FName);
+    }
+
+private:
+    const char* FName;
+    bool FHad;
+    QByteArray FOld;
 };
