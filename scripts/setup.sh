@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # real components: a CalDAV server, an independent CalDAV client, password hashes, HTTP
   radicale python3-caldav python3-passlib curl
+  # another to-do program whose files the import must read
+  todoman
   # end-to-end: X server, window manager with task bar and tray, input, screenshots
   xvfb icewm xdotool x11-utils imagemagick fonts-dejavu-core python3
   # desktop integration checks

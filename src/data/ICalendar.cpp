@@ -274,8 +274,9 @@ struct TMoment
 
 // A DATE or DATE-TIME value as a local day and moment: floating times as they are written,
 // UTC and zoned ones converted to the local time zone.
-TMoment ReadMoment(icalproperty* p, icaltimetype t, icalcomponent* calendar, QStringList& problems)
+TMoment ReadMoment(icalproperty* p, icaltimetype t, icalcomponent* calendar, TICalendarItem& item)
 {
+    QStringList& problems = item.Problems;
     TMoment m;
     const QDate date(t.year, t.month, t.day);
     const QTime time(t.hour, t.minute, t.second);
@@ -299,7 +300,7 @@ TMoment ReadMoment(icalproperty* p, icaltimetype t, icalcomponent* calendar, QSt
             if (!zone)
                 zone = icaltimezone_get_builtin_timezone(name);
             if (!zone)
-                problems.append(
+                item.Warnings.append(
                     Translate("%1's time zone %2 is unknown: read as local time")
                         .arg(QString::fromUtf8(icalproperty_get_property_name(p)), QString::fromUtf8(name)));
         }
@@ -357,7 +358,6 @@ void ReadTodo(icalcomponent* todo, icalcomponent* calendar, const TRawTodo& raw,
     icalproperty* summary = icalcomponent_get_first_property(todo, ICAL_SUMMARY_PROPERTY);
     if (!summary) {
         item.Problems.append(Translate("a VTODO without SUMMARY"));
-        item.Skipped = true;
     } else {
         task.TaskName = TextValue(icalproperty_get_summary(summary), "SUMMARY", raw);
     }
@@ -401,13 +401,13 @@ void ReadTodo(icalcomponent* todo, icalcomponent* calendar, const TRawTodo& raw,
 
     TMoment due;
     if (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY)) {
-        due = ReadMoment(p, icalproperty_get_due(p), calendar, item.Problems);
+        due = ReadMoment(p, icalproperty_get_due(p), calendar, item);
         if (due.Valid)
             task.TaskDueDate = DateToStr(DateToTDateTime(due.Date), formats);
     }
     TMoment start;
     if (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_DTSTART_PROPERTY))
-        start = ReadMoment(p, icalproperty_get_dtstart(p), calendar, item.Problems);
+        start = ReadMoment(p, icalproperty_get_dtstart(p), calendar, item);
 
     icalproperty* status = icalcomponent_get_first_property(todo, ICAL_STATUS_PROPERTY);
     if ((status && icalproperty_get_status(status) == ICAL_STATUS_COMPLETED) ||
@@ -420,8 +420,7 @@ void ReadTodo(icalcomponent* todo, icalcomponent* calendar, const TRawTodo& raw,
         if (rule.freq == ICAL_NO_RECURRENCE)
             item.Problems.append(Translate("RRULE %1 is not a recurrence rule").arg(text));
         else if (rule.count > MaxImportedRepeatCount)
-            item.Problems.append(Translate("RRULE %1: a COUNT above %2 is not followed; the task does not "
-                                           "repeat")
+            item.Problems.append(Translate("RRULE %1 has a COUNT above %2")
                                      .arg(text)
                                      .arg(MaxImportedRepeatCount));
         else
@@ -437,7 +436,7 @@ void ReadTodo(icalcomponent* todo, icalcomponent* calendar, const TRawTodo& raw,
         const icaltriggertype trigger = icalproperty_get_trigger(p);
         QDateTime moment;
         if (!icaltime_is_null_time(trigger.time)) {
-            const TMoment m = ReadMoment(p, trigger.time, calendar, item.Problems);
+            const TMoment m = ReadMoment(p, trigger.time, calendar, item);
             if (!m.Valid)
                 break;
             moment = m.LocalTime;
@@ -458,6 +457,9 @@ void ReadTodo(icalcomponent* todo, icalcomponent* calendar, const TRawTodo& raw,
         task.Reminder.Time = TimeToTDateTime(QTime(t.hour(), t.minute(), t.second()));
         break;
     }
+    // A task that would come in other than it was written (without its due date, its alarm,
+    // its priority or its rule) is not imported at all.
+    item.Skipped = !item.Problems.isEmpty();
     result.Items.append(std::move(item));
 }
 
@@ -476,7 +478,7 @@ QStringList TICalendarImport::AllProblems() const
 {
     QStringList all;
     for (qsizetype i = 0; i < Items.size(); ++i)
-        for (const QString& p : Items[i].Problems)
+        for (const QString& p : Items[i].Problems + Items[i].Warnings)
             all.append(Translate("VTODO %1 \"%2\": %3").arg(i + 1).arg(Items[i].Task.TaskName, p));
     return all;
 }
@@ -678,4 +680,55 @@ bool NextOccurrence(const TTaskInfo& task, const TFormatSettings& formats, TTask
         next.RepeatRule = QString::fromUtf8(TakeBuffer(icalrecurrencetype_as_string_r(&rule)));
     }
     return true;
+}
+
+QString CanonicalRepeatRule(const QString& rule)
+{
+    if (rule.trimmed().isEmpty())
+        return {};
+    icalerror_clear_errno();
+    icalrecurrencetype r = icalrecurrencetype_from_string(rule.toUtf8().constData());
+    if (r.freq == ICAL_NO_RECURRENCE)
+        return {};
+    return QString::fromUtf8(TakeBuffer(icalrecurrencetype_as_string_r(&r)));
+}
+
+TRepeat RepeatOfRule(const QString& rule)
+{
+    if (rule.trimmed().isEmpty())
+        return {};
+    const QString canonical = CanonicalRepeatRule(rule);
+    if (canonical.isEmpty())
+        return {TRepeatKind::Custom, 0};
+    for (const TRepeatKind kind : {TRepeatKind::Daily, TRepeatKind::Weekdays, TRepeatKind::Weekly,
+                                   TRepeatKind::Monthly, TRepeatKind::Yearly})
+        if (canonical == CanonicalRepeatRule(RuleOfRepeat({kind, 0})))
+            return {kind, 0};
+    const icalrecurrencetype r = icalrecurrencetype_from_string(rule.toUtf8().constData());
+    if (r.freq == ICAL_DAILY_RECURRENCE && r.interval >= 2 && r.interval <= MaxRepeatDays &&
+        canonical == CanonicalRepeatRule(RuleOfRepeat({TRepeatKind::EveryNDays, r.interval})))
+        return {TRepeatKind::EveryNDays, r.interval};
+    return {TRepeatKind::Custom, 0};
+}
+
+QString RuleOfRepeat(const TRepeat& repeat)
+{
+    switch (repeat.Kind) {
+    case TRepeatKind::Daily:
+        return QStringLiteral("FREQ=DAILY");
+    case TRepeatKind::Weekdays:
+        return QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR");
+    case TRepeatKind::Weekly:
+        return QStringLiteral("FREQ=WEEKLY");
+    case TRepeatKind::Monthly:
+        return QStringLiteral("FREQ=MONTHLY");
+    case TRepeatKind::Yearly:
+        return QStringLiteral("FREQ=YEARLY");
+    case TRepeatKind::EveryNDays:
+        return repeat.Days >= 2 ? QStringLiteral("FREQ=DAILY;INTERVAL=%1").arg(repeat.Days) : QString();
+    case TRepeatKind::Never:
+    case TRepeatKind::Custom:
+        break;
+    }
+    return {};
 }

@@ -39,9 +39,13 @@ struct TICalendarItem
     QString CategoryName;
     // The VTODO as it was read, with the properties the task does not hold.
     QByteArray Original;
-    // Why a property was left out or read differently, or why the item was skipped.
+    // Why the item is skipped: no SUMMARY, or a mapped property that does not read (a date
+    // such as month 13, a PRIORITY that is no number, a rule libical refuses or that runs on
+    // too long). A task is never imported with a part of it left out.
     QStringList Problems;
-    bool Skipped = false; // not usable as a task (no SUMMARY)
+    // What was read differently without losing anything (a time zone read as local time).
+    QStringList Warnings;
+    bool Skipped = false; // Problems is not empty
 };
 
 struct TICalendarImport
@@ -51,7 +55,7 @@ struct TICalendarImport
     QStringList NewCategories; // names no given category has, in the order of first use
     int Calendars = 0;
     int OtherComponents = 0; // VEVENT, VJOURNAL, ... skipped
-    // Every item's problems, each introduced by the item's place in the file and its summary.
+    // Every item's problems and warnings, each introduced by the item's place in the file and its summary.
     QStringList AllProblems() const;
 };
 
@@ -70,3 +74,31 @@ TICalendarImport ReadICalendarFile(const QString& path, const Tcategorylist& cat
 // not read (the reason in `problem`, when given).
 bool NextOccurrence(const TTaskInfo& task, const TFormatSettings& formats, TTaskInfo& next,
                     QString* problem = nullptr);
+
+// The repeat choices the task editor offers. A rule that is none of them (a COUNT, an UNTIL,
+// days of the month, ...) is Custom: shown, kept, never rewritten.
+enum class TRepeatKind
+{
+    Never,
+    Daily,
+    Weekdays,
+    Weekly,
+    Monthly,
+    Yearly,
+    EveryNDays,
+    Custom
+};
+
+struct TRepeat
+{
+    TRepeatKind Kind = TRepeatKind::Never;
+    int Days = 0; // EveryNDays only: 2 or more
+};
+
+inline constexpr int MaxRepeatDays = 999;
+
+TRepeat RepeatOfRule(const QString& rule);
+// A rule as libical writes it back (its parts in libical's order), or empty when it does not read.
+QString CanonicalRepeatRule(const QString& rule);
+// The rule of a choice; empty for Never and for Custom (whose rule is the task's own).
+QString RuleOfRepeat(const TRepeat& repeat);

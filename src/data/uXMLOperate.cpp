@@ -534,14 +534,17 @@ TTaskInfo ReadTask(pugi::xml_node node, const QString& id, const TFormatSettings
     return task;
 }
 
-// The facts a task has beyond the twelve children, each written only when the record holds it:
-// a record that does not know them keeps what is stored.
+// The facts a task has beyond the twelve children. A UID, once given, stays: a record without
+// one keeps the stored one. The repeat rule is the record's: none removes a stored one.
 void SetTaskFacts(pugi::xml_node node, const TTaskInfo& task)
 {
     if (!task.Uid.isEmpty())
         SetChild(node, "taskuid", task.Uid);
     if (!task.RepeatRule.isEmpty())
         SetChild(node, "taskrepeat", task.RepeatRule);
+    else
+        while (node.remove_child("taskrepeat")) {
+        }
 }
 
 void SetTaskChild(pugi::xml_node node, TaskChild child, const QString& value)
@@ -630,6 +633,35 @@ void TXMLOperation::AddTask(const TTaskInfo& task)
     CheckDataFiles();
     WriteTask(FTaskDoc->Append(task.ID), task, FFormats, TaskWrite::New);
     Save(*FTaskDoc);
+}
+
+void TXMLOperation::AddTasks(const TTaskInfoList& tasks, const Tcategorylist& categories)
+{
+    CheckDataFiles();
+    if (!categories.isEmpty()) {
+        for (const TCategoryInfo& category : categories)
+            WriteCategory(FCategoryDoc->Append(category.ID), category);
+        Save(*FCategoryDoc);
+    }
+    if (tasks.isEmpty())
+        return;
+    for (const TTaskInfo& task : tasks)
+        WriteTask(FTaskDoc->Append(task.ID), task, FFormats, TaskWrite::New);
+    try {
+        Save(*FTaskDoc);
+    } catch (...) {
+        // The new categories go again, so that both files stay as they were.
+        bool removed = false;
+        for (const TCategoryInfo& category : categories)
+            removed = FCategoryDoc->RemoveFirst(category.ID) || removed;
+        if (removed) {
+            try {
+                Save(*FCategoryDoc);
+            } catch (...) {
+            }
+        }
+        throw;
+    }
 }
 
 void TXMLOperation::UpdateTask(const TTaskInfo& task)

@@ -40,6 +40,9 @@ public:
     void GetTaskList(TTaskInfoList& list) const;
     void GetTask(const QString& id, TTaskInfo& task) const;
     void AddTask(const TTaskInfo& task);
+    // New tasks and the new categories they use, in one save of each file: the categories
+    // first, and taken back when the tasks cannot be saved.
+    void AddTasks(const TTaskInfoList& tasks, const Tcategorylist& categories);
     void UpdateTask(const TTaskInfo& task);
     void DeleteTask(const QString& id);
     void SetTaskState(const QString& id, const QString& state);

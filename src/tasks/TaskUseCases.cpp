@@ -1,5 +1,6 @@
 #include "tasks/TaskUseCases.h"
 
+#include "data/ICalendar.h"
 #include "data/ReminderClock.h"
 #include "data/uXMLOperate.h"
 #include "tasks/TaskDesktop.h"
@@ -68,6 +69,23 @@ void Save(TTaskInfo task, bool adding)
 
 void SetDone(const QString& id, bool done)
 {
+    if (done) {
+        TTaskInfo task;
+        XMLOperation->GetTask(id, task);
+        TTaskInfo next;
+        if (task.ID == id && !id.isEmpty() && !task.Unreadable && !task.RepeatRule.isEmpty() &&
+            NextOccurrence(task, XMLOperation->Formats(), next)) {
+            // A task that repeats moves on to its next occurrence and stays to do; the last
+            // one, or one whose rule no longer reads, is done like any other.
+            XMLOperation->UpdateTask(next);
+            if (Desktop) {
+                Desktop->StartTaskReminder(next);
+                NoteAsStored(id);
+            }
+            emit TaskEvents()->TasksChanged(id);
+            return;
+        }
+    }
     XMLOperation->SetTaskState(id, done ? QStringLiteral("true") : QStringLiteral("false"));
     emit TaskEvents()->TasksChanged(id);
 }

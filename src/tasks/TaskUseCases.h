@@ -16,7 +16,9 @@ namespace Tasks {
 // meanwhile, is not done.
 void Save(TTaskInfo task, bool adding);
 
-// Ticks the task done or not done.
+// Ticks the task done or not done. A task that repeats, ticked done, moves on to its next
+// occurrence instead (due date and reminder, its note following) and stays not done, until the
+// rule ends.
 void SetDone(const QString& id, bool done);
 
 // Deletes the task with its reminder object and note.

@@ -10,6 +10,7 @@
 #include "tasks/TaskUseCases.h"
 #include "ui/BaseFunc.h"
 #include "ui/Func.h"
+#include "ui/TaskExchangeCommands.h"
 #include "ui/TaskList.h"
 #include "ui/WindowAppearance.h"
 
@@ -124,6 +125,13 @@ void TFrmMainForm::CreateActions()
     connect(ActOpeSetting, &QAction::triggered, this,
             [this] { RunCommand([this] { ActOpeSettingExecute(); }); });
 
+    ActFileImport = NewAction(this, "ActFileImport", tr("Import Tasks..."));
+    connect(ActFileImport, &QAction::triggered, this,
+            [this] { RunCommand([this] { ActFileImportExecute(); }); });
+    ActFileExport = NewAction(this, "ActFileExport", tr("Export Tasks..."));
+    connect(ActFileExport, &QAction::triggered, this,
+            [this] { RunCommand([this] { ActFileExportExecute(); }); });
+
     // The help commands have no caption of their own: each menu item carries its own.
     ActSysHomePage = NewAction(this, "ActSysHomePage", QString());
     ActSysHomePage->setIcon(ToolBarImage(QStringLiteral("homepage")));
@@ -175,6 +183,8 @@ void TFrmMainForm::CreateMenus()
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("MenuFile"));
     file->addActions({ActOpeAddTask, ActOpeEditTask, ActOpeDelTask});
+    file->addSeparator();
+    file->addActions({ActFileImport, ActFileExport});
     file->addSeparator();
     file->addAction(ActOpeSetting);
     file->addSeparator();
@@ -527,6 +537,21 @@ void TFrmMainForm::ActOpeSettingExecute()
         if (isVisible())
             TreeListTaskList->setFocus();
     });
+}
+
+void TFrmMainForm::ActFileImportExecute()
+{
+    RefreshAfter([this] { ImportTasks(this); });
+}
+
+void TFrmMainForm::ActFileExportExecute()
+{
+    // The tasks the grid shows: those of the chosen category, or all of them.
+    const QString filter = CmbCategory->currentData().toString();
+    const bool all = filter == QLatin1String("all") || filter == QLatin1String("edit");
+    const QString done = ExportTasks(this, all ? QString() : filter, all ? QString() : CmbCategory->currentText());
+    if (!done.isEmpty())
+        StatusBar->showMessage(done, 5000);
 }
 
 void TFrmMainForm::ActSysHomePageExecute()

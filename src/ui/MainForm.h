@@ -46,6 +46,8 @@ public:
     QAction* ActOpeEditTask = nullptr;
     QAction* ActOpeDelTask = nullptr;
     QAction* ActOpeSetting = nullptr;
+    QAction* ActFileImport = nullptr;
+    QAction* ActFileExport = nullptr;
     QAction* ActSysHomePage = nullptr;
     QAction* ActSysEmail = nullptr;
     QAction* ActSysHelp = nullptr;
@@ -58,6 +60,8 @@ public slots:
     void ActOpeEditTaskExecute();
     void ActOpeDelTaskExecute();
     void ActOpeSettingExecute();
+    void ActFileImportExecute();
+    void ActFileExportExecute();
     void ActSysHomePageExecute();
     void ActSysEmailExecute();
     void ActSysHelpExecute();

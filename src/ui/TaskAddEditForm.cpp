@@ -3,6 +3,7 @@
 #include "data/Clock.h"
 #include "data/Errors.h"
 #include "data/FormatSettings.h"
+#include "data/ICalendar.h"
 #include "data/Identifier.h"
 #include "data/uXMLOperate.h"
 #include "platform/Commands.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimeEdit>
 
 #include <optional>
@@ -69,7 +71,7 @@ TFrmTaskAddEditForm::TFrmTaskAddEditForm(QWidget* owner) : TProgramDialog(owner)
 {
     setObjectName(QStringLiteral("FrmTaskAddEditForm"));
     setWindowTitle(tr("Task"));
-    SetFixedDialogSize(428, 336);
+    SetFixedDialogSize(428, 366);
 
     const QFont textFont = TextFont();
     const QString dateFormat = ShortDateFormat();
@@ -112,11 +114,35 @@ TFrmTaskAddEditForm::TFrmTaskAddEditForm(QWidget* owner) : TProgramDialog(owner)
     TpkReminderDate->setDisplayFormat(dateFormat);
     TpkReminderDate->setCalendarPopup(true);
 
+    // How the task repeats: a row of its own under the reminder.
+    LabRepeat = Place(new QLabel(tr("Repeat :"), this), "LabRepeat", 9, 310, 94, 14);
+    LabRepeat->setFont(textFont);
+    CmbRepeat = Place(new QComboBox(this), "CmbRepeat", 105, 306, 112, 22);
+    CmbRepeat->addItem(tr("Never"), int(TRepeatKind::Never));
+    CmbRepeat->addItem(tr("Daily"), int(TRepeatKind::Daily));
+    CmbRepeat->addItem(tr("Weekdays"), int(TRepeatKind::Weekdays));
+    CmbRepeat->addItem(tr("Weekly"), int(TRepeatKind::Weekly));
+    CmbRepeat->addItem(tr("Monthly"), int(TRepeatKind::Monthly));
+    CmbRepeat->addItem(tr("Yearly"), int(TRepeatKind::Yearly));
+    CmbRepeat->addItem(tr("Every N days"), int(TRepeatKind::EveryNDays));
+    LabRepeat->setBuddy(CmbRepeat);
+    SpnRepeatDays = Place(new QSpinBox(this), "SpnRepeatDays", 226, 306, 100, 22);
+    SpnRepeatDays->setRange(2, MaxRepeatDays);
+    SpnRepeatDays->setValue(2);
+    SpnRepeatDays->setPrefix(tr("every "));
+    SpnRepeatDays->setSuffix(tr(" days"));
+    SpnRepeatDays->setAccessibleName(tr("Days between occurrences"));
+    LabRepeatRule = Place(new QLabel(this), "LabRepeatRule", 226, 306, 192, 22);
+    LabRepeatRule->setFont(textFont);
+    LabRepeatRule->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(CmbRepeat, &QComboBox::currentIndexChanged, this, &TFrmTaskAddEditForm::CmbRepeatChange);
+    CmbRepeatChange();
+
     ChkMarkOnDesktop =
-        Place(new QCheckBox(tr("Display On Desktop"), this), "ChkMarkOnDesktop", 9, 308, 160, 22);
-    BitBtn1 = Place(new QPushButton(tr("&Ok"), this), "BitBtn1", 263, 305, 75, 25);
+        Place(new QCheckBox(tr("Display On Desktop"), this), "ChkMarkOnDesktop", 9, 338, 160, 22);
+    BitBtn1 = Place(new QPushButton(tr("&Ok"), this), "BitBtn1", 263, 335, 75, 25);
     BitBtn1->setDefault(true);
-    BitBtn4 = Place(new QPushButton(tr("&Cancel"), this), "BitBtn4", 343, 305, 75, 25);
+    BitBtn4 = Place(new QPushButton(tr("&Cancel"), this), "BitBtn4", 343, 335, 75, 25);
     BitBtn4->setAutoDefault(false);
 
     ActTaskOK = new QAction(tr("&Ok"), this);
@@ -135,7 +161,8 @@ TFrmTaskAddEditForm::TFrmTaskAddEditForm(QWidget* owner) : TProgramDialog(owner)
 
     QWidget* const order[] = {EdtTaskName,     CmbCategory,   meoTaskContent, TpkDueDate,
                               CmbPriority,     ChkBoxDueDate, ChkBoxReminder, TpkReminderTime,
-                              TpkReminderDate, BitBtn1,       BitBtn4,        ChkMarkOnDesktop};
+                              TpkReminderDate, CmbRepeat,     SpnRepeatDays,  BitBtn1,
+                              BitBtn4,         ChkMarkOnDesktop};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -154,6 +181,8 @@ void TFrmTaskAddEditForm::Prepare()
     ChkBoxReminderClick();
     FillCategoryCombo(CmbCategory);
     FillPriorityCombo(CmbPriority);
+    EditUid.clear();
+    ShowRepeat(QString());
 }
 
 void TFrmTaskAddEditForm::LoadTask(const QString& id)
@@ -198,6 +227,46 @@ void TFrmTaskAddEditForm::LoadTask(const QString& id)
 
     ChkMarkOnDesktop->setChecked(task.MarkFormState);
     ChkBoxReminderClick();
+
+    EditUid = task.Uid;
+    ShowRepeat(task.RepeatRule);
+}
+
+void TFrmTaskAddEditForm::ShowRepeat(const QString& rule)
+{
+    const TRepeat repeat = RepeatOfRule(rule);
+    const int custom = CmbRepeat->findData(int(TRepeatKind::Custom));
+    if (repeat.Kind == TRepeatKind::Custom) {
+        CustomRule = rule;
+        if (custom < 0)
+            CmbRepeat->addItem(tr("Custom"), int(TRepeatKind::Custom));
+        LabRepeatRule->setText(LabRepeatRule->fontMetrics().elidedText(rule, Qt::ElideRight,
+                                                                     LabRepeatRule->width()));
+        LabRepeatRule->setToolTip(rule);
+    } else {
+        CustomRule.clear();
+        if (custom >= 0)
+            CmbRepeat->removeItem(custom);
+    }
+    if (repeat.Kind == TRepeatKind::EveryNDays)
+        SpnRepeatDays->setValue(repeat.Days);
+    CmbRepeat->setCurrentIndex(CmbRepeat->findData(int(repeat.Kind)));
+    CmbRepeatChange();
+}
+
+void TFrmTaskAddEditForm::CmbRepeatChange()
+{
+    const auto kind = TRepeatKind(CmbRepeat->currentData().toInt());
+    SpnRepeatDays->setVisible(kind == TRepeatKind::EveryNDays);
+    LabRepeatRule->setVisible(kind == TRepeatKind::Custom);
+}
+
+QString TFrmTaskAddEditForm::ChosenRule() const
+{
+    const auto kind = TRepeatKind(CmbRepeat->currentData().toInt());
+    if (kind == TRepeatKind::Custom)
+        return CustomRule;
+    return RuleOfRepeat({kind, SpnRepeatDays->value()});
 }
 
 void TFrmTaskAddEditForm::ChkBoxDueDateClick()
@@ -242,6 +311,12 @@ void TFrmTaskAddEditForm::ActTaskOKExecute()
         }
 
         TTaskInfo task;
+        task.RepeatRule = ChosenRule();
+        if (!task.RepeatRule.isEmpty() && !ChkBoxDueDate->isChecked() && !ChkBoxReminder->isChecked()) {
+            ShowMsg(tr("A task that repeats needs a due date or a reminder."), MsgOk);
+            return;
+        }
+        task.Uid = EditUid;
         task.TaskName = EdtTaskName->text();
         task.TaskCategoryID = CmbCategory->currentData().toString();
         task.TaskPriorityID = IntToStr(CmbPriority->currentData().toInt());

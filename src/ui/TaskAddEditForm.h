@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class QTimeEdit;
 
 inline constexpr int TaskNameMaxLength = 200;
@@ -47,12 +48,18 @@ public:
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn4 = nullptr;
     QCheckBox* ChkMarkOnDesktop = nullptr;
+    QLabel* LabRepeat = nullptr;
+    QComboBox* CmbRepeat = nullptr;     // the TRepeatKind of each entry as its data
+    QSpinBox* SpnRepeatDays = nullptr;  // shown for "Every N days"
+    QLabel* LabRepeatRule = nullptr;    // shown for "Custom": the rule, read-only
 
     QAction* ActTaskOK = nullptr;
     QAction* ActTaskCancel = nullptr;
 
     QString Mode;       // "add" or "edit"
     QString EditTaskId; // the task being edited; empty when adding
+    QString EditUid;    // its iCalendar UID, kept
+    QString CustomRule; // a rule the choices cannot show, kept unless another is chosen
 
 public slots:
     void ActTaskOKExecute();
@@ -60,4 +67,9 @@ public slots:
     void ChkBoxDueDateClick();
     void ChkBoxReminderClick();
     void CmbCategoryClick(int index);
+    void CmbRepeatChange();
+
+private:
+    void ShowRepeat(const QString& rule);
+    QString ChosenRule() const;
 };

@@ -358,29 +358,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"Truncated", "truncated.ics", "END:VCALENDAR line is missing", nullptr, false},
         BadFileCase{"NotUtf8", "not-utf8.ics", "not UTF-8", nullptr, false},
         BadFileCase{"NoSummary", "no-summary.ics", nullptr, "a VTODO without SUMMARY", true},
-        BadFileCase{"Month13", "month-13.ics", nullptr, "DUE 20261345 is not a date", false},
-        BadFileCase{"PriorityHigh", "priority-high.ics", nullptr, "PRIORITY high is not a number", false},
-        BadFileCase{"EndlessCount", "endless-count.ics", nullptr, "COUNT above 10000", false},
-        BadFileCase{"RuleLibicalRejects", "bad-rrule.ics", nullptr, "RRULE", false}),
+        BadFileCase{"Month13", "month-13.ics", nullptr, "DUE 20261345 is not a date", true},
+        BadFileCase{"PriorityHigh", "priority-high.ics", nullptr, "PRIORITY high is not a number", true},
+        BadFileCase{"EndlessCount", "endless-count.ics", nullptr, "COUNT above 10000", true},
+        BadFileCase{"RuleLibicalRejects", "bad-rrule.ics", nullptr, "RRULE", true}),
     [](const ::testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.Name); });
 
-TEST_F(ICalendar, TheItemsOfABadFileKeepWhatReads)
+// A skipped item still says what it is, for the person to find it in the other program.
+TEST_F(ICalendar, TheItemsOfABadFileAreSkippedButNamed)
 {
     const Tcategorylist none;
-    const TICalendarImport month =
-        ReadICalendarFile(Fixture(QStringLiteral("ical/month-13.ics")), none, UnitedStates());
-    ASSERT_EQ(month.Items.size(), 1);
-    EXPECT_EQ(month.Items[0].Task.TaskName, QStringLiteral("Month thirteen"));
-    EXPECT_EQ(month.Items[0].Task.TaskDueDate, QStringLiteral("none"));
-    const TICalendarImport high =
-        ReadICalendarFile(Fixture(QStringLiteral("ical/priority-high.ics")), none, UnitedStates());
-    ASSERT_EQ(high.Items.size(), 1);
-    EXPECT_EQ(high.Items[0].Task.TaskPriorityID, QStringLiteral("1"));
-    const TICalendarImport endless =
-        ReadICalendarFile(Fixture(QStringLiteral("ical/endless-count.ics")), none, UnitedStates());
-    ASSERT_EQ(endless.Items.size(), 1);
-    EXPECT_EQ(endless.Items[0].Task.RepeatRule, QString());
-    EXPECT_EQ(endless.Items[0].Task.TaskDueDate, QStringLiteral("1/10/2026"));
+    const std::pair<const char*, const char*> files[] = {{"ical/month-13.ics", "Month thirteen"},
+                                                         {"ical/endless-count.ics", "Every day for ever"}};
+    for (const auto& [file, name] : files) {
+        const TICalendarImport read = ReadICalendarFile(Fixture(QLatin1String(file)), none, UnitedStates());
+        ASSERT_EQ(read.Items.size(), 1) << file;
+        EXPECT_TRUE(read.Items[0].Skipped) << file;
+        EXPECT_EQ(read.Items[0].Task.TaskName, QLatin1String(name)) << file;
+        EXPECT_TRUE(read.AllProblems().constFirst().contains(QLatin1String(name))) << file;
+    }
 }
 
 TEST_F(ICalendar, AFileOverTheSizeLimitIsRefusedUnread)

@@ -156,3 +156,49 @@ TEST(NextOccurrence, ATaskThatDoesNotRepeatOrWhoseDueDateDoesNotReadSaysWhy)
 }
 
 } // namespace
+
+namespace {
+
+// The editor's choices and the rules they stand for: each choice's rule reads back as the
+// choice, and a rule the choices cannot show is Custom, whatever its spelling.
+TEST(RepeatChoice, RulesReadAsTheChoicesTheyAre)
+{
+    const struct
+    {
+        const char* Rule;
+        TRepeatKind Kind;
+        int Days;
+    } cases[] = {
+        {"", TRepeatKind::Never, 0},
+        {"FREQ=DAILY", TRepeatKind::Daily, 0},
+        {"FREQ=DAILY;INTERVAL=1", TRepeatKind::Daily, 0},
+        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", TRepeatKind::Weekdays, 0},
+        {"FREQ=WEEKLY", TRepeatKind::Weekly, 0},
+        {"FREQ=MONTHLY", TRepeatKind::Monthly, 0},
+        {"FREQ=YEARLY", TRepeatKind::Yearly, 0},
+        {"FREQ=DAILY;INTERVAL=3", TRepeatKind::EveryNDays, 3},
+        {"freq=daily;interval=14", TRepeatKind::EveryNDays, 14},
+        // What the choices cannot show.
+        {"FREQ=WEEKLY;BYDAY=SA", TRepeatKind::Custom, 0},
+        {"FREQ=DAILY;COUNT=5", TRepeatKind::Custom, 0},
+        {"FREQ=MONTHLY;UNTIL=20271231", TRepeatKind::Custom, 0},
+        {"FREQ=WEEKLY;INTERVAL=2", TRepeatKind::Custom, 0},
+        {"FREQ=DAILY;INTERVAL=5000", TRepeatKind::Custom, 0},
+        {"FREQ=HOURLY", TRepeatKind::Custom, 0},
+        {"not a rule", TRepeatKind::Custom, 0},
+    };
+    for (const auto& c : cases) {
+        const TRepeat repeat = RepeatOfRule(QLatin1String(c.Rule));
+        EXPECT_EQ(repeat.Kind, c.Kind) << c.Rule;
+        EXPECT_EQ(repeat.Days, c.Days) << c.Rule;
+        if (c.Kind != TRepeatKind::Custom && c.Kind != TRepeatKind::Never) {
+            const TRepeat again = RepeatOfRule(RuleOfRepeat(repeat));
+            EXPECT_EQ(again.Kind, c.Kind) << c.Rule;
+            EXPECT_EQ(again.Days, c.Days) << c.Rule;
+        }
+    }
+    EXPECT_TRUE(RuleOfRepeat({TRepeatKind::Custom, 0}).isEmpty());
+    EXPECT_TRUE(RuleOfRepeat({TRepeatKind::Never, 0}).isEmpty());
+}
+
+} // namespace

@@ -93,7 +93,7 @@ TEST_P(KeepsUnknownChildren, TheOperationKeepsTheUidTheRuleAndTheUnknownChild)
     EXPECT_EQ(read.RepeatRule, QStringLiteral("FREQ=WEEKLY;BYDAY=SA"));
 }
 
-// As the task editor builds a record: it knows neither the UID nor the rule.
+// A record that knows neither the UID nor the rule.
 TTaskInfo EditedWithoutFacts()
 {
     TTaskInfo t = MakeTask(kId, QStringLiteral("Water the plants, twice"), DefaultCategoryID);
@@ -101,9 +101,17 @@ TTaskInfo EditedWithoutFacts()
     return t;
 }
 
+// As the task editor builds a record: the rule it shows, and no UID.
+TTaskInfo EditedKeepingTheRule()
+{
+    TTaskInfo t = EditedWithoutFacts();
+    t.RepeatRule = QStringLiteral("FREQ=WEEKLY;BYDAY=SA");
+    return t;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     TaskFacts, KeepsUnknownChildren,
-    ::testing::Values(KeepCase{"UpdateTask", [](TXMLOperation& s) { s.UpdateTask(EditedWithoutFacts()); }},
+    ::testing::Values(KeepCase{"UpdateTask", [](TXMLOperation& s) { s.UpdateTask(EditedKeepingTheRule()); }},
                       KeepCase{"SetTaskState",
                                [](TXMLOperation& s) { s.SetTaskState(kId, QStringLiteral("true")); }},
                       KeepCase{"SetTaskReminder",
@@ -139,6 +147,18 @@ TEST(TaskFacts, UpdateTaskReplacesTheRuleAndUidWhenTheRecordHoldsNewOnes)
     EXPECT_EQ(ChildText(file, kId, "taskrepeat"), QStringLiteral("FREQ=DAILY;INTERVAL=3"));
     EXPECT_EQ(ChildText(file, kId, "taskuid"), QStringLiteral("plants-1@example.com"));
     EXPECT_EQ(ChildTexts(file, kId).size(), 15); // no second taskrepeat
+}
+
+TEST(TaskFacts, UpdateTaskWithoutARuleEndsTheRepeatAndKeepsTheUid)
+{
+    TestFolder folder;
+    folder.Write(kTaskFile, kStoredTask);
+    TXMLOperation store(folder.Path(), UnitedStates());
+    store.UpdateTask(EditedWithoutFacts());
+    const QByteArray file = folder.Read(kTaskFile);
+    EXPECT_FALSE(file.contains("taskrepeat")) << file.constData();
+    EXPECT_EQ(ChildText(file, kId, "taskuid"), QStringLiteral("plants-1@example.com"));
+    EXPECT_EQ(ChildText(file, kId, "x-other"), QStringLiteral("kept text"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "data/uXMLOperate.h"
 #include "tasks/TaskDesktop.h"
 #include "tasks/TaskEvents.h"
+#include "tasks/TaskExchange.h"
 #include "tasks/TaskUseCases.h"
 
 #include <QMap>
@@ -300,6 +301,198 @@ TEST_F(UseCaseTest, AFailedSaveLeavesTheDesktopAsTheFilesHoldIt)
     EXPECT_EQ(Moment(Desktop.Running[kId]), QDateTime(QDate(2027, 3, 1), QTime(9, 0)))
         << "the running reminder keeps the stored moment";
     EXPECT_TRUE(Events.isEmpty());
+}
+
+// ---- tasks that repeat ----------------------------------------------------------------
+
+TTaskInfo Weekly(const QString& rule)
+{
+    TTaskInfo task = MakeTask(kId, QStringLiteral("Water the plants"), DefaultCategoryID);
+    task.TaskDueDate = QStringLiteral("1/10/2026");
+    task.Reminder = {true, DateToTDateTime(QDate(2026, 1, 10)), TimeToTDateTime(QTime(8, 30))};
+    task.Uid = QStringLiteral("plants@example.com");
+    task.RepeatRule = rule;
+    return task;
+}
+
+TEST_F(UseCaseTest, TickingAWeeklyTaskDoneMovesItOnAWeekAndKeepsItToDo)
+{
+    Tasks::Save(Weekly(QStringLiteral("FREQ=WEEKLY")), true);
+    Desktop.Calls.clear();
+    Events.clear();
+    Tasks::SetDone(kId, true);
+    const TTaskInfo next = Stored(kId);
+    EXPECT_EQ(next.TaskState, QStringLiteral("false"));
+    EXPECT_EQ(next.TaskDueDate, QStringLiteral("1/17/2026"));
+    EXPECT_EQ(Moment(next.Reminder), QDateTime(QDate(2026, 1, 17), QTime(8, 30)));
+    EXPECT_EQ(next.Uid, QStringLiteral("plants@example.com"));
+    EXPECT_EQ(next.RepeatRule, QStringLiteral("FREQ=WEEKLY"));
+    EXPECT_EQ(Moment(Desktop.Running.value(kId)), QDateTime(QDate(2026, 1, 17), QTime(8, 30)))
+        << "the running reminder waits for the next occurrence";
+    EXPECT_EQ(Events, QStringList{QStringLiteral("tasks ") + kId});
+}
+
+TEST_F(UseCaseTest, TheLastOccurrenceOfACountedSeriesIsReallyDone)
+{
+    Tasks::Save(Weekly(QStringLiteral("FREQ=WEEKLY;COUNT=3")), true);
+    Tasks::SetDone(kId, true);
+    Tasks::SetDone(kId, true);
+    TTaskInfo third = Stored(kId);
+    EXPECT_EQ(third.TaskState, QStringLiteral("false"));
+    EXPECT_EQ(third.TaskDueDate, QStringLiteral("1/24/2026"));
+    Tasks::SetDone(kId, true);
+    third = Stored(kId);
+    EXPECT_EQ(third.TaskState, QStringLiteral("true"));
+    EXPECT_EQ(third.TaskDueDate, QStringLiteral("1/24/2026")) << "the last occurrence stays where it was";
+    // Ticked back, it is the last occurrence to do again.
+    Tasks::SetDone(kId, false);
+    EXPECT_EQ(Stored(kId).TaskState, QStringLiteral("false"));
+}
+
+TEST_F(UseCaseTest, ARuleThatNoLongerReadsIsKeptAndTheTaskIsDone)
+{
+    TTaskInfo task = Weekly(QStringLiteral("FREQ=SOMETIMES"));
+    Tasks::Save(task, true);
+    Tasks::SetDone(kId, true);
+    EXPECT_EQ(Stored(kId).TaskState, QStringLiteral("true"));
+    EXPECT_EQ(Stored(kId).RepeatRule, QStringLiteral("FREQ=SOMETIMES"));
+}
+
+// ---- iCalendar files in and out -------------------------------------------------------
+
+// Every field a person can set, in texts that iCalendar has to escape or fold.
+TTaskInfoList EveryKindOfTask()
+{
+    TTaskInfo plain = MakeTask(QStringLiteral("task20260105070000001"), QStringLiteral("Plain"), DefaultCategoryID);
+    TTaskInfo full = MakeTask(QStringLiteral("task20260105070000002"),
+                              QStringLiteral("  Pay rent; call Zoë, then \\ back"), kWork);
+    full.TaskContent = QStringLiteral("Line one\nLine two, with; marks \\n and a very long line that has to be "
+                                      "folded by the writer because it runs well past seventy-five octets ä ö ü");
+    full.TaskPriorityID = QStringLiteral("0");
+    full.TaskDueDate = QStringLiteral("2/28/2026");
+    full.Reminder = {true, DateToTDateTime(QDate(2026, 2, 27)), TimeToTDateTime(QTime(18, 45, 10))};
+    full.RepeatRule = QStringLiteral("FREQ=MONTHLY");
+    full.Uid = QStringLiteral("rent@example.com");
+    TTaskInfo done = MakeTask(QStringLiteral("task20260105070000003"), QStringLiteral("Done and low"), kWork);
+    done.TaskPriorityID = QStringLiteral("2");
+    done.TaskState = QStringLiteral("true");
+    done.RepeatRule = QStringLiteral("FREQ=WEEKLY;BYDAY=SA;COUNT=4");
+    done.TaskDueDate = QStringLiteral("1/3/2026");
+    return {plain, full, done};
+}
+
+TEST_F(UseCaseTest, ExportThenImportIntoAnEmptyFolderGivesEveryTaskBack)
+{
+    XMLOperation->AddCategory(MakeCategory(kWork, QStringLiteral("Work & Zoë's"), 9));
+    for (const TTaskInfo& task : EveryKindOfTask())
+        XMLOperation->AddTask(task);
+    const QString file = Folder.File(QStringLiteral("out.ics"));
+    EXPECT_EQ(Tasks::Export(file, QString()), 3);
+
+    TestFolder empty;
+    delete XMLOperation;
+    XMLOperation = new TXMLOperation(empty.Path(), UnitedStates());
+    Desktop.Running.clear();
+    const Tasks::TImportPlan plan = Tasks::PlanImport(file);
+    ASSERT_TRUE(plan.Error.isEmpty()) << plan.Error.toStdString();
+    EXPECT_EQ(plan.ToAdd.size(), 3);
+    EXPECT_EQ(plan.NewCategories, QStringList{QStringLiteral("Work & Zoë's")});
+    EXPECT_EQ(plan.Summary(), QStringLiteral("3 tasks to add\n\nNew categories: Work & Zoë's"));
+    EXPECT_EQ(Tasks::Import(plan), 3);
+
+    Tcategorylist categories;
+    XMLOperation->GetCategoryList(categories);
+    ASSERT_EQ(categories.size(), 2);
+    EXPECT_EQ(categories[1].CategoryName, QStringLiteral("Work & Zoë's"));
+    EXPECT_EQ(categories[1].CategoryIconID, 4);
+    TTaskInfoList imported;
+    XMLOperation->GetTaskList(imported);
+    ASSERT_EQ(imported.size(), 3);
+    const TTaskInfoList original = EveryKindOfTask();
+    for (int i = 0; i < 3; ++i) {
+        TTaskInfo expected = original[i];
+        expected.ID = imported[i].ID;
+        expected.Uid = ICalendarUid(original[i]);
+        if (expected.TaskCategoryID == kWork)
+            expected.TaskCategoryID = categories[1].ID;
+        // The same rule, in the order libical writes its parts.
+        EXPECT_EQ(CanonicalRepeatRule(imported[i].RepeatRule), CanonicalRepeatRule(expected.RepeatRule));
+        expected.RepeatRule = imported[i].RepeatRule;
+        EXPECT_EQ(imported[i], expected);
+    }
+    EXPECT_TRUE(imported[0].ID.startsWith(QLatin1String("task")));
+    EXPECT_NE(imported[0].ID, imported[1].ID);
+    EXPECT_EQ(Desktop.Running.keys(), QStringList{imported[1].ID}) << "the reminder runs as if typed";
+    EXPECT_TRUE(Events.contains(QStringLiteral("categories")));
+
+    // The same file again: every task is already here.
+    const Tasks::TImportPlan again = Tasks::PlanImport(file);
+    EXPECT_TRUE(again.ToAdd.isEmpty());
+    EXPECT_EQ(again.AlreadyHere, 3);
+    EXPECT_EQ(again.Summary(), QStringLiteral("0 tasks to add, 3 already here"));
+}
+
+TEST_F(UseCaseTest, ExportingOneCategoryWritesItsTasksAlone)
+{
+    XMLOperation->AddCategory(MakeCategory(kWork, QStringLiteral("Work"), 9));
+    for (const TTaskInfo& task : EveryKindOfTask())
+        XMLOperation->AddTask(task);
+    const QString file = Folder.File(QStringLiteral("work.ics"));
+    EXPECT_EQ(Tasks::Export(file, kWork), 2);
+    const QByteArray text = Folder.Read(QStringLiteral("work.ics"));
+    EXPECT_EQ(text.count("BEGIN:VTODO"), 2);
+    EXPECT_FALSE(text.contains("SUMMARY:Plain"));
+    EXPECT_THROW(Tasks::Export(Folder.File(QStringLiteral("no-such-folder/x.ics")), QString()), EFileError);
+}
+
+TEST_F(UseCaseTest, AnImportSaysWhatItSkipsAndWhatIsHereAlready)
+{
+    Tasks::Save(Weekly(QStringLiteral("FREQ=WEEKLY")), true);
+    Folder.Write(QStringLiteral("mixed.ics"),
+                 "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\n"
+                 "BEGIN:VTODO\r\nUID:plants@example.com\r\nSUMMARY:Water the plants\r\nEND:VTODO\r\n"
+                 "BEGIN:VTODO\r\nUID:a\r\nSUMMARY:New one\r\nEND:VTODO\r\n"
+                 "BEGIN:VTODO\r\nUID:a\r\nSUMMARY:The same UID twice\r\nEND:VTODO\r\n"
+                 "BEGIN:VTODO\r\nUID:b\r\nSUMMARY:Bad day\r\nDUE;VALUE=DATE:20261345\r\nEND:VTODO\r\n"
+                 "BEGIN:VEVENT\r\nUID:c\r\nSUMMARY:Meeting\r\nDTSTART:20260105T100000Z\r\nEND:VEVENT\r\n"
+                 "END:VCALENDAR\r\n");
+    const QByteArray before = Folder.Read(kTaskFile);
+    const Tasks::TImportPlan plan = Tasks::PlanImport(Folder.File(QStringLiteral("mixed.ics")));
+    EXPECT_EQ(plan.Summary(), QStringLiteral("1 task to add, 2 already here, 1 skipped, 1 other item (not a "
+                                             "task) left out: \"Bad day\": DUE 20261345 is not a date"));
+    EXPECT_EQ(Folder.Read(kTaskFile), before) << "planning writes nothing";
+    EXPECT_EQ(Tasks::Import(plan), 1);
+    TTaskInfoList tasks;
+    XMLOperation->GetTaskList(tasks);
+    ASSERT_EQ(tasks.size(), 2);
+    EXPECT_EQ(tasks[1].TaskName, QStringLiteral("New one"));
+    EXPECT_EQ(tasks[1].TaskCategoryID, DefaultCategoryID) << "a task of no category goes into the first";
+}
+
+TEST_F(UseCaseTest, AnImportWhoseSaveFailsLeavesBothFilesAsTheyWere)
+{
+    Folder.Write(QStringLiteral("new.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\n"
+                                            "BEGIN:VTODO\r\nUID:n\r\nSUMMARY:New\r\nCATEGORIES:Garden\r\n"
+                                            "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:"
+                                            "20270105T080000Z\r\nEND:VALARM\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    XMLOperation->AddTask(MakeTask(kOther, QStringLiteral("Kept"), DefaultCategoryID));
+    const QByteArray tasks = Folder.Read(kTaskFile);
+    const QByteArray categories = Folder.Read(kCategoryFile);
+    const Tasks::TImportPlan plan = Tasks::PlanImport(Folder.File(QStringLiteral("new.ics")));
+    ASSERT_EQ(plan.ToAdd.size(), 1);
+    {
+        FullDisk full;
+        EXPECT_THROW(Tasks::Import(plan), EFileError);
+    }
+    EXPECT_EQ(Folder.Read(kTaskFile), tasks);
+    EXPECT_EQ(Folder.Read(kCategoryFile), categories);
+    Tcategorylist list;
+    XMLOperation->GetCategoryList(list);
+    EXPECT_EQ(list.size(), 1) << "the new category is taken back in memory too";
+    EXPECT_TRUE(Desktop.Running.isEmpty());
+    // Once there is room, the same import goes through once.
+    EXPECT_EQ(Tasks::Import(plan), 1);
+    EXPECT_EQ(Tasks::Import(Tasks::PlanImport(Folder.File(QStringLiteral("new.ics")))), 0);
 }
 
 } // namespace

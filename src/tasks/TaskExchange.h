@@ -1,0 +1,42 @@
+// Tasks in and out of iCalendar files: export writes the tasks as VTODOs, import reads a file,
+// says what it would do, and adds the tasks only when asked to.
+#pragma once
+
+#include "data/ICalendar.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace Tasks {
+
+struct TImportPlan
+{
+    QString Error; // the file is refused as a whole; nothing else is set then
+    QVector<TICalendarItem> ToAdd;
+    QStringList NewCategories; // categories the added tasks need, made with the first icon
+    int AlreadyHere = 0;       // VTODOs whose UID a stored task has (or an earlier one in the file)
+    QStringList Skipped;       // one reason per VTODO that cannot be a task
+    QStringList Warnings;      // what is read differently without losing anything
+    int OtherComponents = 0;   // events, journals, ... not read
+
+    // What the import would do, for the person to agree to: "12 tasks to add, 2 already here,
+    // 1 skipped: DUE 2026-13-45 is not a date".
+    QString Summary() const;
+};
+
+// Reads the file and checks every VTODO against the stored tasks. Changes nothing.
+TImportPlan PlanImport(const QString& path);
+
+// Adds the plan's tasks with new identifiers, and the categories they need, in one save of each
+// file; starts their reminders. Tasks whose UID was stored meanwhile are left out. Returns how
+// many were added. A failed save leaves both files as they were and raises the store's error.
+int Import(const TImportPlan& plan);
+
+// Writes the tasks of one category, or every task when `categoryId` is empty, to an iCalendar
+// file, atomically. Returns how many tasks were written; a due date or rule left out because it
+// does not read is named in `problems`. Raises EFileError when the file cannot be written (the
+// file there stays as it was).
+int Export(const QString& path, const QString& categoryId, QStringList* problems = nullptr);
+
+} // namespace Tasks

@@ -1,0 +1,94 @@
+#include "ui/TaskExchangeCommands.h"
+
+#include "data/Errors.h"
+#include "platform/MessageBox.h"
+#include "tasks/TaskExchange.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("TaskExchange", text);
+}
+
+const char* const kFilter = QT_TRANSLATE_NOOP("TaskExchange", "iCalendar files (*.ics *.ical *.ifb);;All files (*)");
+
+// The folder a file dialog opens in: the last one used, else the documents folder.
+QString& LastFolder()
+{
+    static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder;
+}
+
+// A file name made of a category's name: the characters a file name cannot hold become "-".
+QString FileNameFor(const QString& name)
+{
+    QString base = name.trimmed();
+    for (QChar& c : base)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('-');
+    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
+        base = Translate("Tasks");
+    return base + QLatin1String(".ics");
+}
+
+} // namespace
+
+int ImportTasks(QWidget* owner)
+{
+    QFileDialog dialog(owner, Translate("Import Tasks"), LastFolder(), Translate(kFilter));
+    dialog.setObjectName(QLatin1String(ImportDialogName));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return 0;
+    const QString path = dialog.selectedFiles().constFirst();
+    LastFolder() = QFileInfo(path).absolutePath();
+
+    const Tasks::TImportPlan plan = Tasks::PlanImport(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!plan.Error.isEmpty()) {
+        ShowMsg(Translate("Nothing was imported from \"%1\".\n\n%2").arg(name, plan.Error), MsgOk);
+        return 0;
+    }
+    if (plan.ToAdd.isEmpty()) {
+        ShowMsg(Translate("Nothing to import from \"%1\": %2").arg(name, plan.Summary()), MsgOk);
+        return 0;
+    }
+    if (ShowMsg(Translate("Import from \"%1\": %2\n\nImport these tasks?").arg(name, plan.Summary()), MsgYesNo) !=
+        IDYES)
+        return 0;
+    return Tasks::Import(plan);
+}
+
+QString ExportTasks(QWidget* owner, const QString& categoryId, const QString& categoryName)
+{
+    const QString suggested =
+        QDir(LastFolder()).filePath(FileNameFor(categoryId.isEmpty() ? Translate("Tasks") : categoryName));
+    QFileDialog dialog(owner, Translate("Export Tasks"), suggested, Translate(kFilter));
+    dialog.setObjectName(QLatin1String(ExportDialogName));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("ics"));
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    LastFolder() = QFileInfo(path).absolutePath();
+
+    QStringList problems;
+    const int count = Tasks::Export(path, categoryId, &problems);
+    if (!problems.isEmpty())
+        ShowMsg(Translate("The tasks were exported, some without a part that does not read:\n\n%1")
+                    .arg(problems.join(QLatin1Char('\n'))),
+                MsgOk);
+    const QString where = QDir::toNativeSeparators(path);
+    return count == 1 ? Translate("1 task exported to %1").arg(where)
+                      : Translate("%1 tasks exported to %2").arg(count).arg(where);
+}

@@ -1,0 +1,20 @@
+// The File menu's "Import Tasks..." and "Export Tasks...": a file dialog, then the exchange use
+// cases, with what they did or would do told in a message box.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Asks for an iCalendar file, says what importing it would do, and imports when the person
+// agrees. Returns the number of tasks added.
+int ImportTasks(QWidget* owner);
+
+// Asks where to write, and writes the tasks of the shown category (every task when
+// `categoryId` is empty) there. Returns a line to show for a moment, empty when nothing was
+// written.
+QString ExportTasks(QWidget* owner, const QString& categoryId, const QString& categoryName);
+
+// The file dialogs' object names, for tests.
+inline constexpr const char* ImportDialogName = "DlgImportTasks";
+inline constexpr const char* ExportDialogName = "DlgExportTasks";
