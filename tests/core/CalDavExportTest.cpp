@@ -2,6 +2,8 @@
 // VTODO with 201, and an independent client (python3-caldav) reads back what we wrote.
 #include "StoreTestSupport.h"
 #include "data/ICalendar.h"
+#include "data/uXMLOperate.h"
+#include "tasks/TaskExchange.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimeZone>
 
 #include <csignal>
 
@@ -179,6 +182,70 @@ TEST_F(Radicale, AnExportedTaskIsStoredAndReadBackByAnotherClient)
                              QStringLiteral("@") + FFolder.File(QStringLiteral("task.ics")),
                              FCalendar + QStringLiteral("phone-1.ics")});
     EXPECT_EQ(again.Out.trimmed(), "412");
+}
+
+// Tasks another client puts on the server, as the server hands them out, import with their
+// fields: a repeating task in a new category, a zoned due moment with a relative alarm, a
+// completed task.
+TEST_F(Radicale, TasksAnotherClientStoredImportWithTheirFields)
+{
+    const QString script = QStringLiteral(
+        "import caldav, datetime, icalendar, sys\n"
+        "url = sys.argv[1]\n"
+        "c = caldav.DAVClient(url=url, username='alice', password='s3cret').calendar(url=url)\n"
+        "c.save_todo(summary='Water the plants', due=datetime.date(2026, 1, 10), priority=2,\n"
+        "            categories=['Garden'], description='Both rooms,\\nthen the balcony',\n"
+        "            rrule={'FREQ': 'WEEKLY', 'COUNT': 3})\n"
+        "b = c.save_todo(summary='Pay the bill', priority=8,\n"
+        "                due=datetime.datetime(2026, 1, 12, 17, 0, tzinfo=datetime.timezone.utc))\n"
+        "alarm = icalendar.Alarm()\n"
+        "alarm.add('action', 'DISPLAY')\n"
+        "alarm.add('description', 'Reminder')\n"
+        "alarm.add('trigger', datetime.timedelta(hours=-2), parameters={'RELATED': 'END'})\n"
+        "b.icalendar_component.add_component(alarm)\n"
+        "b.save()\n"
+        "c.save_todo(summary='Finished long ago').complete()\n"
+        "with open(sys.argv[2], 'w') as f:\n"
+        "    f.write(''.join(t.data for t in c.todos(include_completed=True)))\n");
+    const QString file = FFolder.File(QStringLiteral("server.ics"));
+    const TRun run = RunProgram(QString::fromLatin1(kPython), {QStringLiteral("-c"), script, FCalendar, file});
+    ASSERT_EQ(run.Code, 0) << run.Err.constData();
+
+    ASSERT_TRUE(QDir(FFolder.Path()).mkpath(QStringLiteral("data")));
+    XMLOperation = new TXMLOperation(FFolder.File(QStringLiteral("data")), UnitedStates());
+    const Tasks::TImportPlan plan = Tasks::PlanImport(file);
+    EXPECT_EQ(plan.Summary(), QStringLiteral("3 tasks to add\n\nNew categories: Garden"));
+    EXPECT_EQ(Tasks::Import(plan), 3);
+    TTaskInfoList tasks;
+    XMLOperation->GetTaskList(tasks);
+    Tcategorylist categories;
+    XMLOperation->GetCategoryList(categories);
+    delete XMLOperation;
+    XMLOperation = nullptr;
+
+    ASSERT_EQ(tasks.size(), 3);
+    ASSERT_EQ(categories.size(), 2);
+    QHash<QString, TTaskInfo> byName;
+    for (const TTaskInfo& t : std::as_const(tasks))
+        byName.insert(t.TaskName, t);
+    const TTaskInfo plants = byName.value(QStringLiteral("Water the plants"));
+    EXPECT_EQ(plants.TaskCategoryID, categories[1].ID);
+    EXPECT_EQ(categories[1].CategoryName, QStringLiteral("Garden"));
+    EXPECT_EQ(plants.TaskPriorityID, QStringLiteral("0"));
+    EXPECT_EQ(plants.TaskDueDate, QStringLiteral("1/10/2026"));
+    EXPECT_EQ(plants.TaskContent, QStringLiteral("Both rooms,\nthen the balcony"));
+    EXPECT_EQ(CanonicalRepeatRule(plants.RepeatRule), CanonicalRepeatRule(QStringLiteral("FREQ=WEEKLY;COUNT=3")));
+    EXPECT_FALSE(plants.Reminder.State);
+
+    const TTaskInfo bill = byName.value(QStringLiteral("Pay the bill"));
+    const QDateTime due = QDateTime(QDate(2026, 1, 12), QTime(17, 0), Qt::UTC).toLocalTime();
+    EXPECT_EQ(bill.TaskPriorityID, QStringLiteral("2"));
+    EXPECT_EQ(bill.TaskDueDate, DateToStr(DateToTDateTime(due.date()), UnitedStates()));
+    ASSERT_TRUE(bill.Reminder.State);
+    EXPECT_EQ(QDateTime(TDateTimeToDate(bill.Reminder.Date), TDateTimeToTime(bill.Reminder.Time)),
+              due.addSecs(-2 * 3600));
+
+    EXPECT_EQ(byName.value(QStringLiteral("Finished long ago")).TaskState, QStringLiteral("true"));
 }
 
 } // namespace
