@@ -1,6 +1,7 @@
 // The use cases without a window: what each writes, what it sets going on the desktop (reminder
 // objects and notes, seen through a recorder of the desktop's calls) and in which order, what it
 // announces, and what a failed save leaves behind.
+#include "FullDisk.h"
 #include "StoreTestSupport.h"
 #include "data/Errors.h"
 #include "data/uXMLOperate.h"
@@ -11,9 +12,7 @@
 
 #include <QMap>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -246,29 +245,6 @@ TEST_F(UseCaseTest, ClosingANoteStoresItClosedAtItsPlace)
     EXPECT_FALSE(Stored(kId).MarkFormState);
     EXPECT_EQ(ChildText(Folder.Read(kTaskFile), kId, QStringLiteral("markformtop")), QStringLiteral("400"));
 }
-
-// A full disk, as a file-size limit makes every write past one byte fail.
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &FOld);
-        rlimit tight = FOld;
-        tight.rlim_cur = 1;
-        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &FOld);
-        std::signal(SIGXFSZ, FOldHandler);
-    }
-
-private:
-    rlimit FOld{};
-    void (*FOldHandler)(int) = SIG_DFL;
-};
 
 // A change whose save fails sets nothing going and announces nothing: the note of a task that
 // is not stored is closed again, an edited task's note goes back to what is stored, and no

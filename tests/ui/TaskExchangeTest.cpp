@@ -1,0 +1,200 @@
+// "Import Tasks..." and "Export Tasks..." in the main window's File menu: the file dialog filled
+// in as a person types, the box that says what the import would do, and what the files hold.
+#include "FullDisk.h"
+#include "MainFormFixture.h"
+#include "platform/MessageBox.h"
+#include "ui/TaskExchangeCommands.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+QString Fixture(const QString& name)
+{
+    return QDir(QStringLiteral(TASKWICK_TEST_DATA)).filePath(name);
+}
+
+class TaskExchangeTest : public MainFormTest
+{
+protected:
+    // Runs the File menu's command with its file dialog answered with `path` typed and Return;
+    // with `replace`, the dialog's question whether to replace the file there is answered Yes.
+    void RunWithFile(QAction* command, const QString& path, bool replace = false)
+    {
+        auto opened = WhenDialogOpens<QFileDialog>([path, replace](QFileDialog* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->selectAll();
+            QTest::keyClicks(name, path);
+            std::shared_ptr<bool> asked;
+            if (replace)
+                asked = WhenDialogOpens<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+            QTest::keyClick(name, Qt::Key_Return);
+            if (asked) {
+                EXPECT_TRUE(*asked);
+            }
+        });
+        command->trigger();
+        EXPECT_TRUE(*opened);
+    }
+    QByteArray TaskFile() const { return Folder.Read(TaskFileName); }
+};
+
+TEST_F(TaskExchangeTest, TheFileMenuOffersImportAndExportBeforeTheSettings)
+{
+    ShowForm();
+    auto* file = Form->findChild<QMenu*>(QStringLiteral("MenuFile"));
+    ASSERT_NE(file, nullptr);
+    QStringList captions;
+    for (QAction* action : file->actions())
+        captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(captions, QStringList({"Add Task ...", "Edit Task", "Delete Task", "-", "Import Tasks...",
+                                     "Export Tasks...", "-", "&Setting", "-", "&Exit"}));
+}
+
+TEST_F(TaskExchangeTest, ImportSaysWhatItWillDoAddsOnYesAndTheGridShowsTheTasks)
+{
+    XMLOperation->AddTask(MakeTask(QStringLiteral("task20240301000000000"), QStringLiteral("Already here")));
+    TTaskInfo here;
+    XMLOperation->GetTask(QStringLiteral("task20240301000000000"), here);
+    here.Uid = QStringLiteral("here@example.com");
+    XMLOperation->UpdateTask(here);
+    ShowForm();
+    Folder.Write(QStringLiteral("in.ics"),
+                 "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\n"
+                 "BEGIN:VTODO\r\nUID:here@example.com\r\nSUMMARY:Already here\r\nEND:VTODO\r\n"
+                 "BEGIN:VTODO\r\nUID:n1\r\nSUMMARY:Paint the fence\r\nCATEGORIES:Garden\r\n"
+                 "DUE;VALUE=DATE:20240320\r\nEND:VTODO\r\n"
+                 "BEGIN:VTODO\r\nUID:n2\r\nSUMMARY:Bad day\r\nDUE;VALUE=DATE:20241345\r\nEND:VTODO\r\n"
+                 "END:VCALENDAR\r\n");
+    const QByteArray before = TaskFile();
+
+    // "No" adds nothing.
+    {
+        MessageAnswers answers({IDNO});
+        RunWithFile(Form->ActFileImport, Folder.File(QStringLiteral("in.ics")));
+        ASSERT_EQ(answers.Shown().size(), 1);
+        EXPECT_EQ(answers.Shown()[0].Kind, MsgYesNo);
+        EXPECT_EQ(answers.Shown()[0].Text,
+                  QStringLiteral("Import from \"in.ics\": 1 task to add, 1 already here, 1 skipped: \"Bad day\": "
+                                 "DUE 20241345 is not a date\n\nNew categories: Garden\n\nImport these tasks?"));
+    }
+    EXPECT_EQ(TaskFile(), before);
+    EXPECT_EQ(RowIds().size(), 1);
+
+    {
+        MessageAnswers answers({IDYES});
+        RunWithFile(Form->ActFileImport, Folder.File(QStringLiteral("in.ics")));
+    }
+    QStringList rows = RowIds();
+    ASSERT_EQ(rows.size(), 2);
+    ASSERT_TRUE(rows.removeOne(QStringLiteral("task20240301000000000")));
+    const TTaskInfo added = StoredTask(rows.constFirst());
+    EXPECT_EQ(added.TaskName, QStringLiteral("Paint the fence"));
+    EXPECT_EQ(added.TaskDueDate, QStringLiteral("3/20/2024"));
+    EXPECT_EQ(CountText(), QStringLiteral(" Task Count : 2"));
+    // The selector lists the new category.
+    EXPECT_GE(Form->CmbCategory->findText(QStringLiteral("Garden")), 0);
+}
+
+struct BadImportCase
+{
+    const char* Name;
+    const char* File; // in tests/data/ical
+    const char* Message;
+};
+
+class BadImportTest : public TaskExchangeTest, public ::testing::WithParamInterface<BadImportCase>
+{
+};
+
+// Each bad file gives one box with its reason and leaves the task file byte for byte as it was.
+TEST_P(BadImportTest, GivesItsMessageAndChangesNothing)
+{
+    const BadImportCase& c = GetParam();
+    XMLOperation->AddTask(MakeTask(QStringLiteral("task20240301000000000"), QStringLiteral("Kept")));
+    ShowForm();
+    QString path;
+    if (QByteArray(c.File) == "20 MB") {
+        QByteArray big = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+        const QByteArray todo = "BEGIN:VTODO\r\nUID:x\r\nSUMMARY:" + QByteArray(1000, 'x') + "\r\nEND:VTODO\r\n";
+        while (big.size() < 20 * 1024 * 1024)
+            big += todo;
+        Folder.Write(QStringLiteral("big.ics"), big + "END:VCALENDAR\r\n");
+        path = Folder.File(QStringLiteral("big.ics"));
+    } else {
+        path = Fixture(QStringLiteral("ical/") + QLatin1String(c.File));
+    }
+    const QByteArray before = TaskFile();
+    MessageAnswers answers({IDOK});
+    RunWithFile(Form->ActFileImport, path);
+    ASSERT_EQ(answers.Shown().size(), 1);
+    EXPECT_EQ(answers.Shown()[0].Kind, MsgOk);
+    EXPECT_TRUE(answers.Shown()[0].Text.contains(QLatin1String(c.Message))) << answers.Shown()[0].Text.toStdString();
+    EXPECT_EQ(TaskFile(), before);
+    EXPECT_EQ(RowIds(), QStringList{QStringLiteral("task20240301000000000")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadImportTest,
+    ::testing::Values(BadImportCase{"NotICalendar", "not-icalendar.ics", "not an iCalendar file"},
+                      BadImportCase{"Truncated", "truncated.ics", "END:VCALENDAR line is missing"},
+                      BadImportCase{"TwentyMegabytes", "20 MB", "files over 10 MB are not read"},
+                      BadImportCase{"NotUtf8", "not-utf8.ics", "not UTF-8"},
+                      BadImportCase{"NoSummary", "no-summary.ics", "0 tasks to add, 1 skipped: a VTODO without SUMMARY"},
+                      BadImportCase{"Month13", "month-13.ics", "DUE 20261345 is not a date"},
+                      BadImportCase{"PriorityNotANumber", "priority-high.ics", "PRIORITY high is not a number"},
+                      BadImportCase{"CountOfAMillion", "endless-count.ics", "COUNT above 10000"}),
+    [](const ::testing::TestParamInfo<BadImportCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(TaskExchangeTest, ExportWritesTheShownCategoryAndSaysSoInTheStatusBar)
+{
+    const QString work = CategoryWithIcon(QStringLiteral("category20240101000000000"), QStringLiteral("Work"), 9);
+    XMLOperation->AddTask(MakeTask(QStringLiteral("task20240301000000000"), QStringLiteral("Personal one")));
+    XMLOperation->AddTask(MakeTask(QStringLiteral("task20240301000000001"), QStringLiteral("Work one"),
+                                   QStringLiteral("0"), QStringLiteral("false"), work));
+    ShowForm();
+
+    // All tasks shown: all are written.
+    RunWithFile(Form->ActFileExport, Folder.File(QStringLiteral("all")));
+    const QByteArray all = Folder.Read(QStringLiteral("all.ics"));
+    EXPECT_EQ(all.count("BEGIN:VTODO"), 2) << "the .ics ending is added to a name without one";
+    EXPECT_EQ(Form->statusBar()->currentMessage(),
+              QStringLiteral("2 tasks exported to ") + Folder.File(QStringLiteral("all.ics")));
+
+    // "Work" chosen in the selector: its task alone.
+    Form->CmbCategory->setCurrentIndex(Form->CmbCategory->findText(QStringLiteral("Work")));
+    emit Form->CmbCategory->activated(Form->CmbCategory->currentIndex());
+    RunWithFile(Form->ActFileExport, Folder.File(QStringLiteral("work.ics")));
+    const QByteArray workFile = Folder.Read(QStringLiteral("work.ics"));
+    EXPECT_EQ(workFile.count("BEGIN:VTODO"), 1);
+    EXPECT_TRUE(workFile.contains("SUMMARY:Work one"));
+    EXPECT_TRUE(workFile.contains("CATEGORIES:Work"));
+    EXPECT_EQ(Form->statusBar()->currentMessage(),
+              QStringLiteral("1 task exported to ") + Folder.File(QStringLiteral("work.ics")));
+}
+
+TEST_F(TaskExchangeTest, AnExportThatCannotBeWrittenSaysWhyAndLeavesTheOldFile)
+{
+    XMLOperation->AddTask(MakeTask(QStringLiteral("task20240301000000000"), QStringLiteral("One")));
+    ShowForm();
+    Folder.Write(QStringLiteral("old.ics"), "old");
+    MessageAnswers answers({IDOK});
+    {
+        FullDisk full;
+        RunWithFile(Form->ActFileExport, Folder.File(QStringLiteral("old.ics")), true);
+    }
+    ASSERT_EQ(answers.Shown().size(), 1);
+    EXPECT_TRUE(answers.Shown()[0].Text.contains(Folder.File(QStringLiteral("old.ics"))))
+        << answers.Shown()[0].Text.toStdString();
+    EXPECT_EQ(Folder.Read(QStringLiteral("old.ics")), QByteArray("old"));
+    EXPECT_TRUE(Form->statusBar()->currentMessage().isEmpty());
+}
+
+} // namespace
