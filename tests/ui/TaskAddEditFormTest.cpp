@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QTimeEdit>
 
 #include <cstring>
@@ -109,10 +110,11 @@ TEST_F(TaskEditorTest, ANewTaskStartsEmptyWithTheFirstCategoryNormalPriorityAndG
 TEST_F(TaskEditorTest, TheFocusMovesThroughTheControlsInTheOrderOfTheForm)
 {
     ASSERT_TRUE(Add([](Editor* form) {
-        const QList<QWidget*> expected{form->EdtTaskName,    form->CmbCategory,     form->meoTaskContent,
-                                       form->TpkDueDate,     form->CmbPriority,     form->ChkBoxDueDate,
-                                       form->ChkBoxReminder, form->TpkReminderTime, form->TpkReminderDate,
-                                       form->BitBtn1,        form->BitBtn4,         form->ChkMarkOnDesktop};
+        const QList<QWidget*> expected{form->EdtTaskName,     form->CmbCategory,     form->meoTaskContent,
+                                       form->TpkDueDate,      form->CmbPriority,     form->ChkBoxDueDate,
+                                       form->ChkBoxReminder,  form->TpkReminderTime, form->TpkReminderDate,
+                                       form->CmbRepeat,       form->SpnRepeatDays,   form->BitBtn1,
+                                       form->BitBtn4,         form->ChkMarkOnDesktop};
         QList<QWidget*> chain;
         QWidget* w = form->EdtTaskName;
         do {
@@ -125,7 +127,7 @@ TEST_F(TaskEditorTest, TheFocusMovesThroughTheControlsInTheOrderOfTheForm)
         // With the pickers greyed, Tab passes them over.
         form->EdtTaskName->setFocus();
         QStringList visited;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 10; ++i) {
             QWidget* focused = QApplication::focusWidget();
             ASSERT_NE(focused, nullptr);
             visited.append(focused->objectName());
@@ -133,7 +135,7 @@ TEST_F(TaskEditorTest, TheFocusMovesThroughTheControlsInTheOrderOfTheForm)
         }
         EXPECT_EQ(visited,
                   QStringList({"EdtTaskName", "CmbCategory", "meoTaskContent", "CmbPriority", "ChkBoxDueDate",
-                               "ChkBoxReminder", "BitBtn1", "BitBtn4", "ChkMarkOnDesktop"}));
+                               "ChkBoxReminder", "CmbRepeat", "BitBtn1", "BitBtn4", "ChkMarkOnDesktop"}));
         ClickCentre(form->BitBtn4);
     }));
 }
@@ -747,6 +749,111 @@ TEST_F(TaskEditorTest, CancelLeavesTheNoteAndTheReminderAsTheyWere)
     EXPECT_EQ(ReminderOf(task.ID), reminder);
     EXPECT_EQ(NoteOf(task.ID), note);
     EXPECT_EQ(note->LabName->text(), QStringLiteral("Keep"));
+}
+
+// ---- Repeat ----------------------------------------------------------------------------
+
+struct RepeatCase
+{
+    const char* Name;
+    int Downs;         // Down presses on the Repeat list from "Never"
+    int Days;          // typed into the days box, 0 for none
+    const char* Rule;  // as stored
+    const char* Shown; // the list's text when the task is opened again
+};
+
+class RepeatChoiceTest : public TaskEditorTest, public ::testing::WithParamInterface<RepeatCase>
+{
+};
+
+TEST_P(RepeatChoiceTest, TheChoiceIsStoredAsItsRuleAndShownAgain)
+{
+    const RepeatCase& c = GetParam();
+    ASSERT_TRUE(Add([&c](Editor* form) {
+        EXPECT_EQ(form->CmbRepeat->currentText(), QStringLiteral("Never"));
+        EXPECT_FALSE(form->SpnRepeatDays->isVisible());
+        TypeName(form, QStringLiteral("Water the plants"));
+        ClickCentre(form->ChkBoxDueDate);
+        form->CmbRepeat->setFocus();
+        for (int i = 0; i < c.Downs; ++i)
+            QTest::keyClick(form->CmbRepeat, Qt::Key_Down);
+        EXPECT_EQ(form->SpnRepeatDays->isVisible(), c.Days > 0);
+        if (c.Days > 0) {
+            form->SpnRepeatDays->setFocus();
+            form->SpnRepeatDays->selectAll();
+            QTest::keyClicks(form->SpnRepeatDays, QString::number(c.Days));
+        }
+        PressOk(form);
+    }));
+    const TTaskInfo task = OnlyTask();
+    EXPECT_EQ(task.RepeatRule, QLatin1String(c.Rule));
+    ASSERT_TRUE(Edit(task.ID, [&c](Editor* form) {
+        EXPECT_EQ(form->CmbRepeat->currentText(), QLatin1String(c.Shown));
+        if (c.Days > 0) {
+            EXPECT_EQ(form->SpnRepeatDays->value(), c.Days);
+        }
+        ClickCentre(form->BitBtn4);
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, RepeatChoiceTest,
+    ::testing::Values(RepeatCase{"Never", 0, 0, "", "Never"}, RepeatCase{"Daily", 1, 0, "FREQ=DAILY", "Daily"},
+                      RepeatCase{"Weekdays", 2, 0, "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "Weekdays"},
+                      RepeatCase{"Weekly", 3, 0, "FREQ=WEEKLY", "Weekly"},
+                      RepeatCase{"Monthly", 4, 0, "FREQ=MONTHLY", "Monthly"},
+                      RepeatCase{"Yearly", 5, 0, "FREQ=YEARLY", "Yearly"},
+                      RepeatCase{"EveryThreeDays", 6, 3, "FREQ=DAILY;INTERVAL=3", "Every N days"}),
+    [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.Name); });
+
+// A rule from another program that the choices cannot show is shown read-only as "Custom" and
+// kept through an edit; choosing "Never" ends it.
+TEST_F(TaskEditorTest, ACustomRuleIsShownKeptAndEndedOnlyByAnotherChoice)
+{
+    TTaskInfo task = StoreTask(QStringLiteral("task20240101120000000"), QStringLiteral("Rent"));
+    task.TaskDueDate = QStringLiteral("3/31/2024");
+    task.RepeatRule = QStringLiteral("FREQ=MONTHLY;BYMONTHDAY=-1;COUNT=12");
+    task.Uid = QStringLiteral("rent@example.com");
+    XMLOperation->UpdateTask(task);
+
+    ASSERT_TRUE(Edit(task.ID, [](Editor* form) {
+        EXPECT_EQ(form->CmbRepeat->currentText(), QStringLiteral("Custom"));
+        EXPECT_TRUE(form->LabRepeatRule->isVisible());
+        EXPECT_EQ(form->LabRepeatRule->toolTip(), QStringLiteral("FREQ=MONTHLY;BYMONTHDAY=-1;COUNT=12"));
+        EXPECT_FALSE(form->SpnRepeatDays->isVisible());
+        form->EdtTaskName->selectAll();
+        QTest::keyClicks(form->EdtTaskName, QStringLiteral("Pay the rent"));
+        PressOk(form);
+    }));
+    EXPECT_EQ(OnlyTask().TaskName, QStringLiteral("Pay the rent"));
+    EXPECT_EQ(OnlyTask().RepeatRule, QStringLiteral("FREQ=MONTHLY;BYMONTHDAY=-1;COUNT=12"));
+    EXPECT_EQ(OnlyTask().Uid, QStringLiteral("rent@example.com"));
+
+    ASSERT_TRUE(Edit(task.ID, [](Editor* form) {
+        form->CmbRepeat->setFocus();
+        QTest::keyClick(form->CmbRepeat, Qt::Key_Home);
+        EXPECT_EQ(form->CmbRepeat->currentText(), QStringLiteral("Never"));
+        EXPECT_FALSE(form->LabRepeatRule->isVisible());
+        PressOk(form);
+    }));
+    EXPECT_EQ(OnlyTask().RepeatRule, QString());
+    EXPECT_EQ(OnlyTask().Uid, QStringLiteral("rent@example.com"));
+    EXPECT_FALSE(StoredElements(TaskFileName, task.ID).contains(QStringLiteral("taskrepeat")));
+}
+
+TEST_F(TaskEditorTest, ARepeatWithoutADueDateOrAReminderIsRefusedAndNothingIsStored)
+{
+    ASSERT_TRUE(Add([](Editor* form) {
+        TypeName(form, QStringLiteral("Stretch"));
+        form->CmbRepeat->setFocus();
+        QTest::keyClick(form->CmbRepeat, Qt::Key_Down);
+        MessageAnswers answers({IDOK});
+        PressOk(form);
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("A task that repeats needs a due date or a reminder.")});
+        EXPECT_TRUE(form->isVisible());
+        ClickCentre(form->BitBtn4);
+    }));
+    EXPECT_TRUE(Tasks().isEmpty());
 }
 
 } // namespace
