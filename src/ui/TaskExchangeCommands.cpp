@@ -19,10 +19,14 @@ QString Translate(const char* text)
 
 const char* const kFilter = QT_TRANSLATE_NOOP("TaskExchange", "iCalendar files (*.ics *.ical *.ifb);;All files (*)");
 
-// The folder a file dialog opens in: the last one used, else the documents folder.
+// The folder a file dialog opens in: the last one used, else the documents folder where
+// there is one, else the home folder.
 QString& LastFolder()
 {
-    static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    static QString folder = [] {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    }();
     return folder;
 }
 
