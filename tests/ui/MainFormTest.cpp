@@ -177,8 +177,9 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
     const Menu menus[] = {
         {MenuBarMenu(Form.get(), QStringLiteral("&File")),
          {QStringLiteral("Add Task ...\tCtrl+A"), QStringLiteral("Edit Task\tCtrl+E"),
-          QStringLiteral("Delete Task\tCtrl+D"), QStringLiteral("-"), QStringLiteral("&Setting"),
-          QStringLiteral("-"), QStringLiteral("&Exit")}},
+          QStringLiteral("Delete Task\tCtrl+D"), QStringLiteral("-"), QStringLiteral("Import Tasks..."),
+          QStringLiteral("Export Tasks..."), QStringLiteral("-"), QStringLiteral("&Setting"), QStringLiteral("-"),
+          QStringLiteral("&Exit")}},
         {MenuBarMenu(Form.get(), QStringLiteral("&Help")),
          {QStringLiteral("Home Page"), QStringLiteral("&Email"), QStringLiteral("&Help"),
           QStringLiteral("&About")}},

@@ -64,7 +64,7 @@ TEST_F(TaskEditorTest, ANewTaskStartsEmptyWithTheFirstCategoryNormalPriorityAndG
     StoreCategory(QStringLiteral("category20240101000000000"), QStringLiteral("Work"), 9);
     ASSERT_TRUE(Add([](Editor* form) {
         EXPECT_EQ(form->windowTitle(), QStringLiteral("Task"));
-        EXPECT_EQ(form->size(), QSize(428, 336));
+        EXPECT_EQ(form->size(), QSize(428, 366));
         EXPECT_TRUE(form->EdtTaskName->text().isEmpty());
         EXPECT_TRUE(form->meoTaskContent->toPlainText().isEmpty());
         EXPECT_EQ(form->EdtTaskName->maxLength(), 200);

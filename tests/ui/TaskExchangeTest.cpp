@@ -7,8 +7,6 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -45,18 +43,6 @@ protected:
     }
     QByteArray TaskFile() const { return Folder.Read(TaskFileName); }
 };
-
-TEST_F(TaskExchangeTest, TheFileMenuOffersImportAndExportBeforeTheSettings)
-{
-    ShowForm();
-    auto* file = Form->findChild<QMenu*>(QStringLiteral("MenuFile"));
-    ASSERT_NE(file, nullptr);
-    QStringList captions;
-    for (QAction* action : file->actions())
-        captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(captions, QStringList({"Add Task ...", "Edit Task", "Delete Task", "-", "Import Tasks...",
-                                     "Export Tasks...", "-", "&Setting", "-", "&Exit"}));
-}
 
 TEST_F(TaskExchangeTest, ImportSaysWhatItWillDoAddsOnYesAndTheGridShowsTheTasks)
 {
