@@ -127,7 +127,7 @@ protected:
     QString FCalendar;
 };
 
-TEST_F(Radicale, AnExportedTaskIsStoredAndReadBackByAnotherClient)
+TEST_F(Radicale, ExportedTasksAreStoredAndReadBackByAnotherClient)
 {
     TTaskInfo t = MakeTask(QStringLiteral("task20260105080000000"),
                            QStringLiteral("From curl, edited; twice"), DefaultCategoryID);
@@ -137,37 +137,43 @@ TEST_F(Radicale, AnExportedTaskIsStoredAndReadBackByAnotherClient)
     t.TaskState = QStringLiteral("true");
     t.Uid = QStringLiteral("phone-1@example.com");
     t.RepeatRule = QStringLiteral("FREQ=WEEKLY;BYDAY=SA");
-    const QByteArray text = TasksToICalendar(
-        {t}, {MakeCategory(DefaultCategoryID, QStringLiteral("Personal"), 4)}, UnitedStates());
-    FFolder.Write(QStringLiteral("task.ics"), text);
-
-    const TRun put =
-        Curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
-              QStringLiteral("If-None-Match: *"), QStringLiteral("-H"),
-              QStringLiteral("Content-Type: text/calendar; charset=utf-8"), QStringLiteral("--data-binary"),
-              QStringLiteral("@") + FFolder.File(QStringLiteral("task.ics")),
-              FCalendar + QStringLiteral("phone-1.ics")});
-    ASSERT_EQ(put.Out.trimmed(), "201") << put.Err.constData() << text.constData();
+    // No due date, a reminder, leading blanks, low priority, not done.
+    TTaskInfo r = MakeTask(QStringLiteral("task20260105080000001"), QStringLiteral("  Call Ünal"),
+                           DefaultCategoryID);
+    r.TaskPriorityID = QStringLiteral("2");
+    r.Reminder = {true, DateToTDateTime(QDate(2026, 1, 12)), TimeToTDateTime(QTime(7, 30))};
+    const Tcategorylist categories{MakeCategory(DefaultCategoryID, QStringLiteral("Personal"), 4)};
+    for (const TTaskInfo& task : {t, r}) {
+        const QByteArray text = TasksToICalendar({task}, categories, UnitedStates());
+        FFolder.Write(QStringLiteral("task.ics"), text);
+        const TRun put = Curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
+                               QStringLiteral("If-None-Match: *"), QStringLiteral("-H"),
+                               QStringLiteral("Content-Type: text/calendar; charset=utf-8"),
+                               QStringLiteral("--data-binary"), QStringLiteral("@") + FFolder.File(QStringLiteral("task.ics")),
+                               FCalendar + task.ID + QStringLiteral(".ics")});
+        ASSERT_EQ(put.Out.trimmed(), "201") << put.Err.constData() << text.constData();
+    }
 
     const QString script = QStringLiteral(
         "import caldav, json, sys\n"
         "c = caldav.DAVClient(url=sys.argv[1], username='alice', "
         "password='s3cret').calendar(url=sys.argv[1])\n"
-        "out = []\n"
+        "out = {}\n"
         "for t in c.todos(include_completed=True):\n"
         "    v = t.icalendar_component\n"
-        "    out.append({'uid': str(v.get('uid')), 'summary': str(v.get('summary')),\n"
-        "                'description': str(v.get('description')), 'priority': int(v.get('priority')),\n"
-        "                'due': v.decoded('due').isoformat(), 'status': str(v.get('status')),\n"
-        "                'categories': [str(x) for x in v.get('categories').cats],\n"
-        "                'rrule': v.get('rrule').to_ical().decode()})\n"
+        "    alarms = v.walk('VALARM')\n"
+        "    out[str(v.get('uid'))] = {'summary': str(v.get('summary')),\n"
+        "        'description': str(v.get('description')), 'priority': int(v.get('priority')),\n"
+        "        'due': v.decoded('due').isoformat() if v.get('due') else None, 'status': str(v.get('status')),\n"
+        "        'categories': [str(x) for x in v.get('categories').cats],\n"
+        "        'rrule': v.get('rrule').to_ical().decode() if v.get('rrule') else None,\n"
+        "        'trigger': alarms[0].decoded('trigger').isoformat() if alarms else None}\n"
         "print(json.dumps(out))\n");
     const TRun fetched = RunProgram(QString::fromLatin1(kPython), {QStringLiteral("-c"), script, FCalendar});
     ASSERT_EQ(fetched.Code, 0) << fetched.Err.constData();
-    const QJsonArray todos = QJsonDocument::fromJson(fetched.Out).array();
-    ASSERT_EQ(todos.size(), 1) << fetched.Out.constData();
-    const QJsonObject todo = todos[0].toObject();
-    EXPECT_EQ(todo[QLatin1String("uid")].toString(), QStringLiteral("phone-1@example.com"));
+    const QJsonObject todos = QJsonDocument::fromJson(fetched.Out).object();
+    ASSERT_EQ(todos.size(), 2) << fetched.Out.constData();
+    const QJsonObject todo = todos[QLatin1String("phone-1@example.com")].toObject();
     EXPECT_EQ(todo[QLatin1String("summary")].toString(), QStringLiteral("From curl, edited; twice"));
     EXPECT_EQ(todo[QLatin1String("description")].toString(), QStringLiteral("Größe\nC:\\Temp"));
     EXPECT_EQ(todo[QLatin1String("priority")].toInt(), 1);
@@ -175,12 +181,23 @@ TEST_F(Radicale, AnExportedTaskIsStoredAndReadBackByAnotherClient)
     EXPECT_EQ(todo[QLatin1String("status")].toString(), QStringLiteral("COMPLETED"));
     EXPECT_EQ(todo[QLatin1String("categories")].toArray(), QJsonArray{QStringLiteral("Personal")});
     EXPECT_EQ(todo[QLatin1String("rrule")].toString(), QStringLiteral("FREQ=WEEKLY;BYDAY=SA"));
+    EXPECT_TRUE(todo[QLatin1String("trigger")].isNull());
+
+    const QJsonObject call = todos[ICalendarUid(r)].toObject();
+    EXPECT_EQ(call[QLatin1String("summary")].toString(), QStringLiteral("  Call Ünal"));
+    EXPECT_EQ(call[QLatin1String("priority")].toInt(), 9);
+    EXPECT_TRUE(call[QLatin1String("due")].isNull());
+    EXPECT_EQ(call[QLatin1String("status")].toString(), QStringLiteral("NEEDS-ACTION"));
+    const QDateTime reminder = QDateTime(QDate(2026, 1, 12), QTime(7, 30)).toUTC();
+    EXPECT_EQ(QDateTime::fromString(call[QLatin1String("trigger")].toString(), Qt::ISODate).toUTC(), reminder)
+        << call[QLatin1String("trigger")].toString().toStdString();
 
     // The same item again without If-Match is refused: the server keeps the first.
+    FFolder.Write(QStringLiteral("task.ics"), TasksToICalendar({t}, categories, UnitedStates()));
     const TRun again = Curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
                              QStringLiteral("If-None-Match: *"), QStringLiteral("--data-binary"),
                              QStringLiteral("@") + FFolder.File(QStringLiteral("task.ics")),
-                             FCalendar + QStringLiteral("phone-1.ics")});
+                             FCalendar + t.ID + QStringLiteral(".ics")});
     EXPECT_EQ(again.Out.trimmed(), "412");
 }
 
