@@ -71,7 +71,7 @@ class TaskEditorTest(E2ETestCase):
 
         main.key("ctrl+a")
         editor = program.wait_window("Task")
-        self.assertEqual((editor.geometry().width, editor.geometry().height), (428, 336))
+        self.assertEqual((editor.geometry().width, editor.geometry().height), (428, 366))
         settle()
         editor.screenshot("task-editor-add")
         editor.type("Water the plants")

@@ -33,7 +33,7 @@ EDIT_LEAD_SECONDS = 8
 # Places in the task editor's client area: the "Reminder :" box (in the group box at 9, 246)
 # and the "Display On Desktop" box.
 REMINDER_BOX = (9 + 8 + 8, 246 + 20 + 11)
-DESKTOP_BOX = (9 + 8, 308 + 11)
+DESKTOP_BOX = (9 + 8, 338 + 11)
 # Places in the pop-up's client area: the "Remind in :" list and the OK button, at their centres.
 POPUP_REMIND_IN = (93 + 51, 223 + 10)
 POPUP_OK = (217 + 29, 221 + 12)
