@@ -142,6 +142,19 @@ void BM_GetTaskList(benchmark::State& state)
 }
 BENCHMARK(BM_GetTaskList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_GetTaskListEntries(benchmark::State& state)
+{
+    TXMLOperation store(DataFolder(0), Formats());
+    QList<TTaskListEntry> list;
+    for (auto _ : state) {
+        store.GetTaskListEntries(list);
+        benchmark::DoNotOptimize(list.data());
+    }
+    if (list.size() != kTasks)
+        state.SkipWithError("not every task was listed");
+}
+BENCHMARK(BM_GetTaskListEntries)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_SetTaskState(benchmark::State& state)
 {
     TXMLOperation store(DataFolder(1), Formats());

@@ -17,7 +17,7 @@ BUILD_DIR="${BUILD_DIR:-build/release}"
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$ROOT/$BUILD_DIR" ;; esac
 REPETITIONS="${REPETITIONS:-10}"
 
-SECTIONS=(store_section idle_section startup_section kill_section fuzz_section)
+SECTIONS=(store_section grid_section idle_section startup_section kill_section fuzz_section)
 # Only the sections named as arguments, when there are any: bench/run.sh store_section
 if [ "$#" -gt 0 ]; then
     SECTIONS=("$@")
@@ -69,15 +69,60 @@ run_benchmarks() { # BINARY FILTER
 store_section() {
     build taskwick_bench
     local csv
-    csv="$(run_benchmarks "$BUILD_DIR/bench/taskwick_bench" '^BM_(CreateStore|GetTaskList|SetTaskState)/')"
+    csv="$(run_benchmarks "$BUILD_DIR/bench/taskwick_bench" '^BM_(CreateStore|GetTaskList|GetTaskListEntries|SetTaskState)/')"
     local name label budget
-    for name in CreateStore GetTaskList SetTaskState; do
+    for name in CreateStore GetTaskList GetTaskListEntries SetTaskState; do
         case "$name" in
         CreateStore) label="Create the store (load 3 files)" budget=60 ;;
         GetTaskList) label="GetTaskList (10,000 tasks)" budget=15 ;;
+        GetTaskListEntries) label="GetTaskListEntries (the grid's)" budget=- ;;
         SetTaskState) label="SetTaskState with its save" budget=25 ;;
         esac
         figure "$label" "$(median_of "$csv" "BM_$name")" ms "$budget" "$(median_of "$csv" "BM_$name" cpu)"
+    done
+}
+
+# The task grid of the real main window with 10,000 tasks in 20 categories, 1,000 reminders on
+# (bench/GridBench.cpp, on its own Xvfb, or offscreen without one): RefreshTaskList, and each
+# command from its last input event (the click, the key, the dialog's Ok or Yes) to the grid
+# painted again, its save and fsync included. Medians of wall-clock and processor time.
+grid_section() {
+    build taskwick_grid_bench
+    local runs=$((REPETITIONS < 5 ? 5 : REPETITIONS * 2 + 1))
+    local work xvfb="" display="" out
+    work="$(mktemp -d)"
+    mkdir -p "$work/data" "$work/home"
+    python3 "$ROOT/bench/make_data.py" "$work/data" 10000
+    local platform=offscreen
+    if command -v Xvfb >/dev/null; then
+        Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$work/display" 2>/dev/null &
+        xvfb=$!
+        for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+        display=":$(head -n1 "$work/display")"
+        platform=xcb
+    fi
+    out="$(cd "$work/home" && DISPLAY="$display" HOME="$work/home" XDG_RUNTIME_DIR="$work/home" \
+        XDG_CONFIG_HOME="$work/home" LANG=en_US.UTF-8 QT_QPA_PLATFORM="$platform" \
+        "$BUILD_DIR/bench/taskwick_grid_bench" "$work/data" "$runs" 2>"$work/log")" || {
+        echo "taskwick_grid_bench failed:" >&2
+        cat "$work/log" >&2
+    }
+    [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
+    rm -rf "$work"
+    local name label budget wall cpu
+    for name in RefreshTaskList tick add edit delete filter sort snooze; do
+        case "$name" in
+        RefreshTaskList) label="RefreshTaskList (10,000 tasks)" budget=10 ;;
+        tick) label="Tick done, and back" budget=16 ;;
+        add) label="Add a task (editor's Ok)" budget=16 ;;
+        edit) label="Edit and save (editor's Ok)" budget=16 ;;
+        delete) label="Delete a task (Yes)" budget=16 ;;
+        filter) label="Switch the category filter" budget=16 ;;
+        sort) label="Sort order in the settings (Ok)" budget=16 ;;
+        snooze) label="Snooze from the pop-up (OK)" budget=16 ;;
+        esac
+        read -r _ wall cpu _ < <(grep "^$name " <<<"$out" || echo "$name n/a n/a")
+        figure "$label" "${wall:-n/a}" ms "$budget" "${cpu:-n/a}"
     done
 }
 
@@ -147,10 +192,12 @@ startup_section() {
     figure "  ratio to the bare window" "$(awk -v a="$empty_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", a / b }')" x 1.3 \
         "$(awk -v a="$empty_cpu" -v b="$bare_cpu" 'BEGIN { printf "%.2f", a / b }')"
     figure "Start-up, 10,000 tasks" "$big_ms" ms 500 "$big_cpu"
+    figure "  ratio to the empty folder" "$(awk -v a="$big_ms" -v b="$empty_ms" 'BEGIN { printf "%.2f", a / b }')" x 1.5 \
+        "$(awk -v a="$big_cpu" -v b="$empty_cpu" 'BEGIN { printf "%.2f", a / b }')"
     figure "Memory after start-up, bare window" "$bare_mb" MB -
     figure "Memory after start-up, empty" "$empty_mb" MB -
     figure "  ratio to the bare window" "$(awk -v a="$empty_mb" -v b="$bare_mb" 'BEGIN { printf "%.2f", a / b }')" x -
-    figure "Memory after start-up, 10,000" "$big_mb" MB 90
+    figure "Memory after start-up, 10,000" "$big_mb" MB 60
 }
 
 # A process killed in the middle of saving the three data files, KILL_ROUNDS times (default

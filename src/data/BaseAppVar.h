@@ -43,6 +43,21 @@ struct TTaskInfo
     QString RepeatRule;
 };
 
+// What the task list shows of a task, read without its content, its note or its other facts.
+// ReminderState is the reminder as it reads: on only when its texts read (else Unreadable).
+struct TTaskListEntry
+{
+    QString ID;
+    QString TaskName;
+    QString TaskCategoryID;
+    QString TaskPriorityID;
+    QString TaskDueDate; // as GetTask reads it: "none" for no due date
+    QString TaskState;
+    bool ReminderState = false;
+    bool Unreadable = false;
+    QString UnreadableText;
+};
+
 struct TCategoryInfo
 {
     QString ID;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -37,9 +38,8 @@ QByteArray FirstCharacterKey(const QString& name)
     return key;
 }
 
-} // namespace
 
-QByteArray TaskSortKey(const TTaskInfo& task, const QString& column, bool* known)
+template <typename Task> QByteArray SortKeyOf(const Task& task, const QString& column, bool* known)
 {
     if (known)
         *known = true;
@@ -56,6 +56,129 @@ QByteArray TaskSortKey(const TTaskInfo& task, const QString& column, bool* known
     return {};
 }
 
+// The exchange procedure on the ranks of the keys (equal keys, equal ranks). Pass i walks the
+// later positions holding a smaller rank than the one at i: each such position takes what stood
+// at i, and i takes what stood there. The positions a pass swaps with are the successive minima
+// of what follows i, so a tree of range minima finds each of them in log n steps; a pass with
+// many of them (long runs of falling keys) goes on with the plain comparisons.
+void ExchangeSort(std::vector<int>& rank, std::vector<int>& order)
+{
+    const int n = int(rank.size());
+    int leaves = 1;
+    while (leaves < n)
+        leaves *= 2;
+    std::vector<int> tree(size_t(2 * leaves), std::numeric_limits<int>::max());
+    for (int i = 0; i < n; ++i)
+        tree[size_t(leaves + i)] = rank[size_t(i)];
+    for (int node = leaves - 1; node > 0; --node)
+        tree[size_t(node)] = std::min(tree[size_t(2 * node)], tree[size_t(2 * node + 1)]);
+    const auto set = [&](int position, int value) {
+        int node = leaves + position;
+        tree[size_t(node)] = value;
+        for (node /= 2; node > 0; node /= 2)
+            tree[size_t(node)] = std::min(tree[size_t(2 * node)], tree[size_t(2 * node + 1)]);
+    };
+    // The first position from `from` on whose rank is below `value`, or -1.
+    const auto firstBelow = [&](int from, int value) {
+        if (from >= n)
+            return -1;
+        int node = leaves + from;
+        if (tree[size_t(node)] < value)
+            return from;
+        // Up while the subtree right of the path holds nothing smaller.
+        while (true) {
+            if (node % 2 == 0 && tree[size_t(node + 1)] < value) {
+                node = node + 1;
+                break;
+            }
+            node /= 2;
+            if (node <= 1)
+                return -1;
+        }
+        while (node < leaves)
+            node = tree[size_t(2 * node)] < value ? 2 * node : 2 * node + 1;
+        return node - leaves < n ? node - leaves : -1;
+    };
+
+    // The tree's steps stay within a small multiple of what the comparisons would cost.
+    const double plainCost = 0.5 * double(n) * double(n);
+    double treeSteps = 0;
+    int logN = 1;
+    while ((1 << logN) < n)
+        ++logN;
+    std::vector<int> chain;
+    int i = 0;
+    for (; i < n; ++i) {
+        chain.clear();
+        chain.push_back(i);
+        int value = rank[size_t(i)];
+        for (int next = firstBelow(i + 1, value); next >= 0; next = firstBelow(next + 1, value)) {
+            chain.push_back(next);
+            value = rank[size_t(next)];
+        }
+        treeSteps += double(chain.size()) * 3 * logN;
+        if (chain.size() > 1) {
+            const int lastRank = rank[size_t(chain.back())];
+            const int lastOrder = order[size_t(chain.back())];
+            for (size_t k = chain.size() - 1; k > 0; --k) {
+                rank[size_t(chain[k])] = rank[size_t(chain[k - 1])];
+                order[size_t(chain[k])] = order[size_t(chain[k - 1])];
+                set(chain[k], rank[size_t(chain[k])]);
+            }
+            rank[size_t(i)] = lastRank;
+            order[size_t(i)] = lastOrder;
+            set(i, lastRank);
+        }
+        if (treeSteps > plainCost)
+            break;
+    }
+    for (++i; i < n; ++i)
+        for (int j = i; j < n; ++j)
+            if (rank[size_t(i)] > rank[size_t(j)]) {
+                std::swap(rank[size_t(i)], rank[size_t(j)]);
+                std::swap(order[size_t(i)], order[size_t(j)]);
+            }
+}
+
+template <typename Task> bool FilterShows(const QString& filter, bool filterNamesCategory, const Task& task)
+{
+    if (filter == QLatin1String("all") || !filterNamesCategory)
+        return true;
+    return task.TaskCategoryID == filter;
+}
+
+} // namespace
+
+QByteArray TaskSortKey(const TTaskInfo& task, const QString& column, bool* known)
+{
+    return SortKeyOf(task, column, known);
+}
+
+QByteArray TaskSortKey(const TTaskListEntry& task, const QString& column, bool* known)
+{
+    return SortKeyOf(task, column, known);
+}
+
+std::vector<int> ExchangeSortOrder(const std::vector<QByteArray>& keys)
+{
+    const size_t n = keys.size();
+    std::vector<int> byKey(n);
+    std::iota(byKey.begin(), byKey.end(), 0);
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [&](int a, int b) { return KeyLess(keys[size_t(a)], keys[size_t(b)]); });
+    std::vector<int> rank(n);
+    int r = 0;
+    for (size_t k = 0; k < n; ++k) {
+        if (k > 0 && KeyLess(keys[size_t(byKey[k - 1])], keys[size_t(byKey[k])]))
+            ++r;
+        rank[size_t(byKey[k])] = r;
+    }
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    ExchangeSort(rank, order);
+    return order;
+}
+
 void SortTaskList(TTaskInfoList& list, const TSettingInfo& setting)
 {
     const QString column = LowerAscii(setting.SortByColumn);
@@ -63,38 +186,13 @@ void SortTaskList(TTaskInfoList& list, const TSettingInfo& setting)
     TaskSortKey(TTaskInfo(), column, &known);
     if (!known || list.size() < 2)
         return;
-
-    // The exchange procedure makes n(n+1)/2 comparisons; it runs on the ranks of the keys
-    // (equal keys, equal ranks) so that each comparison is one of two integers.
-    const size_t n = size_t(list.size());
     std::vector<QByteArray> keys;
-    keys.reserve(n);
+    keys.reserve(size_t(list.size()));
     for (const TTaskInfo& task : list)
         keys.push_back(TaskSortKey(task, column));
-    std::vector<size_t> byKey(n);
-    std::iota(byKey.begin(), byKey.end(), size_t(0));
-    std::stable_sort(byKey.begin(), byKey.end(),
-                     [&](size_t a, size_t b) { return KeyLess(keys[a], keys[b]); });
-    std::vector<int> rank(n);
-    int r = 0;
-    for (size_t k = 0; k < n; ++k) {
-        if (k > 0 && KeyLess(keys[byKey[k - 1]], keys[byKey[k]]))
-            ++r;
-        rank[byKey[k]] = r;
-    }
-
-    std::vector<size_t> order(n);
-    std::iota(order.begin(), order.end(), size_t(0));
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = i; j < n; ++j)
-            if (rank[i] > rank[j]) {
-                std::swap(rank[i], rank[j]);
-                std::swap(order[i], order[j]);
-            }
-
     TTaskInfoList sorted;
     sorted.reserve(list.size());
-    for (size_t index : order)
+    for (int index : ExchangeSortOrder(keys))
         sorted.append(std::move(list[qsizetype(index)]));
     list = std::move(sorted);
 }
@@ -111,9 +209,41 @@ TTaskInfoList PutDoneTasksLast(const TTaskInfoList& list)
 
 bool DisplayFilterShowsTask(const QString& filter, bool filterNamesCategory, const TTaskInfo& task)
 {
-    if (filter == QLatin1String("all") || !filterNamesCategory)
-        return true;
-    return task.TaskCategoryID == filter;
+    return FilterShows(filter, filterNamesCategory, task);
+}
+
+bool DisplayFilterShowsTask(const QString& filter, bool filterNamesCategory, const TTaskListEntry& task)
+{
+    return FilterShows(filter, filterNamesCategory, task);
+}
+
+std::vector<int> TaskListRows(const QList<TTaskListEntry>& tasks, const TSettingInfo& setting,
+                              bool filterNamesCategory)
+{
+    const QString column = LowerAscii(setting.SortByColumn);
+    bool known = false;
+    TaskSortKey(TTaskListEntry(), column, &known);
+    std::vector<int> order;
+    if (known && tasks.size() > 1) {
+        std::vector<QByteArray> keys;
+        keys.reserve(size_t(tasks.size()));
+        for (const TTaskListEntry& task : tasks)
+            keys.push_back(TaskSortKey(task, column));
+        order = ExchangeSortOrder(keys);
+    } else {
+        order.resize(size_t(tasks.size()));
+        std::iota(order.begin(), order.end(), 0);
+    }
+    if (setting.DoneTaskPutInBottom)
+        std::stable_partition(order.begin(), order.end(), [&tasks](int index) {
+            return tasks[index].TaskState != QLatin1String("true");
+        });
+    std::vector<int> rows;
+    rows.reserve(order.size());
+    for (int index : order)
+        if (FilterShows(setting.DisplayFilter, filterNamesCategory, tasks[index]))
+            rows.push_back(index);
+    return rows;
 }
 
 bool TaskStateTicked(const QString& taskState)

@@ -5,12 +5,19 @@
 
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 // The sort key of `task` for the sort column `column` (already in lower case): the priority
 // number, the category identifier or the due date as stored, or the first character of the
 // name with A to Z turned into a to z; all as UTF-8 bytes. `known` tells whether the column
 // is one that orders at all ("default" and unknown names leave the order alone).
 QByteArray TaskSortKey(const TTaskInfo& task, const QString& column, bool* known = nullptr);
+QByteArray TaskSortKey(const TTaskListEntry& task, const QString& column, bool* known = nullptr);
+
+// The order the exchange procedure (below) leaves `keys` in, as their positions: for every
+// position i, each later position j whose key is smaller (byte-wise) than the one now at i is
+// swapped with i. Computed without its n(n+1)/2 comparisons where the keys allow.
+std::vector<int> ExchangeSortOrder(const std::vector<QByteArray>& keys);
 
 // Reorders `list` by the setting's SortByColumn (any letter case), ascending by byte
 // comparison of the keys, with the exchange procedure: for every position i, each later
@@ -26,6 +33,12 @@ TTaskInfoList PutDoneTasksLast(const TTaskInfoList& list);
 // a category identifier shows that category's tasks (exact comparison); a filter that names
 // no category (`filterNamesCategory` false) also shows every task.
 bool DisplayFilterShowsTask(const QString& filter, bool filterNamesCategory, const TTaskInfo& task);
+bool DisplayFilterShowsTask(const QString& filter, bool filterNamesCategory, const TTaskListEntry& task);
+
+// The rows of the task list: the positions in `tasks` of the tasks it shows, in the order it
+// shows them (SortTaskList, then PutDoneTasksLast when the setting says so, then the filter).
+std::vector<int> TaskListRows(const QList<TTaskListEntry>& tasks, const TSettingInfo& setting,
+                              bool filterNamesCategory);
 
 // The done box of a row: unticked only for the exact text "false".
 bool TaskStateTicked(const QString& taskState);

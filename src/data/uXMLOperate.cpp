@@ -310,10 +310,12 @@ void TXMLOperation::Save(TDocument& doc)
     const QString error = SaveFileAtomically(doc.Path, data);
     if (!error.isEmpty()) {
         doc.Restore();
+        ++FRevision;
         throw EFileError(error);
     }
     doc.FileSize = data.size();
     doc.Saved = std::move(data);
+    ++FRevision;
 }
 
 void TXMLOperation::ReconcileFormats(const QString& folder)
@@ -496,6 +498,33 @@ bool IsTrue(const char* text)
     return std::strcmp(text, "true") == 0;
 }
 
+// The reminder of a task's texts. A reminder text that does not read switches off this task's
+// reminder alone: the task stays listed and editable, and every other task reads as usual.
+void ReadReminder(const std::array<const char*, TaskChildCount>& text, const TFormatSettings& fmt,
+                  TReminderInfo& reminder, bool& unreadable, QString& unreadableText)
+{
+    if (!IsTrue(text[ChildReminderState]))
+        return;
+    const QString date = QString::fromUtf8(text[ChildReminderDate]);
+    const QString time = QString::fromUtf8(text[ChildReminderTime]);
+    try {
+        unreadableText = date;
+        reminder.Date = StrToDate(date, fmt);
+        unreadableText = time;
+        reminder.Time = StrToTime(time, fmt);
+        unreadableText.clear();
+        reminder.State = true;
+    } catch (const EConvertError&) {
+        unreadable = true;
+        reminder.Date = reminder.Time = 0;
+    }
+}
+
+QString DueDateText(const char* text)
+{
+    return *text ? QString::fromUtf8(text) : QStringLiteral("none");
+}
+
 TTaskInfo ReadTask(pugi::xml_node node, const QString& id, const TFormatSettings& fmt)
 {
     const std::array<const char*, TaskChildCount> text = TaskChildTexts(node);
@@ -505,24 +534,8 @@ TTaskInfo ReadTask(pugi::xml_node node, const QString& id, const TFormatSettings
     task.TaskCategoryID = QString::fromUtf8(text[ChildCategory]);
     task.TaskPriorityID = TaskText(text[ChildPriority]);
     task.TaskContent = QString::fromUtf8(text[ChildContent]);
-    task.TaskDueDate = *text[ChildDueDate] ? QString::fromUtf8(text[ChildDueDate]) : QStringLiteral("none");
-    if (IsTrue(text[ChildReminderState])) {
-        // A reminder text that does not read switches off this task's reminder alone: the task
-        // stays listed and editable, and every other task reads as usual.
-        const QString date = QString::fromUtf8(text[ChildReminderDate]);
-        const QString time = QString::fromUtf8(text[ChildReminderTime]);
-        try {
-            task.UnreadableText = date;
-            task.Reminder.Date = StrToDate(date, fmt);
-            task.UnreadableText = time;
-            task.Reminder.Time = StrToTime(time, fmt);
-            task.UnreadableText.clear();
-            task.Reminder.State = true;
-        } catch (const EConvertError&) {
-            task.Unreadable = true;
-            task.Reminder.Date = task.Reminder.Time = 0;
-        }
-    }
+    task.TaskDueDate = DueDateText(text[ChildDueDate]);
+    ReadReminder(text, fmt, task.Reminder, task.Unreadable, task.UnreadableText);
     task.TaskState = TaskText(text[ChildState]);
     if (IsTrue(text[ChildNoteState])) {
         task.MarkFormState = true;
@@ -532,6 +545,29 @@ TTaskInfo ReadTask(pugi::xml_node node, const QString& id, const TFormatSettings
     task.Uid = QString::fromUtf8(text[ChildUid]);
     task.RepeatRule = QString::fromUtf8(text[ChildRepeat]);
     return task;
+}
+
+// What the task list shows of a task. The category identifiers of many tasks are the same
+// text: `categories` hands out one shared copy of each.
+TTaskListEntry ReadTaskListEntry(pugi::xml_node node, const QString& id, const TFormatSettings& fmt,
+                                 QHash<QByteArray, QString>& categories)
+{
+    const std::array<const char*, TaskChildCount> text = TaskChildTexts(node);
+    TTaskListEntry entry;
+    entry.ID = id;
+    entry.TaskName = QString::fromUtf8(text[ChildName]);
+    const QByteArray category = QByteArray::fromRawData(text[ChildCategory], qsizetype(std::strlen(text[ChildCategory])));
+    auto shared = categories.constFind(category);
+    if (shared == categories.constEnd())
+        shared = categories.insert(QByteArray(category.constData(), category.size()), QString::fromUtf8(category));
+    entry.TaskCategoryID = *shared;
+    entry.TaskPriorityID = TaskText(text[ChildPriority]);
+    entry.TaskDueDate = DueDateText(text[ChildDueDate]);
+    TReminderInfo reminder;
+    ReadReminder(text, fmt, reminder, entry.Unreadable, entry.UnreadableText);
+    entry.ReminderState = reminder.State;
+    entry.TaskState = TaskText(text[ChildState]);
+    return entry;
 }
 
 // The facts a task has beyond the twelve children. A UID, once given, stays: a record without
@@ -619,6 +655,28 @@ void TXMLOperation::GetTaskList(TTaskInfoList& list) const
         result.append(ReadTask(FTaskDoc->FirstNamedAs(child), QString::fromUtf8(child.name()), FFormats));
     });
     list = std::move(result);
+}
+
+void TXMLOperation::GetTaskListEntries(QList<TTaskListEntry>& list) const
+{
+    QList<TTaskListEntry> result;
+    result.reserve(FTaskDoc->RecordCount());
+    QHash<QByteArray, QString> categories;
+    FTaskDoc->ForEachRecord([&](pugi::xml_node child) {
+        result.append(ReadTaskListEntry(FTaskDoc->FirstNamedAs(child), QString::fromUtf8(child.name()), FFormats,
+                                        categories));
+    });
+    list = std::move(result);
+}
+
+bool TXMLOperation::GetTaskListEntry(const QString& id, TTaskListEntry& entry) const
+{
+    const pugi::xml_node node = FTaskDoc->Find(id);
+    if (!node)
+        return false;
+    QHash<QByteArray, QString> categories;
+    entry = ReadTaskListEntry(node, id, FFormats, categories);
+    return true;
 }
 
 void TXMLOperation::GetTask(const QString& id, TTaskInfo& task) const

@@ -39,6 +39,10 @@ public:
 
     void GetTaskList(TTaskInfoList& list) const;
     void GetTask(const QString& id, TTaskInfo& task) const;
+    // What the task list shows of every task, in the order of GetTaskList, and of one task
+    // (false when it is not stored). Reads no content and no note.
+    void GetTaskListEntries(QList<TTaskListEntry>& list) const;
+    bool GetTaskListEntry(const QString& id, TTaskListEntry& entry) const;
     void AddTask(const TTaskInfo& task);
     // New tasks and the new categories they use, in one save of each file: the categories
     // first, and taken back when the tasks cannot be saved.
@@ -72,6 +76,9 @@ public:
     const TFormatSettings& Formats() const { return FFormats; }
     // What the person should be told about the loading of the files (once, at start).
     const QStringList& StartNotices() const { return FNotices; }
+    // Moves on with every save of a data file, and when a failed save puts a file's document
+    // back: whoever shows what the store holds can tell whether it changed since.
+    quint64 Revision() const { return FRevision; }
     QString TaskFile() const { return FTaskFile; }
     QString CategoryFile() const { return FCategoryFile; }
     QString SettingFile() const { return FSettingFile; }
@@ -93,4 +100,5 @@ private:
     TFormatSettings FFormats;
     std::function<void(const QString&)> FNoteClosed;
     QStringList FNotices;
+    quint64 FRevision = 0;
 };

@@ -8,12 +8,13 @@
 #include <QString>
 
 class QComboBox;
+class QTreeView;
 class QTreeWidget;
 class QWidget;
 class TFrmCategoryForm;
 
 // Task list and main window (ui/TaskList.cpp, ui/MainForm.cpp, ui/WindowAppearance.cpp).
-void RefreshTaskList(QTreeWidget* grid);
+void RefreshTaskList(QTreeView* grid);
 void FillCategoryFilter(QComboBox* selector);
 void ApplyWindowAppearance(QWidget* window);
 void PlaceMainForm();

@@ -29,7 +29,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 
 TFrmMainForm* FrmMainForm = nullptr;
 
@@ -279,7 +278,7 @@ void TFrmMainForm::CreateToolBar()
 
 void TFrmMainForm::CreateTaskList()
 {
-    TreeListTaskList = new QTreeWidget(this);
+    TreeListTaskList = new TTaskListView(this);
     TreeListTaskList->setObjectName(QStringLiteral("TreeListTaskList"));
     FTaskListDelegate = SetupTaskListGrid(TreeListTaskList);
     setCentralWidget(TreeListTaskList);
@@ -288,7 +287,11 @@ void TFrmMainForm::CreateTaskList()
     TreeListTaskList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TreeListTaskList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu2->popup(TreeListTaskList->viewport()->mapToGlobal(pos)); });
+    // A double-click anywhere on the grid edits the focused task (the first click of one on a
+    // row focuses it).
     connect(TreeListTaskList, &QAbstractItemView::doubleClicked, this,
+            [this] { RunCommand([this] { ActOpeEditTaskExecute(); }); });
+    connect(TreeListTaskList, &TTaskListView::EmptyAreaDoubleClicked, this,
             [this] { RunCommand([this] { ActOpeEditTaskExecute(); }); });
     connect(FTaskListDelegate, &TTaskListDelegate::DoneBoxClicked, this,
             [this] { RunCommand([this] { CxTreeListColTaskStatePropertiesEditValueChanged(); }); });
@@ -495,39 +498,65 @@ void TFrmMainForm::ActOpeDelTaskExecute()
 
 void TFrmMainForm::RefreshAfter(const std::function<void()>& command)
 {
-    // The grid is drawn once, after the command, rather than at each change it announces. A
-    // change whose save failed was taken back by the store: the grid and the selector show
+    // A change whose save failed was taken back by the store: the grid and the selector show
     // what the files hold, whether the command went through or not.
     ++FCommandDepth;
     try {
         command();
     } catch (...) {
         --FCommandDepth;
+        FRefreshPending = false;
         FillCategoryFilter(CmbCategory);
         RefreshTaskList(TreeListTaskList);
         throw;
     }
     --FCommandDepth;
+    if (FCommandDepth == 0 &&
+        (FRefreshPending || TaskListModel(TreeListTaskList)->Revision() != XMLOperation->Revision())) {
+        FRefreshPending = false;
+        RefreshTaskList(TreeListTaskList);
+    }
+}
+
+void TFrmMainForm::RefreshTaskListSoon()
+{
+    if (FCommandDepth > 0) {
+        FRefreshPending = true;
+        return;
+    }
+    FRefreshPending = false;
     RefreshTaskList(TreeListTaskList);
 }
 
 void TFrmMainForm::ListenToChanges()
 {
-    // Changes made elsewhere (the pop-up, a note, the category manager, the settings).
+    // Every change, this window's commands' and those made elsewhere (the pop-up, a note, the
+    // category manager, the settings).
     TTaskEvents* events = TaskEvents();
-    connect(events, &TTaskEvents::TasksChanged, this, [this] {
-        if (FCommandDepth == 0)
-            RunCommand([this] { RefreshTaskList(TreeListTaskList); });
+    connect(events, &TTaskEvents::TasksChanged, this, [this](const QString& id) {
+        RunCommand([this, &id] {
+            if (FRefreshPending)
+                return; // the refill to come shows it
+            if (id.isEmpty() || !TaskListModel(TreeListTaskList)->TaskChanged(id))
+                RefreshTaskListSoon();
+        });
     });
     connect(events, &TTaskEvents::CategoriesChanged, this, [this] {
         RunCommand([this] {
             FillCategoryFilter(CmbCategory);
-            if (FCommandDepth == 0)
-                RefreshTaskList(TreeListTaskList);
+            RefreshTaskListSoon();
         });
     });
-    connect(events, &TTaskEvents::SettingsChanged, this,
-            [this] { RunCommand([this] { ApplyWindowAppearance(this); }); });
+    connect(events, &TTaskEvents::SettingsChanged, this, [this] {
+        RunCommand([this] {
+            ApplyWindowAppearance(this);
+            TTaskListModel* model = TaskListModel(TreeListTaskList);
+            if (model->OrderDiffersFromStore())
+                RefreshTaskListSoon();
+            else if (!FRefreshPending)
+                model->Settled();
+        });
+    });
 }
 
 void TFrmMainForm::ActOpeSettingExecute()
@@ -590,9 +619,11 @@ void TFrmMainForm::CmbCategoryClick()
 void TFrmMainForm::CxTreeListColTaskStatePropertiesEditValueChanged()
 {
     RefreshAfter([this] {
-        if (const QTreeWidgetItem* row = TreeListTaskList->currentItem())
-            Tasks::SetDone(row->text(CxTreeListColTaskID),
-                           row->checkState(CxTreeListColTaskState) != Qt::Checked);
+        const QString id = FocusedTaskId(TreeListTaskList);
+        if (id.isEmpty())
+            return;
+        const QModelIndex box = TreeListTaskList->currentIndex().siblingAtColumn(CxTreeListColTaskState);
+        Tasks::SetDone(id, box.data(Qt::CheckStateRole).toInt() != Qt::Checked);
     });
 }
 

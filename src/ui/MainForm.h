@@ -12,8 +12,8 @@ class QMenu;
 class QStatusBar;
 class QSystemTrayIcon;
 class QToolBar;
-class QTreeWidget;
 class TTaskListDelegate;
+class TTaskListView;
 
 class TFrmMainForm : public QMainWindow
 {
@@ -33,7 +33,7 @@ public:
     QToolBar* ToolBar1 = nullptr;
     QLabel* LabCategory = nullptr;
     QComboBox* CmbCategory = nullptr;
-    QTreeWidget* TreeListTaskList = nullptr;
+    TTaskListView* TreeListTaskList = nullptr;
     QStatusBar* StatusBar = nullptr;
     QLabel* StatusBarPanel0 = nullptr; // the task count
     QLabel* StatusBarPanel1 = nullptr; // empty
@@ -98,14 +98,19 @@ private:
     void ShowBalloon();
     void HideIntoTray();
     void PlaceWhenFramed(int attemptsLeft);
-    // Runs a command of this window and then draws the grid once.
+    // Runs a command of this window. The rows of the tasks it changes follow each change as it
+    // is announced; the grid is refilled once afterwards where the command changed the order,
+    // the filter or the categories, or anything the grid was not told about.
     void RefreshAfter(const std::function<void()>& command);
+    // Refills the grid now, or after the command under way.
+    void RefreshTaskListSoon();
     void ListenToChanges();
     static bool NotificationAreaPresent();
 
     bool FShowOnStart = true;
     bool FPlacedWithFrame = false;
-    int FCommandDepth = 0; // commands of this window under way: they draw the grid themselves
+    int FCommandDepth = 0;      // commands of this window under way: they refill the grid themselves
+    bool FRefreshPending = false; // a refill waits for the end of the command under way
     TTaskListDelegate* FTaskListDelegate = nullptr;
 };
 

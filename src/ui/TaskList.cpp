@@ -13,7 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -124,17 +124,330 @@ bool TTaskListDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QS
     }
 }
 
-TTaskListDelegate* SetupTaskListGrid(QTreeWidget* grid)
+// ---- the rows -----------------------------------------------------------------------
+
+TTaskListModel::TTaskListModel(QWidget* view) : QAbstractTableModel(view), FView(view) {}
+
+int TTaskListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(FRows.size());
+}
+
+int TTaskListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : TaskListColumnCount;
+}
+
+QVariant TTaskListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= TaskListColumnCount)
+        return {};
+    if (role == Qt::DisplayRole) {
+        switch (section) {
+        case CxTreeListColPriority:
+            return Tr("Priority");
+        case CxTreeListColTaskName:
+            return Tr("Task");
+        case CxTreeListColCategory:
+            return Tr("Catetory");
+        case CxTreeListColReminder:
+            return Tr("Reminder");
+        case CxTreeListColDuedate:
+            return Tr("Due Date");
+        default:
+            return QString();
+        }
+    }
+    if (role == Qt::TextAlignmentRole)
+        return int(section == CxTreeListColTaskName ? Qt::AlignLeft | Qt::AlignVCenter
+                                                    : Qt::Alignment(Qt::AlignCenter));
+    return {};
+}
+
+Qt::ItemFlags TTaskListModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    // Only the done box changes, and only through the store: nothing is typed into a cell.
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+}
+
+QVariant TTaskListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(FRows.size()))
+        return {};
+    const TTaskListEntry& task = EntryAt(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case CxTreeListColTaskID:
+            return task.ID;
+        case CxTreeListColTaskName:
+            return task.TaskName;
+        case CxTreeListColDuedate:
+            return task.TaskDueDate;
+        default:
+            return {};
+        }
+    case Qt::CheckStateRole:
+        if (index.column() == CxTreeListColTaskState)
+            return TaskStateTicked(task.TaskState) ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::DecorationRole:
+        switch (index.column()) {
+        case CxTreeListColPriority: {
+            bool isNumber = false;
+            const int priority = task.TaskPriorityID.toInt(&isNumber);
+            return CategoryImage(isNumber ? priority : -1);
+        }
+        case CxTreeListColCategory:
+            // A task of no category shows no image.
+            return CategoryImage(FCategoryIcons.value(task.TaskCategoryID, -1));
+        case CxTreeListColReminder:
+            // Listed like any task, with a mark where its reminder would be.
+            if (task.Unreadable)
+                return FUnreadableIcon;
+            return task.ReminderState ? CategoryImage(ImageReminder) : QVariant();
+        default:
+            return {};
+        }
+    case Qt::ToolTipRole:
+        if (task.Unreadable)
+            return FUnreadableTip.arg(task.UnreadableText);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QString TTaskListModel::TaskId(int row) const
+{
+    return row >= 0 && row < int(FRows.size()) ? EntryAt(row).ID : QString();
+}
+
+int TTaskListModel::RowOfTask(const QString& id) const
+{
+    if (id.isEmpty())
+        return -1;
+    for (size_t row = 0; row < FRows.size(); ++row)
+        if (FEntries[FRows[row]].ID == id)
+            return int(row);
+    return -1;
+}
+
+int TTaskListModel::CategoryIcon(const QString& categoryId)
+{
+    auto icon = FCategoryIcons.constFind(categoryId);
+    if (icon == FCategoryIcons.constEnd()) {
+        TCategoryInfo category;
+        category.CategoryIconID = -1; // a task of no category shows no image
+        XMLOperation->GetCategory(categoryId, category);
+        icon = FCategoryIcons.insert(categoryId, category.CategoryIconID);
+    }
+    return *icon;
+}
+
+void TTaskListModel::Settled()
+{
+    FRevision = XMLOperation->Revision();
+}
+
+bool TTaskListModel::OrderDiffersFromStore() const
+{
+    TSettingInfo setting;
+    XMLOperation->GetSetting(setting);
+    return setting.SortByColumn != FSetting.SortByColumn ||
+           setting.DoneTaskPutInBottom != FSetting.DoneTaskPutInBottom ||
+           setting.DisplayFilter != FSetting.DisplayFilter ||
+           XMLOperation->HasCategory(setting.DisplayFilter) != FFilterNamesCategory;
+}
+
+void TTaskListModel::Reload()
+{
+    beginResetModel();
+    FRows.clear();
+    FEntries.clear();
+    FCategoryIcons.clear();
+    FUnreadableIcon = QIcon();
+    try {
+        XMLOperation->GetSetting(FSetting);
+        FFilterNamesCategory = XMLOperation->HasCategory(FSetting.DisplayFilter);
+        Tcategorylist categories;
+        XMLOperation->GetCategoryList(categories);
+        for (const TCategoryInfo& category : std::as_const(categories))
+            if (!FCategoryIcons.contains(category.ID))
+                FCategoryIcons.insert(category.ID, category.CategoryIconID);
+        XMLOperation->GetTaskListEntries(FEntries);
+        const std::vector<int> rows = TaskListRows(FEntries, FSetting, FFilterNamesCategory);
+        FRows.reserve(rows.size());
+        for (int entry : rows) {
+            const TTaskListEntry& task = FEntries[entry];
+            if (task.Unreadable && FUnreadableIcon.isNull()) {
+                FUnreadableIcon = FView->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+                FUnreadableTip = Tr("The reminder '%1' could not be read. Edit the task to set it again.");
+            }
+            FRows.push_back(entry);
+        }
+    } catch (...) {
+        endResetModel();
+        Settled();
+        throw;
+    }
+    endResetModel();
+    Settled();
+}
+
+bool TTaskListModel::TaskChanged(const QString& id)
+{
+    int at = -1;
+    int copies = 0;
+    for (qsizetype i = 0; i < FEntries.size(); ++i)
+        if (FEntries[i].ID == id) {
+            if (at < 0)
+                at = int(i);
+            ++copies;
+        }
+    // Several elements of one name (a file edited by hand): the store reads the first of them
+    // for each, so all rows are read again.
+    if (id.isEmpty() || copies > 1)
+        return false;
+    TTaskListEntry entry;
+    const bool stored = XMLOperation->GetTaskListEntry(id, entry);
+    int changed = -1;
+    if (stored && at >= 0) {
+        FEntries[at] = std::move(entry);
+        changed = at;
+    } else if (stored) {
+        FEntries.append(std::move(entry)); // the store appends new tasks as well
+        changed = int(FEntries.size() - 1);
+    } else if (at >= 0) {
+        FEntries.removeAt(at);
+        for (int& row : FRows)
+            row = row == at ? -1 : row > at ? row - 1 : row;
+    } else {
+        Settled();
+        return true; // neither shown nor stored
+    }
+    if (changed >= 0) {
+        CategoryIcon(FEntries[changed].TaskCategoryID);
+        if (FEntries[changed].Unreadable && FUnreadableIcon.isNull()) {
+            FUnreadableIcon = FView->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            FUnreadableTip = Tr("The reminder '%1' could not be read. Edit the task to set it again.");
+        }
+    }
+    MoveRowsTo(TaskListRows(FEntries, FSetting, FFilterNamesCategory), changed);
+    Settled();
+    return true;
+}
+
+void TTaskListModel::MoveRowsTo(const std::vector<int>& rows, int changed)
+{
+    const auto positionOf = [](const std::vector<int>& list, int entry) {
+        const auto it = std::find(list.begin(), list.end(), entry);
+        return it == list.end() ? -1 : int(it - list.begin());
+    };
+    const int oldRow = positionOf(FRows, changed);
+    const int newRow = changed >= 0 ? positionOf(rows, changed) : -1;
+    if (oldRow >= 0 && newRow < 0) {
+        beginRemoveRows(QModelIndex(), oldRow, oldRow);
+        FRows.erase(FRows.begin() + oldRow);
+        endRemoveRows();
+    } else if (oldRow < 0 && newRow >= 0) {
+        const int at = std::min(newRow, int(FRows.size()));
+        beginInsertRows(QModelIndex(), at, at);
+        FRows.insert(FRows.begin() + at, changed);
+        endInsertRows();
+    } else if (oldRow >= 0 && oldRow != newRow) {
+        std::vector<int> moved = FRows;
+        moved.erase(moved.begin() + oldRow);
+        moved.insert(moved.begin() + newRow, changed);
+        if (moved == rows) {
+            beginMoveRows(QModelIndex(), oldRow, oldRow, QModelIndex(), newRow > oldRow ? newRow + 1 : newRow);
+            FRows = std::move(moved);
+            endMoveRows();
+        }
+    }
+    if (FRows != rows) {
+        // The same rows in another order: equal sort keys that the exchange procedure leaves
+        // in another order once one task's key changed.
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        std::vector<int> rowOfEntry(size_t(FEntries.size()), -1);
+        for (size_t row = 0; row < rows.size(); ++row)
+            rowOfEntry[size_t(rows[row])] = int(row);
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& index : before) {
+            const int entry = FRows[size_t(index.row())];
+            const int row = entry >= 0 ? rowOfEntry[size_t(entry)] : -1;
+            after.append(row >= 0 ? createIndex(row, index.column()) : QModelIndex());
+        }
+        changePersistentIndexList(before, after);
+        FRows = rows;
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+    if (newRow >= 0 && oldRow >= 0)
+        emit dataChanged(index(newRow, 0), index(newRow, TaskListColumnCount - 1));
+}
+
+// ---- the view -----------------------------------------------------------------------
+
+void TTaskListView::mousePressEvent(QMouseEvent* event)
+{
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        // Below the rows: the focused row stays focused (and drawn so).
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
+}
+
+void TTaskListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid()) {
+        event->accept();
+        emit EmptyAreaDoubleClicked();
+        return;
+    }
+    QTreeView::mouseDoubleClickEvent(event);
+}
+
+// ---- the grid -----------------------------------------------------------------------
+
+namespace {
+
+void ShowTaskCount(QTreeView* grid)
+{
+    if (auto* panel = grid->window()->findChild<QLabel*>(QLatin1String(TaskCountPanelName)))
+        panel->setText(Tr(" Task Count : %1").arg(grid->model()->rowCount()));
+}
+
+} // namespace
+
+TTaskListModel* TaskListModel(const QTreeView* grid)
+{
+    return static_cast<TTaskListModel*>(grid->model());
+}
+
+TTaskListDelegate* SetupTaskListGrid(QTreeView* grid)
 {
     static const int widths[TaskListColumnCount] = {20, 20, 40, 310, 50, 52, 65};
 
-    grid->setColumnCount(TaskListColumnCount);
-    grid->setHeaderLabels(
-        {QString(), QString(), Tr("Priority"), Tr("Task"), Tr("Catetory"), Tr("Reminder"), Tr("Due Date")});
-    for (int column : {CxTreeListColTaskState, CxTreeListColPriority, CxTreeListColCategory,
-                       CxTreeListColReminder, CxTreeListColDuedate})
-        grid->headerItem()->setTextAlignment(column, Qt::AlignCenter);
-    grid->headerItem()->setTextAlignment(CxTreeListColTaskName, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* model = new TTaskListModel(grid);
+    // Before the view's own handling: a focused row that goes leaves no row focused (rather
+    // than its neighbour).
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, grid,
+                     [grid](const QModelIndex&, int first, int last) {
+                         const QModelIndex current = grid->currentIndex();
+                         if (current.isValid() && current.row() >= first && current.row() <= last)
+                             grid->selectionModel()->clear();
+                     });
+    grid->setModel(model);
+    const auto count = [grid] { ShowTaskCount(grid); };
+    QObject::connect(model, &QAbstractItemModel::modelReset, grid, count);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, grid, count);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, grid, count);
 
     QHeaderView* header = grid->header();
     header->setSectionsMovable(false);
@@ -165,85 +478,48 @@ TTaskListDelegate* SetupTaskListGrid(QTreeWidget* grid)
     auto* delegate = new TTaskListDelegate(grid);
     grid->setItemDelegate(delegate);
 
+    QItemSelectionModel* selection = grid->selectionModel();
     // Only the done box column takes the focus: the current cell of a row is always its box.
-    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, grid,
-                     [grid](const QModelIndex& current) {
-                         if (current.isValid() && current.column() != CxTreeListColTaskState)
-                             grid->selectionModel()->setCurrentIndex(
-                                 current.siblingAtColumn(CxTreeListColTaskState),
-                                 QItemSelectionModel::NoUpdate);
-                     });
+    QObject::connect(selection, &QItemSelectionModel::currentChanged, grid, [grid](const QModelIndex& current) {
+        if (current.isValid() && current.column() != CxTreeListColTaskState)
+            grid->selectionModel()->setCurrentIndex(current.siblingAtColumn(CxTreeListColTaskState),
+                                                    QItemSelectionModel::NoUpdate);
+    });
+    // A row whose selection is taken away (Ctrl and a click) is no longer focused.
+    QObject::connect(selection, &QItemSelectionModel::selectionChanged, grid, [grid] {
+        QItemSelectionModel* rows = grid->selectionModel();
+        if (!rows->hasSelection() && rows->currentIndex().isValid())
+            rows->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    });
     return delegate;
 }
 
-QString FocusedTaskId(const QTreeWidget* grid)
+QString FocusedTaskId(const QTreeView* grid)
 {
-    const QTreeWidgetItem* row = grid->currentItem();
-    return row ? row->text(CxTreeListColTaskID) : QString();
+    const QModelIndex current = grid->currentIndex();
+    if (!current.isValid() || !grid->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+        return QString();
+    return TaskListModel(grid)->TaskId(current.row());
 }
 
-void RefreshTaskList(QTreeWidget* grid)
+void RefreshTaskList(QTreeView* grid)
 {
     const QString focusedId = FocusedTaskId(grid);
-    grid->clear();
-
-    TSettingInfo setting;
-    XMLOperation->GetSetting(setting);
-    TTaskInfoList tasks;
-    XMLOperation->GetTaskList(tasks);
-    SortTaskList(tasks, setting);
-    if (setting.DoneTaskPutInBottom)
-        tasks = PutDoneTasksLast(tasks);
-
-    const bool filterNamesCategory = XMLOperation->HasCategory(setting.DisplayFilter);
-    QHash<QString, int> categoryIcons; // one look-up per category and refresh
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(tasks.size());
-    QTreeWidgetItem* focus = nullptr;
-    QIcon unreadableIcon;
-    for (const TTaskInfo& task : tasks) {
-        if (!DisplayFilterShowsTask(setting.DisplayFilter, filterNamesCategory, task))
-            continue;
-        auto* row = new QTreeWidgetItem();
-        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        row->setText(CxTreeListColTaskID, task.ID);
-        row->setCheckState(CxTreeListColTaskState,
-                           TaskStateTicked(task.TaskState) ? Qt::Checked : Qt::Unchecked);
-        bool isNumber = false;
-        const int priority = task.TaskPriorityID.toInt(&isNumber);
-        row->setIcon(CxTreeListColPriority, CategoryImage(isNumber ? priority : -1));
-        row->setText(CxTreeListColTaskName, task.TaskName);
-        auto icon = categoryIcons.find(task.TaskCategoryID);
-        if (icon == categoryIcons.end()) {
-            TCategoryInfo category;
-            category.CategoryIconID = -1; // a task of no category shows no image
-            XMLOperation->GetCategory(task.TaskCategoryID, category);
-            icon = categoryIcons.insert(task.TaskCategoryID, category.CategoryIconID);
-        }
-        row->setIcon(CxTreeListColCategory, CategoryImage(*icon));
-        if (task.Reminder.State)
-            row->setIcon(CxTreeListColReminder, CategoryImage(ImageReminder));
-        if (task.Unreadable) {
-            // Listed like any task, with a mark where its reminder would be.
-            if (unreadableIcon.isNull())
-                unreadableIcon = grid->style()->standardIcon(QStyle::SP_MessageBoxWarning);
-            row->setIcon(CxTreeListColReminder, unreadableIcon);
-            const QString tip = Tr("The reminder '%1' could not be read. Edit the task to set it again.")
-                                    .arg(task.UnreadableText);
-            for (int column = 0; column < grid->columnCount(); ++column)
-                row->setToolTip(column, tip);
-        }
-        row->setText(CxTreeListColDuedate, task.TaskDueDate);
-        if (!focusedId.isEmpty() && task.ID == focusedId)
-            focus = row;
-        rows.append(row);
+    TTaskListModel* model = TaskListModel(grid);
+    const auto refocus = [&] {
+        const int row = model->RowOfTask(focusedId);
+        if (row >= 0)
+            grid->selectionModel()->setCurrentIndex(model->index(row, CxTreeListColTaskState),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+        else
+            grid->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+    };
+    try {
+        model->Reload();
+    } catch (...) {
+        refocus();
+        throw;
     }
-    grid->addTopLevelItems(rows);
-    if (focus)
-        grid->setCurrentItem(focus, CxTreeListColTaskState);
-    else
-        grid->setCurrentItem(nullptr);
-
-    if (auto* panel = grid->window()->findChild<QLabel*>(QLatin1String(TaskCountPanelName)))
-        panel->setText(Tr(" Task Count : %1").arg(grid->topLevelItemCount()));
+    refocus();
 }

@@ -1,11 +1,17 @@
-// The task grid of the main window: its columns, its drawing and its filling from the store.
-// RefreshTaskList is declared in BaseFunc.h.
+// The task grid of the main window: its columns, its rows, its drawing and its filling from the
+// store. RefreshTaskList is declared in BaseFunc.h.
 #pragma once
 
+#include "data/BaseAppVar.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QIcon>
+#include <QList>
 #include <QString>
 #include <QStyledItemDelegate>
-
-class QTreeWidget;
+#include <QTreeView>
+#include <vector>
 
 // Columns in the order in which they are defined; this is the index of a row's values.
 enum TaskListColumn : int
@@ -26,7 +32,7 @@ inline constexpr const char* TaskCountPanelName = "StatusBarPanel0";
 // Draws the cells of the task grid: the focused row in the caption colour with black text,
 // done rows in a grey of their own, images and the done box centred. A click on the done
 // box (or Space on it) does not change the cell; it is reported, and whoever handles it
-// writes the store and refills the grid.
+// writes the store, which tells the grid.
 class TTaskListDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -45,11 +51,87 @@ signals:
     void DoneBoxClicked(const QModelIndex& index);
 };
 
+// The rows of the task grid. It keeps what the list shows of every task (TTaskListEntry, in
+// the store's order) and the order and selection of the rows; the cells are made from them
+// when the view asks, so only the rows on screen cost anything to show. Images, the warning
+// mark and the category icons are shared by all rows.
+class TTaskListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    // `view` is the grid: its style gives the mark of a task whose reminder does not read.
+    explicit TTaskListModel(QWidget* view);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Reads the settings, the categories (each once) and every task, and shows the rows anew.
+    // The rows are appended one by one: one that fails leaves those before it shown.
+    void Reload();
+    // The task `id` changed in the store (added, edited, ticked, deleted): its row alone is
+    // updated, moved, inserted or removed. Rows of other tasks move only where the order of
+    // equal sort keys makes them. False, with nothing changed, when the rows must be read anew
+    // (several stored elements of that name).
+    bool TaskChanged(const QString& id);
+    // Whether the stored settings order or filter the rows otherwise than they are shown.
+    bool OrderDiffersFromStore() const;
+    // The store's revision the rows show (TXMLOperation::Revision); `Settled` says the rows
+    // show the store as it is now.
+    quint64 Revision() const { return FRevision; }
+    void Settled();
+
+    QString TaskId(int row) const;
+    // The row of the task, or -1 when it is not shown.
+    int RowOfTask(const QString& id) const;
+
+private:
+    const TTaskListEntry& EntryAt(int row) const { return FEntries[FRows[size_t(row)]]; }
+    int CategoryIcon(const QString& categoryId);
+    // Takes the rows to `rows` (positions in FEntries), where the entry `changed` (or the
+    // removed one, -1) is the only one whose row appears, goes or moves by itself.
+    void MoveRowsTo(const std::vector<int>& rows, int changed);
+
+    QWidget* FView;
+    QList<TTaskListEntry> FEntries;
+    std::vector<int> FRows; // the shown entries, top to bottom
+    QHash<QString, int> FCategoryIcons;
+    TSettingInfo FSetting;
+    bool FFilterNamesCategory = false;
+    QIcon FUnreadableIcon;
+    QString FUnreadableTip;
+    quint64 FRevision = 0;
+};
+
+// The grid: a flat tree view of TTaskListModel. The focused row is the current row, and it is
+// always the selected one, the one drawn as focused: a click on the empty area below the rows
+// leaves it as it is, and taking the selection away leaves no row focused.
+class TTaskListView : public QTreeView
+{
+    Q_OBJECT
+public:
+    using QTreeView::QTreeView;
+
+signals:
+    // A double-click on the empty area of the grid (one on a row is doubleClicked).
+    void EmptyAreaDoubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
 // The background of a done row.
 QColor DoneRowColour(const QPalette& palette);
 
-// The identifier of the grid's focused task; empty when no row is focused.
-QString FocusedTaskId(const QTreeWidget* grid);
+// The grid's model.
+TTaskListModel* TaskListModel(const QTreeView* grid);
 
-// Gives `grid` its columns, headers, fixed widths, font and cell drawing; returns the delegate.
-TTaskListDelegate* SetupTaskListGrid(QTreeWidget* grid);
+// The identifier of the grid's focused task; empty when no row is focused.
+QString FocusedTaskId(const QTreeView* grid);
+
+// Gives `grid` its model, columns, headers, fixed widths, font and cell drawing; returns the
+// delegate.
+TTaskListDelegate* SetupTaskListGrid(QTreeView* grid);

@@ -70,6 +70,37 @@ INSTANTIATE_TEST_SUITE_P(
                       CascadeCase{"IdentifierNoCategoryHas", kNowhere, 0, {DefaultCategoryID, kHome, kWork}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// The cascade reads only the category of each task: a task of the category whose reminder and
+// note texts do not read goes with the others, in the same one save, and nothing is raised. A
+// text that does not read marks only its own task; it never stops a command half-way.
+TEST(DeleteCategoryCascade, TakesTasksWhoseOtherTextsDoNotReadAlong)
+{
+    TestFolder folder;
+    const ChildChanges unreadable{{"taskcategoryid", "category20260101000000002"},
+                                  {"taskreminderdate", "next Friday"},
+                                  {"taskremindertime", "25:00:00"},
+                                  {"markformtop", "12px"}};
+    const ChildChanges readable{{"taskcategoryid", "category20260101000000002"}};
+    folder.Write(kTaskFile, TaskFileOf({TaskElement(TaskId(1), readable), TaskElement(TaskId(2), unreadable),
+                                        TaskElement(TaskId(3)), TaskElement(TaskId(4), readable)}));
+    TXMLOperation store(folder.Path(), UnitedStates());
+    store.AddCategory(MakeCategory(kWork, QStringLiteral("Work"), 6));
+    TTaskInfoList tasks;
+    store.GetTaskList(tasks);
+    ASSERT_EQ(tasks.size(), 4);
+    ASSERT_TRUE(tasks[1].Unreadable);
+    StampDataFiles(folder);
+
+    SaveCounter counter(folder.Path());
+    EXPECT_NO_THROW(store.DeleteCategory(kWork));
+    EXPECT_EQ(counter.Saves(kTaskFile), 1);
+    store.GetTaskList(tasks);
+    EXPECT_EQ(Ids(tasks), QStringList({TaskId(3)}));
+    TXMLOperation reopened(folder.Path(), UnitedStates());
+    reopened.GetTaskList(tasks);
+    EXPECT_EQ(Ids(tasks), QStringList({TaskId(3)}));
+}
+
 // The default category, as a new category file holds it.
 const Tcategorylist kPersonalOnly{MakeCategory(DefaultCategoryID, QStringLiteral("Personal"), 4)};
 // A hand-edited category file whose one category is not the default one.

@@ -6,6 +6,9 @@
 
 #include <QRandomGenerator>
 
+#include <functional>
+#include <numeric>
+
 namespace {
 
 TTaskInfo Task(const QString& id, const QString& priority = QStringLiteral("1"),
@@ -202,6 +205,45 @@ TEST(SortTaskList, MatchesThePlainProcedureOnManyEqualKeys)
     TTaskInfoList empty;
     SortTaskList(empty, SortBy(QStringLiteral("priority")));
     EXPECT_TRUE(empty.isEmpty());
+}
+
+// Long lists, where the quick search for the swaps runs: few and many distinct keys, runs of
+// falling keys (where it gives way to the plain comparisons part-way) and of rising ones.
+TEST(ExchangeSortOrder, MatchesThePlainProcedureOnLongLists)
+{
+    QRandomGenerator random(20261212);
+    struct Case
+    {
+        const char* name;
+        std::function<QByteArray(int i, int n)> key;
+    };
+    const Case cases[] = {
+        {"three keys", [&](int, int) { return QByteArray::number(random.bounded(3)); }},
+        {"twenty keys", [&](int, int) { return "category" + QByteArray::number(random.bounded(20)); }},
+        {"hundreds of keys", [&](int, int) { return QByteArray::number(random.bounded(400)); }},
+        {"falling", [](int i, int n) { return QByteArray::number(100000 + n - i); }},
+        {"rising", [](int i, int) { return QByteArray::number(100000 + i); }},
+        {"falling runs", [](int i, int) { return QByteArray::number(100 + 50 - i % 50); }},
+        {"all equal", [](int, int) { return QByteArray("1"); }},
+        {"prefixes", [&](int, int) { return QByteArray("abc").left(int(random.bounded(4))); }},
+    };
+    for (const Case& c : cases) {
+        for (int n : {1, 2, 7, 1500}) {
+            std::vector<QByteArray> keys;
+            for (int i = 0; i < n; ++i)
+                keys.push_back(c.key(i, n));
+            std::vector<int> plain(static_cast<size_t>(n));
+            std::iota(plain.begin(), plain.end(), 0);
+            std::vector<QByteArray> k = keys;
+            for (size_t i = 0; i < k.size(); ++i)
+                for (size_t j = i; j < k.size(); ++j)
+                    if (k[j] < k[i]) {
+                        std::swap(k[i], k[j]);
+                        std::swap(plain[i], plain[j]);
+                    }
+            ASSERT_EQ(ExchangeSortOrder(keys), plain) << c.name << ", " << n << " keys";
+        }
+    }
 }
 
 TEST(SortTaskList, KeepsEveryFieldOfTheTasks)

@@ -366,3 +366,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadIdentifierTest,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
+
+namespace {
+
+// What the task list reads of each task is what GetTaskList reads of it, whatever the texts:
+// a reminder that does not read, no due date, an empty done state, a second element of one name.
+TEST(TaskListEntries, ReadWhatGetTaskListReadsOfTheShownFields)
+{
+    TestFolder folder;
+    folder.Write(kTaskFile,
+                 TaskFileOf({TaskElement(kEarlier),
+                             TaskElement(kId, {{"taskreminderdate", "next Friday"}, {"taskduedate", ""}}),
+                             TaskElement(QStringLiteral("task20260105090000000"),
+                                         {{"taskreminderstate", "false"}, {"taskstate", ""}, {"taskpriorityid", "x"}}),
+                             TaskElement(kEarlier, {{"taskname", "Second of the name"}})}));
+    TXMLOperation store(folder.Path(), UnitedStates());
+    TTaskInfoList tasks;
+    store.GetTaskList(tasks);
+    QList<TTaskListEntry> entries;
+    store.GetTaskListEntries(entries);
+    ASSERT_EQ(entries.size(), tasks.size());
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        SCOPED_TRACE(i);
+        const TTaskInfo& t = tasks[i];
+        const TTaskListEntry& e = entries[i];
+        EXPECT_EQ(e.ID, t.ID);
+        EXPECT_EQ(e.TaskName, t.TaskName);
+        EXPECT_EQ(e.TaskCategoryID, t.TaskCategoryID);
+        EXPECT_EQ(e.TaskPriorityID, t.TaskPriorityID);
+        EXPECT_EQ(e.TaskDueDate, t.TaskDueDate);
+        EXPECT_EQ(e.TaskState, t.TaskState);
+        EXPECT_EQ(e.ReminderState, t.Reminder.State);
+        EXPECT_EQ(e.Unreadable, t.Unreadable);
+        EXPECT_EQ(e.UnreadableText, t.UnreadableText);
+        TTaskListEntry one;
+        ASSERT_TRUE(store.GetTaskListEntry(t.ID, one));
+        EXPECT_EQ(one.TaskName, t.TaskName);
+    }
+    EXPECT_TRUE(entries[1].Unreadable);
+    EXPECT_EQ(entries[1].TaskDueDate, QStringLiteral("none"));
+    EXPECT_EQ(entries[3].TaskName, QStringLiteral("Stored")); // the first element of the name
+    TTaskListEntry missing;
+    missing.TaskName = QStringLiteral("kept");
+    EXPECT_FALSE(store.GetTaskListEntry(QStringLiteral("task19990101000000000"), missing));
+    EXPECT_EQ(missing.TaskName, QStringLiteral("kept"));
+
+    // Every save moves the revision on.
+    const quint64 before = store.Revision();
+    store.SetTaskState(kId, QStringLiteral("true"));
+    EXPECT_GT(store.Revision(), before);
+}
+
+} // namespace

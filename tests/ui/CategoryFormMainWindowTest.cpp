@@ -52,20 +52,21 @@ protected:
     QSet<QString> GridNames() const
     {
         QSet<QString> names;
-        for (int i = 0; i < Form->TreeListTaskList->topLevelItemCount(); ++i)
-            names.insert(Form->TreeListTaskList->topLevelItem(i)->text(CxTreeListColTaskName));
+        const QAbstractItemModel* rows = Form->TreeListTaskList->model();
+        for (int i = 0; i < rows->rowCount(); ++i)
+            names.insert(rows->index(i, CxTreeListColTaskName).data().toString());
         return names;
     }
     // Double-clicks the task name of the row that shows `name`.
     bool DoubleClickTask(const QString& name)
     {
-        QTreeWidget* grid = Form->TreeListTaskList;
-        for (int i = 0; i < grid->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* row = grid->topLevelItem(i);
-            if (row->text(CxTreeListColTaskName) != name)
+        QTreeView* grid = Form->TreeListTaskList;
+        for (int i = 0; i < grid->model()->rowCount(); ++i) {
+            const QModelIndex row = grid->model()->index(i, CxTreeListColTaskName);
+            if (row.data().toString() != name)
                 continue;
             const QPoint at(grid->header()->sectionViewportPosition(CxTreeListColTaskName) + 10,
-                            grid->visualItemRect(row).center().y());
+                            grid->visualRect(row).center().y());
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
             return true;
@@ -91,7 +92,7 @@ TEST_F(MainWindowDialogTest, DeletingACategoryThroughTheSelectorTakesItsTasksOut
         ASSERT_TRUE(ClickRow(manager->TreeListCategory, CxTreeListCelName, QStringLiteral("Work")));
         ClickCentre(manager->BitBtn3);
         // The main window changes only once the manager has closed.
-        EXPECT_EQ(form->TreeListTaskList->topLevelItemCount(), 2);
+        EXPECT_EQ(form->TreeListTaskList->model()->rowCount(), 2);
         ClickCentre(manager->BitBtn4);
     });
     form->CmbCategory->setFocus();

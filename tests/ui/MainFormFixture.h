@@ -19,7 +19,11 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTreeWidget>
+#include <QIcon>
+#include <QImage>
+#include <QTreeView>
+#include <cstddef>
+#include <string>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -73,6 +77,35 @@ inline TTaskInfo MakeTask(const QString& id, const QString& name,
     task.TaskState = state;
     return task;
 }
+
+// A row of the task grid, read through the model as the view reads it.
+class GridRow
+{
+public:
+    GridRow() = default;
+    explicit GridRow(const QModelIndex& index) : FIndex(index) {}
+
+    const GridRow* operator->() const { return this; }
+    bool operator==(std::nullptr_t) const { return !FIndex.isValid(); }
+    bool operator!=(std::nullptr_t) const { return FIndex.isValid(); }
+    friend void PrintTo(const GridRow& row, std::ostream* out)
+    {
+        *out << (row.FIndex.isValid() ? "row " + std::to_string(row.FIndex.row()) : std::string("no row"));
+    }
+
+    QModelIndex Cell(int column) const { return QModelIndex(FIndex).siblingAtColumn(column); }
+    QString text(int column) const { return Cell(column).data(Qt::DisplayRole).toString(); }
+    QIcon icon(int column) const { return Cell(column).data(Qt::DecorationRole).value<QIcon>(); }
+    Qt::CheckState checkState(int column) const
+    {
+        return Qt::CheckState(Cell(column).data(Qt::CheckStateRole).toInt());
+    }
+    QString toolTip(int column) const { return Cell(column).data(Qt::ToolTipRole).toString(); }
+    Qt::ItemFlags flags() const { return FIndex.flags(); }
+
+private:
+    QPersistentModelIndex FIndex;
+};
 
 class MainFormTest : public ::testing::Test
 {
@@ -134,44 +167,65 @@ protected:
         return id;
     }
 
-    QTreeWidget* Grid() const { return Form->TreeListTaskList; }
+    TTaskListView* Grid() const { return Form->TreeListTaskList; }
+    int RowCount() const { return Grid()->model()->rowCount(); }
     // The task IDs of the grid's rows, top to bottom.
     QStringList RowIds() const
     {
         QStringList ids;
-        for (int i = 0; i < Grid()->topLevelItemCount(); ++i)
-            ids << Grid()->topLevelItem(i)->text(CxTreeListColTaskID);
+        for (int i = 0; i < RowCount(); ++i)
+            ids << GridRow(Grid()->model()->index(i, 0)).text(CxTreeListColTaskID);
         return ids;
     }
+    // The task of the row drawn as focused (the selected one); the current row is that one.
     QString FocusedId() const
     {
-        const QTreeWidgetItem* row = Grid()->currentItem();
-        return row ? row->text(CxTreeListColTaskID) : QString();
+        const QModelIndexList selected = Grid()->selectionModel()->selectedRows();
+        if (selected.isEmpty())
+            return QString();
+        EXPECT_EQ(selected.size(), 1);
+        EXPECT_EQ(Grid()->currentIndex().row(), selected.first().row()) << "the current row is not the one drawn";
+        return GridRow(selected.first()).text(CxTreeListColTaskID);
     }
-    QTreeWidgetItem* Row(const QString& id) const
+    // The row of a task as the view shows it; null when the task is not shown.
+    GridRow Row(const QString& id) const
     {
-        for (int i = 0; i < Grid()->topLevelItemCount(); ++i)
-            if (Grid()->topLevelItem(i)->text(CxTreeListColTaskID) == id)
-                return Grid()->topLevelItem(i);
-        return nullptr;
+        for (int i = 0; i < RowCount(); ++i) {
+            const GridRow row(Grid()->model()->index(i, 0));
+            if (row.text(CxTreeListColTaskID) == id)
+                return row;
+        }
+        return GridRow();
     }
+    QRect RowRect(const QString& id) const { return Grid()->visualRect(Row(id).Cell(CxTreeListColTaskName)); }
     QString CountText() const { return Form->StatusBarPanel0->text(); }
+    // The colour of a row as drawn, at a point of its name cell past the end of the text.
+    QRgb RowBackground(const QString& id) const
+    {
+        const QImage image = Grid()->viewport()->grab().toImage();
+        const int x = Grid()->header()->sectionViewportPosition(CxTreeListColTaskName) + 300;
+        return image.pixelColor(QPoint(x, RowRect(id).center().y()) * image.devicePixelRatio()).rgb();
+    }
+    // A point of the grid's empty area, below the last row.
+    QPoint BelowTheRows() const
+    {
+        const QRect last = Grid()->visualRect(Grid()->model()->index(RowCount() - 1, CxTreeListColTaskName));
+        return QPoint(last.center().x(), last.bottom() + 40);
+    }
 
     // Clicks a row's task name, as a person picks a row.
     void ClickRow(const QString& id)
     {
-        QTreeWidgetItem* row = Row(id);
+        const GridRow row = Row(id);
         ASSERT_NE(row, nullptr) << id.toStdString();
-        const QRect cell = Grid()->visualItemRect(row);
+        const QRect cell = RowRect(id);
         const int x = Grid()->header()->sectionViewportPosition(CxTreeListColTaskName) + 20;
         QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, cell.center().y()));
     }
     // The centre of a row's done box, in viewport coordinates.
     QPoint DoneBoxCentre(const QString& id) const
     {
-        QTreeWidgetItem* row = Row(id);
-        const QModelIndex index =
-            Grid()->model()->index(Grid()->indexOfTopLevelItem(row), CxTreeListColTaskState);
+        const QModelIndex index = Row(id).Cell(CxTreeListColTaskState);
         QStyleOptionViewItem option;
         option.initFrom(Grid()->viewport());
         option.widget = Grid();

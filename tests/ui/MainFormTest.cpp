@@ -367,7 +367,7 @@ TEST_F(MainWindowTest, AddTaskOpensTheEditorAndRefillsTheGridAfterwards)
         });
         way.use();
         EXPECT_TRUE(*opened);
-        EXPECT_EQ(Grid()->topLevelItemCount(), n);
+        EXPECT_EQ(RowCount(), n);
         EXPECT_NE(Row(id), nullptr);
     }
 }
@@ -406,7 +406,7 @@ TEST_F(MainWindowTest, EditTaskOpensTheEditorOnTheFocusedTaskOnly)
         shown = editor->EdtTaskName->text();
         editor->close();
     });
-    const QRect cell = Grid()->visualItemRect(Row(Id(1)));
+    const QRect cell = RowRect(Id(1));
     // Through the window, so that the press, release, press, release make the double-click.
     const QPoint at(Grid()->header()->sectionViewportPosition(CxTreeListColTaskName) + 10, cell.center().y());
     QTest::mouseDClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
@@ -457,6 +457,90 @@ TEST_F(MainWindowTest, DeleteAsksAndDeletesOnlyOnYes)
     }
 }
 
+// The row drawn as focused is the row Edit, Delete and the done box act on, whatever the
+// clicks before: one on the empty area below the rows leaves the focused row as it is; Ctrl and
+// a click on it takes its selection away and with it the focus.
+TEST_F(MainWindowTest, TheRowDrawnAsFocusedIsTheOneTheCommandsActOn)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> click;
+        bool stillFocused;
+    };
+    const Case cases[] = {
+        {"a click on the empty area",
+         [this] { QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, BelowTheRows()); },
+         true},
+        {"Ctrl and a click on the focused row",
+         [this] {
+             const QPoint at(Grid()->header()->sectionViewportPosition(CxTreeListColTaskName) + 20,
+                             RowRect(Id(2)).center().y());
+             QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XMLOperation->AddTask(MakeTask(Id(1), QStringLiteral("keep")));
+        XMLOperation->AddTask(MakeTask(Id(2), QStringLiteral("victim")));
+        ShowActive();
+        const QPalette palette = Grid()->palette();
+        const QRgb highlight = palette.color(QPalette::Active, QPalette::Highlight).rgb();
+        const QRgb base = palette.color(QPalette::Base).rgb();
+        ClickRow(Id(2));
+        ASSERT_EQ(RowBackground(Id(2)), highlight);
+        c.click();
+        EXPECT_EQ(RowBackground(Id(2)), c.stillFocused ? highlight : base);
+        EXPECT_EQ(RowBackground(Id(1)), base);
+        {
+            // Space ticks the box of the focused row, and of no other.
+            QTest::keyClick(Grid(), Qt::Key_Space);
+            EXPECT_EQ(StoredTask(Id(2)).TaskState, QLatin1String(c.stillFocused ? "true" : "false"));
+            EXPECT_EQ(StoredTask(Id(1)).TaskState, QStringLiteral("false"));
+        }
+        {
+            MessageAnswers answers(c.stillFocused ? QList<int>{IDYES} : QList<int>{});
+            NoDialogOpens<QDialog> noDialog;
+            QTest::keyClick(Grid(), Qt::Key_Delete);
+            EXPECT_EQ(answers.Texts().size(), c.stillFocused ? 1 : 0);
+        }
+        EXPECT_EQ(XMLOperation->HasTask(Id(2)), !c.stillFocused);
+        EXPECT_TRUE(XMLOperation->HasTask(Id(1)));
+        XMLOperation->DeleteTask(Id(1));
+        XMLOperation->DeleteTask(Id(2));
+    }
+}
+
+// A double-click anywhere on the grid edits the focused task: on its empty area as well, and
+// there nothing opens while no row is focused.
+TEST_F(MainWindowTest, ADoubleClickOnTheEmptyAreaEditsTheFocusedTask)
+{
+    XMLOperation->AddTask(MakeTask(Id(1), QStringLiteral("first")));
+    XMLOperation->AddTask(MakeTask(Id(2), QStringLiteral("second")));
+    ShowActive();
+    // Through the window, so that the press, release, press, release make the double-click.
+    const auto doubleClickBelowTheRows = [this] {
+        QTest::mouseDClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           Grid()->viewport()->mapTo(Form.get(), BelowTheRows()));
+    };
+    {
+        NoDialogOpens<QDialog> none;
+        doubleClickBelowTheRows();
+        EXPECT_EQ(none.Opened, 0);
+    }
+    ClickRow(Id(1));
+    QString shown;
+    auto opened = WhenDialogOpens<TFrmTaskAddEditForm>([&shown](TFrmTaskAddEditForm* editor) {
+        shown = editor->EdtTaskName->text();
+        editor->close();
+    });
+    doubleClickBelowTheRows();
+    EXPECT_TRUE(*opened);
+    EXPECT_EQ(shown, QStringLiteral("first"));
+    EXPECT_EQ(FocusedId(), Id(1));
+}
+
 // A task with a reminder due tomorrow and a note on the desktop.
 TTaskInfo RemindedTaskWithNote(const QString& id)
 {
@@ -482,7 +566,7 @@ TEST_F(MainWindowTest, CreationShowsTheNotesStartsTheRemindersAndSavesTheNotesAt
     EXPECT_TRUE(MarkFormList->Objects(note)->isVisible());
     EXPECT_LT(MarkFormList->IndexOf(Id(2)), 0);
     EXPECT_EQ(Form->CmbCategory->count(), 3);
-    EXPECT_EQ(Grid()->topLevelItemCount(), 2);
+    EXPECT_EQ(RowCount(), 2);
 
     // The exit procedure writes where the note is when the program ends.
     MarkFormList->Objects(note)->move(300, 200);
@@ -634,7 +718,7 @@ TEST_F(MainWindowTest, TheGridsMenuOpensOnARightClick)
 {
     XMLOperation->AddTask(MakeTask(Id(1), QStringLiteral("first")));
     ShowActive();
-    const QPoint at(100, Grid()->visualItemRect(Row(Id(1))).center().y());
+    const QPoint at(100, RowRect(Id(1)).center().y());
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, Grid()->viewport()->mapToGlobal(at));
     QApplication::sendEvent(Grid()->viewport(), &event);
     EXPECT_TRUE(ProcessUntil([this] { return Form->PopupMenu2->isVisible(); }));

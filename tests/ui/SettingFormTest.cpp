@@ -606,8 +606,9 @@ protected:
     QStringList GridNames() const
     {
         QStringList names;
-        for (int i = 0; i < FMain->TreeListTaskList->topLevelItemCount(); ++i)
-            names << FMain->TreeListTaskList->topLevelItem(i)->text(CxTreeListColTaskName);
+        const QAbstractItemModel* rows = FMain->TreeListTaskList->model();
+        for (int i = 0; i < rows->rowCount(); ++i)
+            names << rows->index(i, CxTreeListColTaskName).data().toString();
         return names;
     }
 

@@ -5,11 +5,20 @@
 
 #include <QHeaderView>
 #include <QImage>
+#include <QProxyStyle>
+#include <stdexcept>
 #include <QStatusBar>
 
 namespace {
 
-using TaskListTest = MainFormTest;
+class TaskListTest : public MainFormTest
+{
+protected:
+    QString HeaderText(int column) const
+    {
+        return Grid()->model()->headerData(column, Qt::Horizontal).toString();
+    }
+};
 
 QString Id(int n)
 {
@@ -35,15 +44,16 @@ TEST_F(TaskListTest, ColumnsHaveTheirHeadersWidthsAndOrderAndCannotBeRearranged)
         {CxTreeListColDuedate, "Due Date", 65, Qt::AlignCenter},
     };
     QHeaderView* header = Grid()->header();
-    ASSERT_EQ(Grid()->columnCount(), 7);
+    ASSERT_EQ(Grid()->model()->columnCount(), 7);
     EXPECT_TRUE(Grid()->isColumnHidden(CxTreeListColTaskID));
-    EXPECT_TRUE(Grid()->headerItem()->text(CxTreeListColTaskID).isEmpty());
+    EXPECT_TRUE(HeaderText(CxTreeListColTaskID).isEmpty());
     int screenPosition = 0;
     for (const Column& c : columns) {
         SCOPED_TRACE(c.header);
-        EXPECT_EQ(Grid()->headerItem()->text(c.index), QString::fromLatin1(c.header));
+        EXPECT_EQ(HeaderText(c.index), QString::fromLatin1(c.header));
         EXPECT_EQ(header->sectionSize(c.index), c.width);
-        EXPECT_EQ(Qt::Alignment(Grid()->headerItem()->textAlignment(c.index)), c.headerAlignment);
+        EXPECT_EQ(Qt::Alignment(Grid()->model()->headerData(c.index, Qt::Horizontal, Qt::TextAlignmentRole).toInt()),
+                  c.headerAlignment);
         EXPECT_FALSE(Grid()->isColumnHidden(c.index));
         EXPECT_EQ(header->visualIndex(c.index), c.index); // defined order is the order on screen
         EXPECT_EQ(header->sectionResizeMode(c.index), QHeaderView::Fixed);
@@ -91,7 +101,7 @@ TEST_F(TaskListTest, EachRowShowsItsTaskLikeTheStoreHoldsIt)
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const QTreeWidgetItem* row = Grid()->topLevelItem(i);
+        const GridRow row(Grid()->model()->index(i, 0));
         const Expected& e = rows[i];
         EXPECT_EQ(row->checkState(CxTreeListColTaskState), e.done);
         EXPECT_EQ(row->icon(CxTreeListColPriority).cacheKey(), CategoryImage(e.priorityImage).cacheKey());
@@ -118,7 +128,7 @@ TEST_F(TaskListTest, OnlyTheExactTextFalseLeavesTheBoxEmpty)
         XMLOperation->AddTask(
             MakeTask(Id(i), QStringLiteral("t"), QStringLiteral("1"), QString::fromLatin1(states[i])));
     CreateForm();
-    ASSERT_EQ(Grid()->topLevelItemCount(), 5);
+    ASSERT_EQ(RowCount(), 5);
     EXPECT_EQ(Row(Id(0))->checkState(CxTreeListColTaskState), Qt::Unchecked);
     for (int i = 1; i < 5; ++i)
         EXPECT_EQ(Row(Id(i))->checkState(CxTreeListColTaskState), Qt::Checked) << states[i];
@@ -208,7 +218,7 @@ TEST_F(TaskListTest, DisplayFilterChoosesTheRowsAndTheCountFollowsThem)
 TEST_F(TaskListTest, AnEmptyListCountsZero)
 {
     CreateForm();
-    EXPECT_EQ(Grid()->topLevelItemCount(), 0);
+    EXPECT_EQ(RowCount(), 0);
     EXPECT_EQ(CountText(), QStringLiteral(" Task Count : 0"));
     EXPECT_EQ(Form->StatusBarPanel0->width(), 200);
     EXPECT_TRUE(Form->StatusBarPanel1->text().isEmpty());
@@ -222,7 +232,7 @@ TEST_F(TaskListTest, TheFocusedTaskStaysFocusedAcrossRefreshesByItsId)
     EXPECT_TRUE(FocusedId().isEmpty()); // nothing focused at first
     ClickRow(Id(3));
     ASSERT_EQ(FocusedId(), Id(3));
-    EXPECT_EQ(Grid()->currentColumn(), CxTreeListColTaskState); // the box column holds the focus
+    EXPECT_EQ(Grid()->currentIndex().column(), CxTreeListColTaskState); // the box column holds the focus
 
     // An edit that moves the task to the top keeps it focused.
     TTaskInfo edited = StoredTask(Id(3));
@@ -233,7 +243,7 @@ TEST_F(TaskListTest, TheFocusedTaskStaysFocusedAcrossRefreshesByItsId)
     RefreshTaskList(Grid());
     EXPECT_EQ(RowIds().first(), Id(3));
     EXPECT_EQ(FocusedId(), Id(3));
-    EXPECT_TRUE(Grid()->currentItem()->isSelected());
+    EXPECT_TRUE(Grid()->selectionModel()->isRowSelected(Grid()->currentIndex().row(), QModelIndex()));
 
     // Deleting another task keeps it; deleting it leaves nothing focused.
     XMLOperation->DeleteTask(Id(1));
@@ -242,7 +252,7 @@ TEST_F(TaskListTest, TheFocusedTaskStaysFocusedAcrossRefreshesByItsId)
     XMLOperation->DeleteTask(Id(3));
     RefreshTaskList(Grid());
     EXPECT_TRUE(FocusedId().isEmpty());
-    EXPECT_TRUE(Grid()->selectedItems().isEmpty());
+    EXPECT_TRUE(Grid()->selectionModel()->selectedRows().isEmpty());
 
     // A task filtered out of view cannot stay focused.
     ClickRow(Id(2));
@@ -251,10 +261,54 @@ TEST_F(TaskListTest, TheFocusedTaskStaysFocusedAcrossRefreshesByItsId)
         CategoryWithIcon(QStringLiteral("category20240101000000000"), QStringLiteral("Other"), 6);
     XMLOperation->SaveDisplayFilter(other);
     RefreshTaskList(Grid());
-    EXPECT_EQ(Grid()->topLevelItemCount(), 0);
+    EXPECT_EQ(RowCount(), 0);
     XMLOperation->SaveDisplayFilter(QStringLiteral("all"));
     RefreshTaskList(Grid());
     EXPECT_TRUE(FocusedId().isEmpty());
+}
+
+// A style that cannot give the warning mark of a task whose reminder does not read.
+class NoWarningMarkStyle : public QProxyStyle
+{
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_MessageBoxWarning)
+            throw std::runtime_error("no warning mark");
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+// The rows are appended one by one: a refresh that fails at one row keeps the rows before it
+// and counts them.
+TEST_F(TaskListTest, ARefreshThatFailsPartWayKeepsTheRowsBeforeTheFailure)
+{
+    TTaskInfo unreadable = MakeTask(Id(2), QStringLiteral("unreadable"));
+    unreadable.Reminder.State = true;
+    unreadable.Reminder.Date = DateToTDateTime(QDate(2024, 3, 30));
+    unreadable.Reminder.Time = TimeToTDateTime(QTime(8, 0));
+    XMLOperation->AddTask(MakeTask(Id(1), QStringLiteral("before")));
+    XMLOperation->AddTask(unreadable);
+    XMLOperation->AddTask(MakeTask(Id(3), QStringLiteral("after")));
+    QByteArray file = Folder.Read(TaskFileName);
+    ASSERT_EQ(file.count("3/30/2024"), 1);
+    file.replace("3/30/2024", "next Friday");
+    Folder.Write(TaskFileName, file);
+    Process->Restart(Folder.Path(), MainFormFormats());
+    CreateForm();
+    ASSERT_EQ(RowIds(), QStringList({Id(1), Id(2), Id(3)}));
+    EXPECT_FALSE(Row(Id(2)).icon(CxTreeListColReminder).isNull()); // the warning mark
+    EXPECT_TRUE(Row(Id(2)).toolTip(CxTreeListColTaskName).contains(QStringLiteral("'next Friday'")));
+
+    auto* style = new NoWarningMarkStyle();
+    style->setParent(Grid());
+    Grid()->setStyle(style);
+    EXPECT_THROW(RefreshTaskList(Grid()), std::runtime_error);
+    EXPECT_EQ(RowIds(), QStringList({Id(1)}));
+    EXPECT_EQ(CountText(), QStringLiteral(" Task Count : 1"));
+    Grid()->setStyle(nullptr);
+    RefreshTaskList(Grid());
+    EXPECT_EQ(RowIds(), QStringList({Id(1), Id(2), Id(3)}));
 }
 
 TEST_F(TaskListTest, CellsAreColouredForTheFocusedRowAndForDoneRows)
@@ -270,7 +324,7 @@ TEST_F(TaskListTest, CellsAreColouredForTheFocusedRowAndForDoneRows)
     // A point in the task name cell past the end of its text: only the background shows there.
     const auto background = [this](const QString& id) {
         const QImage image = Grid()->viewport()->grab().toImage();
-        const QRect cell = Grid()->visualItemRect(Row(id));
+        const QRect cell = RowRect(id);
         const int x = Grid()->header()->sectionViewportPosition(CxTreeListColTaskName) + 300;
         return image.pixelColor(QPoint(x, cell.center().y()) * image.devicePixelRatio()).rgb();
     };
@@ -297,7 +351,7 @@ TEST_F(TaskListTest, TheFocusedRowIsWrittenInBlack)
     ShowForm();
     ClickRow(Id(1));
     const QImage image = Grid()->viewport()->grab().toImage();
-    const QRect cell = Grid()->visualItemRect(Row(Id(1)));
+    const QRect cell = RowRect(Id(1));
     const int left = Grid()->header()->sectionViewportPosition(CxTreeListColTaskName);
     int darkest = 255 * 3;
     for (int x = left; x < left + 150; ++x)
