@@ -81,6 +81,7 @@ public:
     // The moment the command's last input event is sent.
     void Start()
     {
+        FProbe.Reset();
         FStarted.start();
         FCpu = ProcessorMs();
     }
@@ -95,7 +96,7 @@ public:
             std::fprintf(stderr, "%s: the command never reached its input event\n", name.c_str());
             std::exit(1);
         }
-        FProbe.Reset();
+        // The grid may have been painted while a closing dialog's loop ran; else it is now.
         QElapsedTimer waited;
         waited.start();
         while (!FProbe.Painted() && waited.elapsed() < 2000)
@@ -216,6 +217,18 @@ int main(int argc, char** argv)
         QApplication::processEvents();
     }
 
+    // The same after a change of the task file that nobody announced: every task is read again.
+    for (int run = 0; run < runs; ++run) {
+        const QString id = grid->model()->index(1, CxTreeListColTaskID).data().toString();
+        XMLOperation->SetTaskState(id, run % 2 ? QStringLiteral("false") : QStringLiteral("true"));
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu = ProcessorMs();
+        RefreshTaskList(grid);
+        bench.Add("RefreshTaskList-reread", {double(wall.nsecsElapsed()) / 1e6, ProcessorMs() - cpu});
+        QApplication::processEvents();
+    }
+
     for (int run = 0; run < runs; ++run) {
         // Tick a task done and back: two clicks on its box.
         for (int twice = 0; twice < 2; ++twice)
@@ -305,7 +318,7 @@ int main(int argc, char** argv)
             QTest::mouseClick(popup->BitBtn1, Qt::LeftButton);
         });
     }
-    bench.Print({"RefreshTaskList", "tick", "add", "edit", "delete", "filter", "sort", "snooze"});
+    bench.Print({"RefreshTaskList", "RefreshTaskList-reread", "tick", "add", "edit", "delete", "filter", "sort", "snooze"});
     delete form;
     DestroyProcessObjects();
     return 0;

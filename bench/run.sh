@@ -92,6 +92,7 @@ grid_section() {
     local work xvfb="" display="" out
     work="$(mktemp -d)"
     mkdir -p "$work/data" "$work/home"
+    chmod 700 "$work/home"
     python3 "$ROOT/bench/make_data.py" "$work/data" 10000
     local platform=offscreen
     if command -v Xvfb >/dev/null; then
@@ -103,16 +104,17 @@ grid_section() {
     fi
     out="$(cd "$work/home" && DISPLAY="$display" HOME="$work/home" XDG_RUNTIME_DIR="$work/home" \
         XDG_CONFIG_HOME="$work/home" LANG=en_US.UTF-8 QT_QPA_PLATFORM="$platform" \
-        "$BUILD_DIR/bench/taskwick_grid_bench" "$work/data" "$runs" 2>"$work/log")" || {
+        timeout 900 "$BUILD_DIR/bench/taskwick_grid_bench" "$work/data" "$runs" 2>"$work/log")" || {
         echo "taskwick_grid_bench failed:" >&2
         cat "$work/log" >&2
     }
     [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
     rm -rf "$work"
     local name label budget wall cpu
-    for name in RefreshTaskList tick add edit delete filter sort snooze; do
+    for name in RefreshTaskList RefreshTaskList-reread tick add edit delete filter sort snooze; do
         case "$name" in
         RefreshTaskList) label="RefreshTaskList (10,000 tasks)" budget=10 ;;
+        RefreshTaskList-reread) label="  the same, every task read again" budget=- ;;
         tick) label="Tick done, and back" budget=16 ;;
         add) label="Add a task (editor's Ok)" budget=16 ;;
         edit) label="Edit and save (editor's Ok)" budget=16 ;;

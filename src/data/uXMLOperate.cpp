@@ -16,6 +16,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <vector>
 #include <array>
 #include <cstring>
 
@@ -109,6 +110,17 @@ struct TXMLOperation::TDocument
     QByteArray Saved;       // the file's bytes as loaded or last saved
     pugi::xml_document Doc;
     QHash<QByteArray, Entry> Index;
+    // Where each child of the root stands in Saved, once Saved is this document as the store
+    // writes it out (after its first save): a change of one record then writes that record
+    // alone into a copy of Saved, rather than the whole document anew.
+    struct Span
+    {
+        pugi::xml_node_struct* Node;
+        qsizetype Start;
+        qsizetype Size;
+    };
+    std::vector<Span> Spans;
+    bool SpansKnown = false;
 
     pugi::xml_node Root() const { return Doc.document_element(); }
 
@@ -137,6 +149,8 @@ struct TXMLOperation::TDocument
 
     void Parse(const QByteArray& data)
     {
+        SpansKnown = false;
+        Spans.clear();
         FileSize = data.size();
         // Line ends inside values stay as they were written. The file is parsed as a fragment so
         // that what stands beside the root can be checked: otherwise the parser drops text after
@@ -295,27 +309,149 @@ void TXMLOperation::CheckDataFiles()
 }
 
 namespace {
+constexpr unsigned kWriteFlags = pugi::format_raw | pugi::format_no_declaration;
+
 QByteArray Serialize(const pugi::xml_document& doc, qsizetype sizeHint)
 {
     TXmlByteWriter writer;
     writer.Data.reserve(std::max<qsizetype>(sizeHint + sizeHint / 8, 1 << 16));
-    doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    doc.save(writer, "", kWriteFlags, pugi::encoding_utf8);
+    return std::move(writer.Data);
+}
+
+QByteArray WrittenNode(pugi::xml_node node)
+{
+    TXmlByteWriter writer;
+    node.print(writer, "", kWriteFlags, pugi::encoding_utf8);
+    return std::move(writer.Data);
+}
+
+// The document written out as Serialize writes it, with the place of each child of the root
+// where the root is all the document holds, carries no attributes and has children (the
+// written form of other documents is left to Serialize alone).
+QByteArray WriteOut(const TXMLOperation::TDocument& doc, std::vector<TXMLOperation::TDocument::Span>& spans,
+                    bool& spansKnown)
+{
+    spans.clear();
+    const pugi::xml_node root = doc.Root();
+    spansKnown = root && !root.first_attribute() && root.first_child() && doc.Doc.first_child() == root &&
+                 !root.next_sibling();
+    if (!spansKnown)
+        return Serialize(doc.Doc, doc.FileSize);
+    TXmlByteWriter writer;
+    writer.Data.reserve(std::max<qsizetype>(doc.FileSize + doc.FileSize / 8, 1 << 16));
+    writer.Data.append('<').append(root.name()).append('>');
+    for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
+        const qsizetype start = writer.Data.size();
+        child.print(writer, "", kWriteFlags, pugi::encoding_utf8);
+        spans.push_back({child.internal_object(), start, writer.Data.size() - start});
+    }
+    writer.Data.append("</").append(root.name()).append('>');
     return std::move(writer.Data);
 }
 } // namespace
 
-void TXMLOperation::Save(TDocument& doc)
+// What a save changed: one child of the root rewritten, appended or taken out (by its place
+// among the children before).
+struct TRecordEdit
 {
-    QByteArray data = Serialize(doc.Doc, doc.FileSize);
+    enum TKind
+    {
+        Changed,
+        Added,
+        Removed
+    } Kind;
+    pugi::xml_node Node;
+    size_t Place = 0; // of the record taken out
+};
+
+namespace {
+
+// Writes `doc` as `Saved` with one record changed: `edit.Node` rewritten or appended, or the
+// record at `edit.Place` taken out. False where the places are not known.
+bool SpliceRecord(const TXMLOperation::TDocument& doc, const TRecordEdit& edit, QByteArray& data,
+                  std::vector<TXMLOperation::TDocument::Span>& spans)
+{
+    if (!doc.SpansKnown || doc.Spans.empty() || !doc.Root().first_child())
+        return false;
+    spans = doc.Spans;
+    qsizetype at = 0;
+    qsizetype cut = 0;
+    QByteArray written;
+    size_t shiftFrom = 0;
+    if (edit.Kind == TRecordEdit::Removed) {
+        if (edit.Place >= spans.size())
+            return false;
+        at = spans[edit.Place].Start;
+        cut = spans[edit.Place].Size;
+        spans.erase(spans.begin() + qsizetype(edit.Place));
+        shiftFrom = edit.Place;
+    } else {
+        pugi::xml_node_struct* const node = edit.Node.internal_object();
+        if (!node)
+            return false;
+        written = WrittenNode(edit.Node);
+        if (edit.Kind == TRecordEdit::Added) {
+            if (edit.Node.previous_sibling().internal_object() != spans.back().Node || edit.Node.next_sibling())
+                return false;
+            at = spans.back().Start + spans.back().Size;
+            spans.push_back({node, at, written.size()});
+            shiftFrom = spans.size();
+        } else {
+            const auto it = std::find_if(spans.begin(), spans.end(), [node](const auto& s) { return s.Node == node; });
+            if (it == spans.end())
+                return false;
+            at = it->Start;
+            cut = it->Size;
+            it->Size = written.size();
+            shiftFrom = size_t(it - spans.begin()) + 1;
+        }
+    }
+    const qsizetype delta = written.size() - cut;
+    for (size_t i = shiftFrom; i < spans.size(); ++i)
+        spans[i].Start += delta;
+    data.reserve(doc.Saved.size() + delta);
+    data.append(doc.Saved.constData(), at);
+    data.append(written);
+    data.append(doc.Saved.constData() + at + cut, doc.Saved.size() - at - cut);
+    return true;
+}
+
+// The place of a child of the root among the children, where the places are known; else -1.
+qsizetype RecordPlace(const TXMLOperation::TDocument& doc, pugi::xml_node node)
+{
+    if (!doc.SpansKnown)
+        return -1;
+    for (size_t i = 0; i < doc.Spans.size(); ++i)
+        if (doc.Spans[i].Node == node.internal_object())
+            return qsizetype(i);
+    return -1;
+}
+
+} // namespace
+
+void TXMLOperation::Save(TDocument& doc, const TRecordEdit* edit)
+{
+    QByteArray data;
+    std::vector<TDocument::Span> spans;
+    bool spansKnown = edit && SpliceRecord(doc, *edit, data, spans);
+    if (!spansKnown)
+        data = WriteOut(doc, spans, spansKnown);
     const QString error = SaveFileAtomically(doc.Path, data);
     if (!error.isEmpty()) {
         doc.Restore();
         ++FRevision;
+        if (&doc == FTaskDoc.get())
+            ++FTaskRevision;
         throw EFileError(error);
     }
     doc.FileSize = data.size();
     doc.Saved = std::move(data);
+    doc.Spans = std::move(spans);
+    doc.SpansKnown = spansKnown;
     ++FRevision;
+    if (&doc == FTaskDoc.get())
+        ++FTaskRevision;
 }
 
 void TXMLOperation::ReconcileFormats(const QString& folder)
@@ -689,8 +825,10 @@ void TXMLOperation::GetTask(const QString& id, TTaskInfo& task) const
 void TXMLOperation::AddTask(const TTaskInfo& task)
 {
     CheckDataFiles();
-    WriteTask(FTaskDoc->Append(task.ID), task, FFormats, TaskWrite::New);
-    Save(*FTaskDoc);
+    const pugi::xml_node node = FTaskDoc->Append(task.ID);
+    WriteTask(node, task, FFormats, TaskWrite::New);
+    const TRecordEdit added{TRecordEdit::Added, node};
+    Save(*FTaskDoc, &added);
 }
 
 void TXMLOperation::AddTasks(const TTaskInfoList& tasks, const Tcategorylist& categories)
@@ -730,13 +868,17 @@ void TXMLOperation::UpdateTask(const TTaskInfo& task)
         return;
     }
     WriteTask(node, task, FFormats, TaskWrite::Update);
-    Save(*FTaskDoc);
+    const TRecordEdit changed{TRecordEdit::Changed, node};
+    Save(*FTaskDoc, &changed);
 }
 
 void TXMLOperation::DeleteTask(const QString& id)
 {
-    if (FTaskDoc->RemoveFirst(id))
-        Save(*FTaskDoc);
+    const qsizetype place = RecordPlace(*FTaskDoc, FTaskDoc->Find(id));
+    if (!FTaskDoc->RemoveFirst(id))
+        return;
+    const TRecordEdit removed{TRecordEdit::Removed, pugi::xml_node(), size_t(std::max<qsizetype>(place, 0))};
+    Save(*FTaskDoc, place >= 0 ? &removed : nullptr);
 }
 
 void TXMLOperation::SetTaskState(const QString& id, const QString& state)
@@ -745,7 +887,8 @@ void TXMLOperation::SetTaskState(const QString& id, const QString& state)
     if (!node)
         return;
     SetTaskChild(node, ChildState, state);
-    Save(*FTaskDoc);
+    const TRecordEdit changed{TRecordEdit::Changed, node};
+    Save(*FTaskDoc, &changed);
 }
 
 void TXMLOperation::SetTaskReminder(const QString& id, const TReminderInfo& reminder)
@@ -754,7 +897,8 @@ void TXMLOperation::SetTaskReminder(const QString& id, const TReminderInfo& remi
     if (!node)
         return;
     SetReminderChildren(node, reminder, FFormats, false);
-    Save(*FTaskDoc);
+    const TRecordEdit changed{TRecordEdit::Changed, node};
+    Save(*FTaskDoc, &changed);
 }
 
 void TXMLOperation::UpdateMarkForm(const TTaskInfo& task)
@@ -763,7 +907,8 @@ void TXMLOperation::UpdateMarkForm(const TTaskInfo& task)
     if (!node)
         return;
     SetNoteChildren(node, task);
-    Save(*FTaskDoc);
+    const TRecordEdit changed{TRecordEdit::Changed, node};
+    Save(*FTaskDoc, &changed);
     // Only a closing that reached the file drops the note from the list of open notes.
     if (!task.MarkFormState && FNoteClosed)
         FNoteClosed(task.ID);

@@ -21,6 +21,7 @@ inline const QString CategoryFileName = QStringLiteral("category.qrn");
 inline const QString SettingFileName = QStringLiteral("setting.qrn");
 
 class TXMLOperation;
+struct TRecordEdit;
 // The one store of the running program, created at start-up.
 extern TXMLOperation* XMLOperation;
 
@@ -79,6 +80,8 @@ public:
     // Moves on with every save of a data file, and when a failed save puts a file's document
     // back: whoever shows what the store holds can tell whether it changed since.
     quint64 Revision() const { return FRevision; }
+    // The same for the task file alone.
+    quint64 TaskRevision() const { return FTaskRevision; }
     QString TaskFile() const { return FTaskFile; }
     QString CategoryFile() const { return FCategoryFile; }
     QString SettingFile() const { return FSettingFile; }
@@ -86,7 +89,8 @@ public:
     struct TDocument;
 
 private:
-    void Save(TDocument& doc);
+    // Writes the document out and saves it; `edit`, when given, names the one record changed.
+    void Save(TDocument& doc, const TRecordEdit* edit = nullptr);
     // Rewrites the stored date and time texts once when the regional formats changed since
     // they were written, keeping a copy of the task file first.
     void ReconcileFormats(const QString& folder);
@@ -101,4 +105,5 @@ private:
     std::function<void(const QString&)> FNoteClosed;
     QStringList FNotices;
     quint64 FRevision = 0;
+    quint64 FTaskRevision = 0;
 };

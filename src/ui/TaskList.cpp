@@ -266,7 +266,6 @@ void TTaskListModel::Reload()
 {
     beginResetModel();
     FRows.clear();
-    FEntries.clear();
     FCategoryIcons.clear();
     FUnreadableIcon = QIcon();
     try {
@@ -277,7 +276,12 @@ void TTaskListModel::Reload()
         for (const TCategoryInfo& category : std::as_const(categories))
             if (!FCategoryIcons.contains(category.ID))
                 FCategoryIcons.insert(category.ID, category.CategoryIconID);
-        XMLOperation->GetTaskListEntries(FEntries);
+        if (!FEntriesRead || FEntriesRevision != XMLOperation->TaskRevision()) {
+            FEntriesRead = false;
+            XMLOperation->GetTaskListEntries(FEntries);
+            FEntriesRevision = XMLOperation->TaskRevision();
+            FEntriesRead = true;
+        }
         const std::vector<int> rows = TaskListRows(FEntries, FSetting, FFilterNamesCategory);
         FRows.reserve(rows.size());
         for (int entry : rows) {
@@ -311,6 +315,8 @@ bool TTaskListModel::TaskChanged(const QString& id)
     // for each, so all rows are read again.
     if (id.isEmpty() || copies > 1)
         return false;
+    // The entries stay those of the file when this change is the one save since they were.
+    const bool followsFile = FEntriesRead && XMLOperation->TaskRevision() == FEntriesRevision + 1;
     TTaskListEntry entry;
     const bool stored = XMLOperation->GetTaskListEntry(id, entry);
     int changed = -1;
@@ -336,6 +342,8 @@ bool TTaskListModel::TaskChanged(const QString& id)
         }
     }
     MoveRowsTo(TaskListRows(FEntries, FSetting, FFilterNamesCategory), changed);
+    if (followsFile)
+        FEntriesRevision = XMLOperation->TaskRevision();
     Settled();
     return true;
 }

@@ -68,8 +68,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Reads the settings, the categories (each once) and every task, and shows the rows anew.
-    // The rows are appended one by one: one that fails leaves those before it shown.
+    // Reads the settings and the categories (each once) and shows the rows anew. The tasks are
+    // read again unless the task file has not changed since the rows last followed it (every
+    // change of it announced and taken, TaskChanged). The rows are appended one by one: one that
+    // fails leaves those before it shown.
     void Reload();
     // The task `id` changed in the store (added, edited, ticked, deleted): its row alone is
     // updated, moved, inserted or removed. Rows of other tasks move only where the order of
@@ -103,6 +105,8 @@ private:
     QIcon FUnreadableIcon;
     QString FUnreadableTip;
     quint64 FRevision = 0;
+    quint64 FEntriesRevision = 0; // the store's TaskRevision that FEntries holds
+    bool FEntriesRead = false;
 };
 
 // The grid: a flat tree view of TTaskListModel. The focused row is the current row, and it is

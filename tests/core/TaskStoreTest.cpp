@@ -3,6 +3,9 @@
 #include "data/Errors.h"
 #include "data/uXMLOperate.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using CaseNames::PrintTo;
@@ -415,6 +418,74 @@ TEST(TaskListEntries, ReadWhatGetTaskListReadsOfTheShownFields)
     const quint64 before = store.Revision();
     store.SetTaskState(kId, QStringLiteral("true"));
     EXPECT_GT(store.Revision(), before);
+}
+
+} // namespace
+
+namespace {
+
+// The file as the store would write the whole document out: parsed and written again raw.
+QByteArray WrittenAgain(const QByteArray& file)
+{
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_buffer(file.constData(), size_t(file.size()),
+                                (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single));
+    struct Writer : pugi::xml_writer
+    {
+        QByteArray Data;
+        void write(const void* data, size_t size) override { Data.append(static_cast<const char*>(data), qsizetype(size)); }
+    } writer;
+    doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return writer.Data;
+}
+
+// A change of one task writes that task alone into the bytes last saved: after every kind of
+// change, first or last task, texts that need escaping, the file is what writing the whole
+// document out gives, and it reads back as the store holds it.
+TEST(OneTaskChanged, TheFileIsTheWholeDocumentWrittenOut)
+{
+    TestFolder folder;
+    folder.Write(kTaskFile, TaskFileOf({TaskElement(kEarlier), TaskElement(kId, {{"taskname", "A &amp; B"}})}));
+    TXMLOperation store(folder.Path(), UnitedStates());
+    const QString third = QStringLiteral("task20260105090000000");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"state of the last", [&] { store.SetTaskState(kId, QStringLiteral("true")); }},
+        {"state of the first", [&] { store.SetTaskState(kEarlier, QStringLiteral("true")); }},
+        {"added", [&] { store.AddTask(MakeTask(third, QStringLiteral("<new> & \"quoted\""), DefaultCategoryID)); }},
+        {"reminder", [&] { store.SetTaskReminder(kEarlier, WithReminder().Reminder); }},
+        {"updated, longer", [&] {
+             TTaskInfo t = WithReminder();
+             t.TaskName = QStringLiteral("A much longer name than before, with \r\n two lines");
+             store.UpdateTask(t);
+         }},
+        {"note", [&] {
+             TTaskInfo t = WithReminder();
+             t.ID = third;
+             t.MarkFormState = true;
+             t.MarkFormTop = 12;
+             store.UpdateMarkForm(t);
+         }},
+        {"first deleted", [&] { store.DeleteTask(kEarlier); }},
+        {"added after a deletion", [&] { store.AddTask(MakeTask(kEarlier, QStringLiteral("back"), DefaultCategoryID)); }},
+        {"middle deleted", [&] { store.DeleteTask(third); }},
+        {"all deleted", [&] {
+             store.DeleteTask(kId);
+             store.DeleteTask(kEarlier);
+         }},
+        {"added to none", [&] { store.AddTask(MakeTask(kId, QStringLiteral("alone"), DefaultCategoryID)); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        const QByteArray file = folder.Read(kTaskFile);
+        EXPECT_EQ(file, WrittenAgain(file));
+        TTaskInfoList held;
+        store.GetTaskList(held);
+        TXMLOperation reopened(folder.Path(), UnitedStates());
+        TTaskInfoList read;
+        reopened.GetTaskList(read);
+        EXPECT_EQ(read, held);
+    }
 }
 
 } // namespace
