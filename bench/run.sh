@@ -7,6 +7,7 @@
 #   bench/run.sh store_section        only the sections named
 #   FUZZ_SECONDS=3600 bench/run.sh fuzz_section     an hour of fuzzing
 #   KILL_ROUNDS=200 bench/run.sh kill_section       fewer kills while saving
+#   IDLE_SECONDS=30 bench/run.sh idle_section       a shorter idle measurement
 #
 # Each figure comes from one section: a function that measures and calls `figure` once per
 # row. To add figures, write a section function and add its name to SECTIONS.
@@ -17,7 +18,7 @@ BUILD_DIR="${BUILD_DIR:-build/release}"
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$ROOT/$BUILD_DIR" ;; esac
 REPETITIONS="${REPETITIONS:-10}"
 
-SECTIONS=(store_section grid_section idle_section startup_section kill_section fuzz_section)
+SECTIONS=(store_section grid_section idle_section quick_add_section startup_section kill_section fuzz_section)
 # Only the sections named as arguments, when there are any: bench/run.sh store_section
 if [ "$#" -gt 0 ]; then
     SECTIONS=("$@")
@@ -129,7 +130,8 @@ grid_section() {
 }
 
 # Processor use of the running program while idle, with 10,000 tasks of which 1,000 have a
-# reminder waiting (due in 30 days), measured over 30 s on Xvfb from the threads' run times.
+# reminder waiting (due in 30 days, none within a day), measured over IDLE_SECONDS (default
+# 180) on Xvfb from the threads' run times; and how often the main thread wakes meanwhile.
 idle_section() {
     build taskwick
     local label="Idle CPU, 1,000 reminders waiting"
@@ -151,9 +153,10 @@ idle_section() {
         >/dev/null 2>&1 &
     program=$!
     sleep 8 # start-up, then the program waits
-    read -r percent wakeups < <(python3 - "$program" <<'PY'
+    read -r percent wakeups < <(python3 - "$program" "${IDLE_SECONDS:-180}" <<'PY'
 import os, sys, time
 pid = int(sys.argv[1])
+seconds = float(sys.argv[2])
 def run_ns():
     return sum(int(open("/proc/%d/task/%s/schedstat" % (pid, t)).read().split()[0])
                for t in os.listdir("/proc/%d/task" % pid))
@@ -162,16 +165,59 @@ def wakes():
         if line.startswith("voluntary_ctxt_switches"):
             return int(line.split()[1])
 c0, w0, t0 = run_ns(), wakes(), time.monotonic()
-time.sleep(30)
+time.sleep(seconds)
 c1, w1, t1 = run_ns(), wakes(), time.monotonic()
-print("%.3f %.1f" % ((c1 - c0) / 1e9 / (t1 - t0) * 100, (w1 - w0) / (t1 - t0)))
+print("%.3f %.2f" % ((c1 - c0) / 1e9 / (t1 - t0) * 100, (w1 - w0) / (t1 - t0) * 60))
 PY
     ) || percent=n/a
     kill "$program" "$xvfb" 2>/dev/null || true
     wait "$program" "$xvfb" 2>/dev/null || true
     rm -rf "$work"
     figure "$label" "${percent:-n/a}" "%core" 1
-    figure "Idle main-thread wake-ups" "${wakeups:-n/a}" "/s" -
+    figure "Idle main-thread wake-ups" "${wakeups:-n/a}" "/min" 1
+}
+
+# `taskwick --add` with 10,000 tasks in the folder: handed to the running program, and added
+# by itself when none runs; the whole process from start to exit, median of REPETITIONS.
+quick_add_section() {
+    build taskwick
+    local label_running="Quick add, program running" label_alone="Quick add, no program running"
+    if ! command -v Xvfb >/dev/null; then
+        figure "$label_running" n/a ms 1000
+        return
+    fi
+    local work display xvfb program running alone
+    work="$(mktemp -d)"
+    cp "$BUILD_DIR/stage/bin/"* "$work/"
+    python3 "$ROOT/bench/make_data.py" "$work" 10000
+    mkdir -p "$work/home"
+    export HOME="$work/home" XDG_RUNTIME_DIR="$work/home" XDG_CONFIG_HOME="$work/home" LANG=en_US.UTF-8
+    time_adds() {
+        python3 - "$work/taskwick" "$REPETITIONS" <<'PY'
+import statistics, subprocess, sys, time
+times = []
+for i in range(int(sys.argv[2])):
+    start = time.monotonic()
+    subprocess.run([sys.argv[1], "--add", "Quick task %d tomorrow 9am" % i], check=True, capture_output=True)
+    times.append((time.monotonic() - start) * 1000)
+print("%.1f" % statistics.median(times))
+PY
+    }
+    alone="$(time_adds)" || alone=n/a
+    Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$work/display" 2>/dev/null &
+    xvfb=$!
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    display=":$(head -n1 "$work/display")"
+    (cd "$work/home" && DISPLAY="$display" QT_QPA_PLATFORM=xcb exec "$work/taskwick") >/dev/null 2>&1 &
+    program=$!
+    for _ in $(seq 100); do [ -s "$work/.taskwick.address" ] && break; sleep 0.1; done
+    sleep 2
+    running="$(time_adds)" || running=n/a
+    kill "$program" "$xvfb" 2>/dev/null || true
+    wait "$program" "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+    figure "$label_running" "${running:-n/a}" ms 1000
+    figure "$label_alone" "${alone:-n/a}" ms 1000
 }
 
 # Start-up to the main window shown and memory after start-up, beside a bare Qt Widgets

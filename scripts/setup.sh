@@ -15,6 +15,8 @@ packages=(
   radicale python3-caldav python3-passlib curl
   # another to-do program whose files the import must read
   todoman
+  # real components: a notification daemon, private buses, a stand-in for logind, clock jumps
+  dunst dbus libglib2.0-bin python3-dbus faketime
   # end-to-end: X server, window manager with task bar and tray, input, screenshots
   xvfb icewm xdotool x11-utils imagemagick fonts-dejavu-core python3
   # desktop integration checks

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/CommandLine.h"
 #include "app/SingleInstance.h"
 #include "data/BaseVar.h"
 #include "data/Errors.h"
@@ -106,6 +107,12 @@ void InitApplication()
 
 int RunTaskwick(int argc, char** argv)
 {
+    // --add, --help and --version need no window: they run without the windowing toolkit.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (WantsCommandLineAction(arguments))
+        return RunCommandLine(argc, argv);
     // From the first moment on, a termination signal ends the program the way Exit does: the
     // event loops that run (a message box's at start-up included) are left, and those not yet
     // run are left out. (quit() would first ask every window to close, and a window may refuse.)
@@ -127,6 +134,7 @@ int RunTaskwick(int argc, char** argv)
     if (BuiltDataPlace() == TDataPlace::UserDataFolder)
         MakeDataFolder(dataFolder);
     TSingleInstance instance(dataFolder);
+    instance.SetAddHandler(QuickAddHere);
     switch (instance.Acquire()) {
     case TSingleInstance::TResult::First:
         break;
@@ -162,6 +170,7 @@ int RunTaskwick(int argc, char** argv)
         delete mainForm;
     }
     RunExitProcs();
+    CloseReminderNotifications();
     DestroyProcessObjects();
     return status;
 }

@@ -11,7 +11,9 @@
 #include <QLocalSocket>
 #include <QStringList>
 #include <QThread>
+#include <QStringDecoder>
 #include <QTimer>
+#include <QUrl>
 #include <optional>
 
 namespace {
@@ -19,8 +21,8 @@ namespace {
 const QByteArray kShowRequest = "show\n";
 const QByteArray kShowAnswer = "ok\n";
 
-// No request is longer; a client that sends more is not one of ours and is cut off.
-constexpr qint64 kMaxRequestLength = 256;
+// No line of the first protocol is longer; a client that sends more is not one of ours.
+constexpr qint64 kMaxLineLength = 256;
 // An address file is a path and a number; anything larger is not one.
 constexpr qint64 kMaxAddressFileSize = 4096;
 
@@ -31,18 +33,37 @@ constexpr int kAnswerMs = 2000;
 constexpr int kOwnerPatienceMs = 2000;
 constexpr int kPollMs = 20;
 
-enum class TRequest
-{
-    Unknown,
-    Show,
-};
+const QByteArray kVersionWord = "taskwick";
 
-// Every request the server understands, read from one line (its newline included).
-TRequest ParseRequest(const QByteArray& line)
+QByteArray Encoded(const QString& value)
 {
-    if (line == kShowRequest)
-        return TRequest::Show;
-    return TRequest::Unknown;
+    return QUrl::toPercentEncoding(value);
+}
+
+// A percent-encoded value that must be whole UTF-8.
+std::optional<QString> Decoded(const QByteArray& value)
+{
+    const QByteArray bytes = QByteArray::fromPercentEncoding(value);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+TLocalRequest Refused(const QString& error)
+{
+    TLocalRequest request;
+    request.Kind = TLocalRequest::TKind::Refused;
+    request.Error = error;
+    return request;
+}
+
+TLocalRequest OfKind(TLocalRequest::TKind kind)
+{
+    TLocalRequest request;
+    request.Kind = kind;
+    return request;
 }
 
 struct TAddress
@@ -89,6 +110,82 @@ QStringList SocketFolderParents()
 
 } // namespace
 
+TLocalRequest TLocalRequest::Parse(const QByteArray& received)
+{
+    using TKind = TLocalRequest::TKind;
+    const qsizetype firstEnd = received.indexOf('\n');
+    if (firstEnd < 0)
+        return OfKind(received.size() >= kMaxLineLength ? TKind::Ignored : TKind::Incomplete);
+    const QByteArray first = received.left(firstEnd);
+    if (first == "show")
+        return OfKind(TKind::Show);
+    const QList<QByteArray> header = first.split(' ');
+    if (header.size() != 2 || header[0] != kVersionWord)
+        return OfKind(TKind::Ignored);
+    bool isNumber = false;
+    const int version = header[1].toInt(&isNumber);
+    if (!isNumber)
+        return Refused(QStringLiteral("malformed request"));
+    if (version != Version)
+        return Refused(QStringLiteral("unsupported protocol version %1 (this program speaks %2)")
+                           .arg(QString::fromLatin1(header[1].left(16)))
+                           .arg(Version));
+    if (received.size() > MaxRequestLength)
+        return Refused(QStringLiteral("request too large (more than %1 bytes)").arg(MaxRequestLength));
+
+    QList<QByteArray> lines = received.mid(firstEnd + 1).split('\n');
+    lines.removeLast(); // the bytes after the last end of line: not a whole line yet
+    if (lines.isEmpty())
+        return OfKind(TKind::Incomplete);
+    TLocalRequest request;
+    if (lines[0] == "show")
+        request.Kind = TKind::Show;
+    else if (lines[0] == "add")
+        request.Kind = TKind::Add;
+    else
+        return Refused(QStringLiteral("unknown request '%1'").arg(QString::fromLatin1(lines[0].left(32))));
+    bool hasText = false;
+    bool hasCategory = false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        if (line == "end") {
+            if (request.Kind == TKind::Add && !hasText)
+                return Refused(QStringLiteral("malformed request: no text to add"));
+            return request;
+        }
+        const qsizetype blank = line.indexOf(' ');
+        const QByteArray name = line.left(blank);
+        if (blank < 0 || request.Kind != TKind::Add)
+            return Refused(QStringLiteral("malformed request"));
+        const std::optional<QString> value = Decoded(line.mid(blank + 1));
+        if (!value)
+            return Refused(QStringLiteral("malformed request: a value is not UTF-8 text"));
+        if (name == "text" && !hasText) {
+            request.Text = *value;
+            hasText = true;
+        } else if (name == "category" && !hasCategory) {
+            request.Category = *value;
+            hasCategory = true;
+        } else {
+            return Refused(QStringLiteral("malformed request"));
+        }
+    }
+    return OfKind(TKind::Incomplete);
+}
+
+QByteArray TLocalRequest::AddRequest(const QString& text, const QString& category)
+{
+    QByteArray request = kVersionWord + ' ' + QByteArray::number(Version) + "\nadd\ntext " + Encoded(text) + '\n';
+    if (!category.isNull())
+        request += "category " + Encoded(category) + '\n';
+    return request + "end\n";
+}
+
+QByteArray TLocalRequest::Answer(bool ok, const QString& message)
+{
+    return (ok ? QByteArray("ok ") : QByteArray("error ")) + Encoded(message) + '\n';
+}
+
 TSingleInstance::TSingleInstance(const QString& folder, QObject* parent)
     : QObject(parent), FAddressPath(QDir(folder).filePath(AddressFileName())),
       FLock(QDir(folder).filePath(QStringLiteral(".taskwick.lock")))
@@ -112,13 +209,14 @@ QString TSingleInstance::SocketPath() const
     return FServer ? FServer->fullServerName() : QString();
 }
 
-TSingleInstance::TResult TSingleInstance::Acquire()
+TSingleInstance::TResult TSingleInstance::Acquire(const QByteArray& request, bool listen)
 {
     QElapsedTimer waited;
     waited.start();
     for (;;) {
         if (FLock.tryLock(0)) {
-            Listen();
+            if (listen)
+                Listen();
             return TResult::First;
         }
         if (FLock.error() != QLockFile::LockFailedError) {
@@ -132,7 +230,9 @@ TSingleInstance::TResult TSingleInstance::Acquire()
         QString application;
         const std::optional<TAddress> address = ReadAddress(FAddressPath);
         if (address && FLock.getLockInfo(&owner, &host, &application) && owner == address->Pid)
-            return AskRunningInstance(address->SocketPath) ? TResult::HandedOver : TResult::NoAnswer;
+            return AskRunningInstance(address->SocketPath, request.isEmpty() ? kShowRequest : request)
+                       ? TResult::HandedOver
+                       : TResult::NoAnswer;
         if (waited.elapsed() >= kOwnerPatienceMs) {
             // A live program holds the folder: two programs must never write the same files.
             return TResult::NoAnswer;
@@ -141,7 +241,7 @@ TSingleInstance::TResult TSingleInstance::Acquire()
     }
 }
 
-bool TSingleInstance::AskRunningInstance(const QString& socketPath)
+bool TSingleInstance::AskRunningInstance(const QString& socketPath, const QByteArray& request)
 {
     // Nothing is sent to a socket that another user could have bound or put in place, nor to
     // a process of another user behind it.
@@ -155,16 +255,28 @@ bool TSingleInstance::AskRunningInstance(const QString& socketPath)
         socket.abort();
         return false;
     }
-    socket.write(kShowRequest);
+    socket.write(request);
     socket.flush();
     QElapsedTimer waited;
     waited.start();
     while (!socket.canReadLine() && waited.elapsed() < kAnswerMs &&
            socket.waitForReadyRead(int(kAnswerMs - waited.elapsed()))) {
     }
-    const bool answered = socket.canReadLine() && socket.readLine(kMaxRequestLength) == kShowAnswer;
+    const QByteArray line = socket.canReadLine() ? socket.readLine(TLocalRequest::MaxRequestLength) : QByteArray();
     socket.abort();
-    return answered;
+    if (line == kShowAnswer) {
+        FAnswer = {true, QString()};
+        return true;
+    }
+    for (const bool ok : {true, false}) {
+        const QByteArray word = ok ? "ok " : "error ";
+        if (line.startsWith(word) && line.endsWith('\n')) {
+            const std::optional<QString> message = Decoded(line.mid(word.size()).chopped(1));
+            FAnswer = {ok, message.value_or(QString())};
+            return true;
+        }
+    }
+    return false;
 }
 
 void TSingleInstance::Listen()
@@ -220,7 +332,8 @@ void TSingleInstance::AcceptConnections()
             socket->deleteLater();
             continue;
         }
-        socket->setReadBufferSize(kMaxRequestLength);
+        socket->setReadBufferSize(TLocalRequest::MaxRequestLength + 1);
+        connect(socket, &QObject::destroyed, this, [this, socket] { FReceived.remove(socket); });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
         // A client that does not finish its request in time is cut off.
         QTimer::singleShot(kAnswerMs, socket, [socket] {
@@ -235,24 +348,41 @@ void TSingleInstance::ReadRequest(QLocalSocket* socket)
 {
     if (socket->state() != QLocalSocket::ConnectedState)
         return;
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() >= kMaxRequestLength) {
-            socket->abort();
-            socket->deleteLater();
-        }
+    QByteArray& received = FReceived[socket];
+    received += socket->read(TLocalRequest::MaxRequestLength + 1 - received.size());
+    const TLocalRequest request = TLocalRequest::Parse(received);
+    switch (request.Kind) {
+    case TLocalRequest::TKind::Incomplete:
+        if (received.size() > TLocalRequest::MaxRequestLength)
+            break; // cannot happen: a request that long is refused or ignored
         return;
-    }
-    const QByteArray line = socket->readLine(kMaxRequestLength + 1);
-    switch (ParseRequest(line)) {
-    case TRequest::Show:
-        socket->write(kShowAnswer);
-        socket->disconnectFromServer();
+    case TLocalRequest::TKind::Show:
+        Finish(socket, received.startsWith(kShowRequest) ? kShowAnswer : TLocalRequest::Answer(true, QString()));
         emit ShowRequested();
         return;
-    case TRequest::Unknown:
+    case TLocalRequest::TKind::Add: {
+        TLocalAnswer answer{false, QStringLiteral("this program takes no tasks from others")};
+        if (FAddHandler)
+            answer = FAddHandler(request.Text, request.Category);
+        Finish(socket, TLocalRequest::Answer(answer.Ok, answer.Message));
+        return;
+    }
+    case TLocalRequest::TKind::Refused:
+        Finish(socket, TLocalRequest::Answer(false, request.Error));
+        return;
+    case TLocalRequest::TKind::Ignored:
         break;
     }
     // Anything else is ignored, and the client is done with.
+    FReceived.remove(socket);
     socket->abort();
     socket->deleteLater();
+}
+
+void TSingleInstance::Finish(QLocalSocket* socket, const QByteArray& answer)
+{
+    FReceived.remove(socket);
+    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    socket->write(answer);
+    socket->disconnectFromServer();
 }

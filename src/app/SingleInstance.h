@@ -6,12 +6,53 @@
 // socket only when the socket, its folder and the process behind it all belong to its user.
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QLocalServer;
 class QLocalSocket;
+
+// The requests of the local socket. The bare line "show" (the first protocol) raises the main
+// window. A versioned request starts with the line "taskwick 1" and ends with the line "end";
+// the fields between are one line each, their values percent-encoded UTF-8:
+//     taskwick 1 / add / text <value> / [category <value>] / end
+//     taskwick 1 / show / end
+// It is answered with one line: "ok <message>" or "error <message>", the message
+// percent-encoded. A request is at most MaxRequestLength bytes.
+struct TLocalRequest
+{
+    enum class TKind
+    {
+        Incomplete, // more bytes may make it a request
+        Ignored,    // not of this protocol: the connection is dropped without an answer
+        Refused,    // of this protocol but unusable: answered with Error
+        Show,
+        Add,
+    };
+    TKind Kind = TKind::Incomplete;
+    QString Text;
+    QString Category;
+    QString Error;
+
+    static constexpr int Version = 1;
+    static constexpr qint64 MaxRequestLength = 16 * 1024;
+
+    // What `received`, the bytes of one connection so far, asks for.
+    static TLocalRequest Parse(const QByteArray& received);
+    static QByteArray AddRequest(const QString& text, const QString& category);
+    static QByteArray Answer(bool ok, const QString& message);
+};
+
+// The answer of the running program to a request.
+struct TLocalAnswer
+{
+    bool Ok = false;
+    QString Message;
+};
 
 class TSingleInstance : public QObject
 {
@@ -26,7 +67,16 @@ public:
         HandedOver, // the running one was asked to show its main window: end this one
         NoAnswer,   // a running one holds the folder but does not answer: end this one
     };
-    TResult Acquire();
+    // Takes the folder, or asks the running program for it. `request` is what a later start
+    // sends (by default the bare show request); `listen` false: the first does not listen (it
+    // ends before it could answer anyone).
+    TResult Acquire(const QByteArray& request = QByteArray(), bool listen = true);
+    // The running program's answer to a request handed over.
+    TLocalAnswer Answer() const { return FAnswer; }
+
+    // What the first does with a quick add another start hands over.
+    using TAddHandler = std::function<TLocalAnswer(const QString& text, const QString& category)>;
+    void SetAddHandler(TAddHandler handler) { FAddHandler = std::move(handler); }
 
     // The file in the data folder that names the socket of the program running from it,
     // with that program's process id.
@@ -40,14 +90,18 @@ signals:
     void ShowRequested();
 
 private:
-    bool AskRunningInstance(const QString& socketPath);
+    bool AskRunningInstance(const QString& socketPath, const QByteArray& request);
     void Listen();
     void StopListening();
     void AcceptConnections();
     void ReadRequest(QLocalSocket* socket);
+    void Finish(QLocalSocket* socket, const QByteArray& answer);
 
     QString FAddressPath;
     QLockFile FLock;
     QLocalServer* FServer = nullptr;
     QString FSocketFolder;
+    QHash<QLocalSocket*, QByteArray> FReceived;
+    TAddHandler FAddHandler;
+    TLocalAnswer FAnswer;
 };

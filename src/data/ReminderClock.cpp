@@ -33,8 +33,9 @@ TReminderMoment ReminderMomentOf(TDateTime reminderDate, TDateTime reminderTime,
 
 bool ReminderDue(const TReminderMoment& now, const TReminderMoment& reminder)
 {
-    if (QString::compare(now.Day, reminder.Day, Qt::CaseSensitive) < 0)
-        return false;
+    const int day = QString::compare(now.Day, reminder.Day, Qt::CaseSensitive);
+    if (day != 0)
+        return day > 0;
     return QString::compare(now.Time, reminder.Time, Qt::CaseSensitive) >= 0;
 }
 
@@ -64,11 +65,16 @@ qint64 RemindInDelaySeconds(const QString& choice)
 }
 
 TDateTime SnoozedMoment(TDateTime reminderDate, TDateTime reminderTime, qint64 delaySeconds,
-                        const TFormatSettings& formats)
+                        const TFormatSettings& formats, const QDateTime& now)
 {
     const QString joined =
         DateToStr(reminderDate, formats) + QLatin1Char(' ') + TimeToStr(reminderTime, formats);
-    return IncSeconds(StrToDateTime(joined, formats), delaySeconds);
+    const TDateTime later = IncSeconds(StrToDateTime(joined, formats), delaySeconds);
+    QDateTime wholeSecond = now;
+    wholeSecond.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    if (TDateTimeToDateTime(later) > wholeSecond)
+        return later;
+    return DateTimeToTDateTime(wholeSecond.addSecs(delaySeconds));
 }
 
 int MillisecondsToNextSecond(const QDateTime& now)

@@ -2,6 +2,7 @@
 
 #include "data/Clock.h"
 #include "data/uXMLOperate.h"
+#include "platform/ClockWatch.h"
 #include "platform/Commands.h"
 #include "reminder/Reminders.h"
 
@@ -19,7 +20,13 @@ QChar TimeSeparator()
     return XMLOperation ? XMLOperation->Formats().TimeSeparator : QLatin1Char(':');
 }
 
-// The one timer behind every reminder object.
+// The longest the timer sleeps: however far the next moment, the clock is looked at again
+// after this, so a change of the clock that no signal reports costs at most this much.
+constexpr int kLongestSleepMs = 60 * 1000;
+
+// The one timer behind every reminder object. It sleeps until the earliest moment a waiting
+// object is due (at most a minute), or to the next whole second while one is overdue, and
+// wakes at once when the clock is set or the machine resumes.
 class TReminderTicker : public QObject
 {
 public:
@@ -35,8 +42,16 @@ public:
             return;
         FIndex.insert(thread);
         FWaiting.append(thread);
-        if (FWaiting.size() == 1)
-            Schedule(false);
+        Moved(thread);
+    }
+
+    // A waiting object's moment changed: wake in time for it.
+    void Moved(TReminderThread* thread)
+    {
+        if (!FIndex.contains(thread) || FPaused > 0 || FInTick)
+            return;
+        if (!FTimer.isActive() || thread->DueMoment() < FTarget)
+            ScheduleFor(thread->DueMoment());
     }
 
     void Disarm(TReminderThread* thread)
@@ -57,12 +72,13 @@ public:
     void Resume()
     {
         if (FPaused > 0 && --FPaused == 0)
-            Schedule(false);
+            Schedule();
     }
 
     bool Paused() const { return FPaused > 0; }
     int Waiting() const { return FWaiting.size(); }
     int Remaining() const { return FTimer.isActive() ? FTimer.remainingTime() : -1; }
+    int Wakeups() const { return FWakeups; }
 
     void Tick()
     {
@@ -83,7 +99,7 @@ public:
                 RunCommand([&] { thread->CheckReminderAt(now); });
         }
         FInTick = false;
-        Schedule(false);
+        Schedule();
     }
 
 private:
@@ -92,31 +108,48 @@ private:
         FTimer.setSingleShot(true);
         FTimer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&FTimer, &QTimer::timeout, this, [this] { OnTimeout(); });
+        QObject::connect(&Platform::TClockWatch::Instance(), &Platform::TClockWatch::ClockJumped, this,
+                         [this] { Tick(); });
     }
 
-    // Arms the timer for the next whole second of the clock.
-    void Schedule(bool early)
+    // Arms the timer for the earliest moment of the waiting objects.
+    void Schedule()
     {
         if (FPaused > 0 || FWaiting.isEmpty()) {
             FTimer.stop();
             return;
         }
+        QDateTime earliest = FWaiting.first()->DueMoment();
+        for (const TReminderThread* thread : std::as_const(FWaiting))
+            earliest = qMin(earliest, thread->DueMoment());
+        ScheduleFor(earliest);
+    }
+
+    // Arms the timer for `moment`, a whole second of the clock: for the next whole second when
+    // it has come already, for a minute at most when it is further away.
+    void ScheduleFor(const QDateTime& moment)
+    {
+        if (FPaused > 0 || FWaiting.isEmpty())
+            return;
         const QDateTime now = Clock::Now();
-        const int wait =
-            early ? qMax(1, static_cast<int>(now.msecsTo(FTarget))) : MillisecondsToNextSecond(now);
+        const qint64 ahead = now.msecsTo(moment);
+        const int wait = ahead <= 0 ? MillisecondsToNextSecond(now)
+                                    : static_cast<int>(qMin<qint64>(ahead, kLongestSleepMs));
         FTarget = now.addMSecs(wait);
-        FRetried = early;
+        FRetried = false;
         FTimer.start(wait);
     }
 
     void OnTimeout()
     {
+        ++FWakeups;
         // The timer runs on the monotonic clock and may wake a moment before the second of
         // the wall clock; wait out such a short remainder once. A longer one means the clock
         // was set back, and the check simply runs against the clock as it now is.
         const qint64 ahead = Clock::Now().msecsTo(FTarget);
         if (!FRetried && ahead > 0 && ahead <= 50) {
-            Schedule(true);
+            FRetried = true;
+            FTimer.start(static_cast<int>(ahead));
             return;
         }
         Tick();
@@ -127,6 +160,7 @@ private:
     QVector<TReminderThread*> FWaiting; // in the order they started waiting
     QSet<TReminderThread*> FIndex;
     int FPaused = 0;
+    int FWakeups = 0;
     bool FInTick = false;
     bool FRetried = false;
 };
@@ -164,6 +198,7 @@ TReminderThread::TReminderThread(bool createSuspended, const TTaskInfo& task, QO
     : QObject(parent), TaskInfo(task), FReminderDate(task.Reminder.Date), FReminderTime(task.Reminder.Time),
       FSuspended(true), FMoment(ReminderMomentOf(task.Reminder.Date, task.Reminder.Time, TimeSeparator()))
 {
+    UpdateDueMoment();
     if (!createSuspended)
         Start();
 }
@@ -178,7 +213,7 @@ void TReminderThread::SetReminderDate(TDateTime value)
     if (value == FReminderDate)
         return;
     FReminderDate = value;
-    FMoment = ReminderMomentOf(FReminderDate, FReminderTime, TimeSeparator());
+    UpdateDueMoment();
 }
 
 void TReminderThread::SetReminderTime(TDateTime value)
@@ -186,7 +221,15 @@ void TReminderThread::SetReminderTime(TDateTime value)
     if (value == FReminderTime)
         return;
     FReminderTime = value;
+    UpdateDueMoment();
+}
+
+void TReminderThread::UpdateDueMoment()
+{
     FMoment = ReminderMomentOf(FReminderDate, FReminderTime, TimeSeparator());
+    const QTime time = TDateTimeToTime(FReminderTime);
+    FDue = QDateTime(TDateTimeToDate(FReminderDate), QTime(time.hour(), time.minute(), time.second()));
+    TReminderTicker::Instance().Moved(this);
 }
 
 void TReminderThread::SetReminded(bool value)
@@ -239,7 +282,7 @@ void TReminderThread::CheckReminderAt(const TReminderMoment& now)
 {
     if (!FTimerEnabled || FReminded || !ReminderDue(now, FMoment))
         return;
-    ShowReminderPopup(this);
+    RemindOf(this);
     SetReminded(true);
 }
 
@@ -273,6 +316,11 @@ int MillisecondsToNextReminderTick()
     return TReminderTicker::Instance().Remaining();
 }
 
+int ReminderWakeups()
+{
+    return TReminderTicker::Instance().Wakeups();
+}
+
 void StopTaskReminder(const QString& taskId)
 {
     int index = -1;
@@ -283,6 +331,7 @@ void StopTaskReminder(const QString& taskId)
     thread->StopTimer();
     ReminderThreadList->Delete(index);
     delete thread;
+    ReminderHandled(taskId);
 }
 
 TReminderThread* ListedReminder(const QString& taskId)

@@ -7,9 +7,9 @@
 
 #include <QObject>
 
-// One object per task with its reminder on. All objects share one clock tick at every whole
-// second of the clock; an object takes part in it from Start until it has reminded or is
-// stopped, so idle objects cost nothing. Every check runs on the main thread.
+// One object per task with its reminder on. All objects share one timer, which sleeps until
+// the earliest moment one of them is due; an object takes part from Start until it has
+// reminded or is stopped, so idle objects cost nothing. Every check runs on the main thread.
 class TReminderThread : public QObject
 {
     Q_OBJECT
@@ -46,6 +46,8 @@ public:
     void CheckReminderAt(const TReminderMoment& now);
     // Whether the reminder is due at `now` (no pop-up, no change).
     bool DueAt(const TReminderMoment& now) const;
+    // The moment it is due: the day of ReminderDate at the whole second of ReminderTime.
+    QDateTime DueMoment() const { return FDue; }
 
 protected:
     // The body: switches the clock checks on and ends.
@@ -53,6 +55,7 @@ protected:
 
 private:
     void UpdateArmed();
+    void UpdateDueMoment();
 
     TDateTime FReminderDate = 0;
     TDateTime FReminderTime = 0;
@@ -61,14 +64,16 @@ private:
     bool FSuspended = true;
     bool FTimerEnabled = false;
     TReminderMoment FMoment; // the texts of ReminderDate and ReminderTime, kept for the checks
+    QDateTime FDue;
 };
 
 // Task identifier to that task's reminder object; at most one entry per task.
 extern TStringObjectList<TReminderThread>* ReminderThreadList;
 
-// The shared clock tick. It runs at each whole second of the clock while at least one object
-// waits (a single precise timer re-armed to the next second boundary) and checks only the
-// waiting objects, comparing with the clock as it is at that moment.
+// The shared clock check. It runs at the earliest moment a waiting object is due (a single
+// precise timer, asleep for a minute at most, and at every whole second while an object is
+// overdue), at once when the clock is set or the machine resumes, and checks only the waiting
+// objects, comparing with the clock as it is at that moment.
 void TickReminders();
 // While paused (for instance while the alarm plays) no check runs; ticks that fall in the
 // pause are not repeated. Pauses nest.
@@ -79,3 +84,5 @@ bool ReminderChecksPaused();
 // (-1 when no tick is due).
 int WaitingReminderCount();
 int MillisecondsToNextReminderTick();
+// How often the timer has woken the program so far.
+int ReminderWakeups();

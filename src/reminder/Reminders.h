@@ -13,6 +13,15 @@ void StartAllReminders();
 void StopTaskReminder(const QString& taskId); // stops and releases the task's object, if any
 void ShowReminderPopup(TReminderThread* thread);
 
+// Reminds of a task whose moment has come: the pop-up, a desktop notification or both, as
+// "Remind with :" says; the pop-up alone where no notification service runs.
+void RemindOf(TReminderThread* thread);
+// The task's reminder was dealt with (in the pop-up, by stopping its object): its
+// notification, if any, is closed.
+void ReminderHandled(const QString& taskId);
+// Closes every notification still shown; at exit.
+void CloseReminderNotifications();
+
 // Desktop notes (reminder/MarkForm.cpp).
 void ShowDesktopNote(const TTaskInfo& task, qint32& top, qint32& left);
 void ShowDesktopNotes();

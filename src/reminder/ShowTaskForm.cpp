@@ -178,8 +178,18 @@ void TFrmShowTaskForm::ConfirmChoice()
 {
     // The object that showed the pop-up may have been stopped meanwhile (the task was saved
     // or deleted): the use case works from the task's current object or the stored task.
-    Tasks::Postpone(TaskID, RemindInDelaySeconds(CmbRemindIn->currentData().toString()));
+    const qint64 delay = RemindInDelaySeconds(CmbRemindIn->currentData().toString());
+    Tasks::Postpone(TaskID, delay);
+    ReminderHandled(TaskID);
     close();
+    // The delay picked last is the notification's snooze.
+    if (delay > 0) {
+        TReminderPreferences preferences = Tasks::ReminderPreferences();
+        if (preferences.SnoozeSeconds != delay) {
+            preferences.SnoozeSeconds = delay;
+            Tasks::SaveReminderPreferences(preferences);
+        }
+    }
 }
 
 void ShowReminderPopup(TReminderThread* thread)

@@ -1,10 +1,19 @@
 #include "tasks/TaskUseCases.h"
 
+#include "data/Clock.h"
+#include "data/Errors.h"
 #include "data/ICalendar.h"
+#include "data/Identifier.h"
+#include "data/QuickAddPhrase.h"
 #include "data/ReminderClock.h"
+#include "data/StoredFormats.h"
 #include "data/uXMLOperate.h"
 #include "tasks/TaskDesktop.h"
 #include "tasks/TaskEvents.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -22,6 +31,12 @@ void NoteAsStored(const QString& id)
     qint32 top = 0;
     qint32 left = 0;
     Desktop->ShowDesktopNote(stored, top, left);
+}
+
+QString ReminderPreferencesPath()
+{
+    const QDir folder = QFileInfo(XMLOperation->TaskFile()).absoluteDir();
+    return QDir(folder.filePath(StateFolderName)).filePath(ReminderPreferencesFileName);
 }
 
 } // namespace
@@ -153,7 +168,7 @@ void Postpone(const QString& id, qint64 delaySeconds)
         }
         if (known) {
             const TDateTime moment =
-                SnoozedMoment(from.Date, from.Time, delaySeconds, XMLOperation->Formats());
+                SnoozedMoment(from.Date, from.Time, delaySeconds, XMLOperation->Formats(), Clock::Now());
             TReminderInfo later;
             later.State = true;
             later.Date = moment;
@@ -180,6 +195,43 @@ void Postpone(const QString& id, qint64 delaySeconds)
     emit TaskEvents()->TasksChanged(id);
 }
 
+TTaskInfo QuickAdd(const QString& text, const QString& categoryName)
+{
+    const QDateTime now = Clock::Now();
+    const TQuickAddPhrase phrase = ParseQuickAdd(text, now, XMLOperation->Formats());
+    if (phrase.Name.isEmpty())
+        throw EConvertError(QCoreApplication::translate("Tasks", "There is nothing to add: the task has no name."));
+
+    Tcategorylist categories;
+    XMLOperation->GetCategoryList(categories);
+    QString categoryId;
+    for (const TCategoryInfo& category : std::as_const(categories))
+        if (categoryName.isEmpty() || category.CategoryName.compare(categoryName, Qt::CaseInsensitive) == 0) {
+            categoryId = category.ID;
+            break;
+        }
+    if (categoryId.isEmpty())
+        throw EConvertError(
+            QCoreApplication::translate("Tasks", "There is no category named '%1'.").arg(categoryName));
+
+    TTaskInfo task;
+    task.ID = MakeIdentifier(QStringLiteral("task"), now, [](const QString& id) { return XMLOperation->HasTask(id); });
+    task.TaskName = phrase.Name;
+    task.TaskCategoryID = categoryId;
+    task.TaskPriorityID = QStringLiteral("1");
+    if (phrase.Due.isValid())
+        task.TaskDueDate = DateToStr(DateToTDateTime(phrase.Due), XMLOperation->Formats());
+    if (phrase.Reminder.isValid()) {
+        task.Reminder.State = true;
+        task.Reminder.Date = DateToTDateTime(phrase.Reminder.date());
+        task.Reminder.Time = TimeToTDateTime(phrase.Reminder.time());
+    }
+    Save(task, true);
+    TTaskInfo stored;
+    XMLOperation->GetTask(task.ID, stored);
+    return stored;
+}
+
 void CloseNote(const TTaskInfo& note)
 {
     TTaskInfo closed = note;
@@ -197,6 +249,24 @@ void SaveSettings(const TSettingInfo& setting)
 void SaveDisplayFilter(const QString& filter)
 {
     XMLOperation->SaveDisplayFilter(filter);
+    emit TaskEvents()->SettingsChanged();
+}
+
+TReminderPreferences ReminderPreferences()
+{
+    return XMLOperation ? ReadReminderPreferences(ReminderPreferencesPath()) : TReminderPreferences();
+}
+
+void SaveReminderPreferences(const TReminderPreferences& preferences)
+{
+    const QString path = ReminderPreferencesPath();
+    QString error;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        error = QCoreApplication::translate("Tasks", "the folder cannot be made");
+    else
+        error = WriteReminderPreferences(path, preferences);
+    if (!error.isEmpty())
+        throw EFileError(QCoreApplication::translate("Tasks", "Cannot save '%1': %2").arg(path, error));
     emit TaskEvents()->SettingsChanged();
 }
 

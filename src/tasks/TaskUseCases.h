@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/BaseAppVar.h"
+#include "data/ReminderPreferences.h"
 
 #include <QString>
 
@@ -32,9 +33,16 @@ void DeleteCategory(const QString& id);
 void SaveCategory(const TCategoryInfo& category, bool adding);
 
 // The reminder pop-up's OK: a delay of 0 switches the reminder off; another moves it to its
-// moment plus the delay. Works from the task's running reminder object if it has one, else
-// from the stored task, so a pop-up whose object was stopped meanwhile still works.
+// moment plus the delay, or to now plus the delay when that sum has already passed. Works from
+// the task's running reminder object if it has one, else from the stored task, so a pop-up
+// whose object was stopped meanwhile still works.
 void Postpone(const QString& id, qint64 delaySeconds);
+
+// A task added from one line of text (the program's --add): a trailing phrase gives the due
+// date and the reminder (ParseQuickAdd), the rest is the name. It goes into the category named
+// `categoryName` (letter case aside), or the first category when the name is empty. Returns
+// the task as added; raises EConvertError when the name is empty or no category has that name.
+TTaskInfo QuickAdd(const QString& text, const QString& categoryName);
 
 // A note closed from its own menu: stored closed, at its last place.
 void CloseNote(const TTaskInfo& note);
@@ -42,5 +50,11 @@ void CloseNote(const TTaskInfo& note);
 // The settings dialog's Ok and the category selector.
 void SaveSettings(const TSettingInfo& setting);
 void SaveDisplayFilter(const QString& filter);
+
+// How reminders reach the user ("Remind with :" and the last snooze picked in the pop-up), in
+// the state folder beside the data files. Saving raises EFileError when the file cannot be
+// written, and announces SettingsChanged.
+TReminderPreferences ReminderPreferences();
+void SaveReminderPreferences(const TReminderPreferences& preferences);
 
 } // namespace Tasks

@@ -105,7 +105,8 @@ TFrmSettingForm::TFrmSettingForm(QWidget* owner) : TProgramDialog(owner)
 {
     setObjectName(QStringLiteral("FrmSettingForm"));
     setWindowTitle(tr("Setting"));
-    resize(322, 257);
+    // One row taller than the first settings: "Remind with :" goes below them.
+    resize(322, 283);
 
     ActOK = new QAction(tr("&Ok"), this);
     ActOK->setObjectName(QStringLiteral("ActOK"));
@@ -164,6 +165,19 @@ TFrmSettingForm::TFrmSettingForm(QWidget* owner) : TProgramDialog(owner)
         MakeLabel(GroupBox3, "LabMarkPosition", QString::number(DefaultAlphaBlendValue), {194, 53});
     LabMarkEnd = MakeLabel(GroupBox3, "LabMarkEnd", QString::number(MaxAlphaBlendValue), {277, 53});
 
+    CmbRemindWith = new QComboBox(this);
+    CmbRemindWith->setObjectName(QStringLiteral("CmbRemindWith"));
+    CmbRemindWith->setGeometry(86, 254, 97, 21);
+    CmbRemindWith->setEditable(false);
+    CmbRemindWith->addItem(tr("Pop-up"), static_cast<int>(TRemindWith::Popup));
+    CmbRemindWith->addItem(tr("Notification"), static_cast<int>(TRemindWith::Notification));
+    CmbRemindWith->addItem(tr("Both"), static_cast<int>(TRemindWith::Both));
+    CmbRemindWith->setCurrentIndex(0);
+    LabRemindWith = MakeLabel(this, "LabRemindWith", tr("Remind with :"), {14, 258});
+    LabRemindWith->setBuddy(CmbRemindWith);
+    // A font wider than the one the dialog was drawn for moves the box, not the label, along.
+    CmbRemindWith->move(qMax(86, LabRemindWith->x() + LabRemindWith->sizeHint().width() + 6), 254);
+
     QWidget* order[] = {ChkStartWithWindows,
                         ChkminimizeOnStart,
                         ChkAlwaysOnTop,
@@ -171,6 +185,7 @@ TFrmSettingForm::TFrmSettingForm(QWidget* owner) : TProgramDialog(owner)
                         ChkAlphablend,
                         TrackBar1,
                         CmbSoryBy,
+                        CmbRemindWith,
                         BitBtn1,
                         BitBtn2,
                         ChkMarkAlphablend,
@@ -219,11 +234,33 @@ TSettingInfo TFrmSettingForm::BuildSetting() const
     return setting;
 }
 
+void TFrmSettingForm::LoadReminderPreferences(const TReminderPreferences& preferences)
+{
+    FReminderPreferences = preferences;
+    const int index = CmbRemindWith->findData(static_cast<int>(preferences.RemindWith));
+    CmbRemindWith->setCurrentIndex(qMax(0, index));
+}
+
+TReminderPreferences TFrmSettingForm::BuildReminderPreferences() const
+{
+    TReminderPreferences preferences = FReminderPreferences;
+    preferences.RemindWith = static_cast<TRemindWith>(CmbRemindWith->currentData().toInt());
+    return preferences;
+}
+
 void TFrmSettingForm::ActOKExecute()
 {
     const TSettingInfo setting = BuildSetting();
     // The main window takes its new appearance when it hears of the change.
     Tasks::SaveSettings(setting);
+    const TReminderPreferences preferences = BuildReminderPreferences();
+    if (preferences.RemindWith != FReminderPreferences.RemindWith) {
+        // The snooze picked meanwhile in a pop-up stays as stored.
+        TReminderPreferences stored = Tasks::ReminderPreferences();
+        stored.RemindWith = preferences.RemindWith;
+        Tasks::SaveReminderPreferences(stored);
+        FReminderPreferences = stored;
+    }
     SetStartWithWindows(setting.StartWithWindows);
     ApplyMarkFormAlpha(setting);
     accept();
@@ -277,6 +314,7 @@ void OpenSettings()
     TSettingInfo setting;
     XMLOperation->GetSetting(setting);
     form->LoadSetting(setting);
+    form->LoadReminderPreferences(Tasks::ReminderPreferences());
     {
         TTopMostsNormalized normalized;
         form->exec();

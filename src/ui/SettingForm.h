@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/BaseAppVar.h"
+#include "data/ReminderPreferences.h"
 #include "ui/ProgramDialog.h"
 
 class QAction;
@@ -26,6 +27,9 @@ public:
     void LoadSetting(const TSettingInfo& setting);
     // The record the controls describe; a transparency value whose box is unchecked is not taken.
     TSettingInfo BuildSetting() const;
+    // "Remind with :" from the stored preferences, and the preferences the dialog describes.
+    void LoadReminderPreferences(const TReminderPreferences& preferences);
+    TReminderPreferences BuildReminderPreferences() const;
 
     QGroupBox* GroupBox1;
     QCheckBox* ChkStartWithWindows;
@@ -48,6 +52,9 @@ public:
     QLabel* LabMarkBegin;
     QLabel* LabMarkPosition;
     QLabel* LabMarkEnd;
+    // "Remind with :", below the rows of the first settings.
+    QLabel* LabRemindWith;
+    QComboBox* CmbRemindWith;
     QAction* ActOK;
     QAction* ActCancel;
 
@@ -62,4 +69,7 @@ public slots:
 protected:
     void FormShow() override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TReminderPreferences FReminderPreferences; // as stored when the dialog opened
 };

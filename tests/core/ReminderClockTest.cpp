@@ -54,8 +54,9 @@ class ReminderDueAt : public testing::TestWithParam<DueCase>
 {
 };
 
-// The reminder is 3 January 2026, 10:00:00.
-TEST_P(ReminderDueAt, ComparesDayAndTimeOfDaySeparately)
+// The reminder is 3 January 2026, 10:00:00. Its day and time of day count together: once the
+// moment has passed it is due, whatever the time of day of a later day.
+TEST_P(ReminderDueAt, ComparesTheWholeMoment)
 {
     const TReminderMoment reminder =
         ReminderMomentOf(At(2026, 1, 3, 10, 0), At(2026, 1, 3, 10, 0), QLatin1Char(':'));
@@ -67,9 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DueCase{"SameDayOneSecondBefore", Now(2026, 1, 3, 9, 59, 59, 999), false},
                     DueCase{"SameDayAtTheSecond", Now(2026, 1, 3, 10, 0, 0), true},
                     DueCase{"SameDayLater", Now(2026, 1, 3, 10, 30, 0), true},
-                    DueCase{"LaterDayBeforeTheTimeOfDay", Now(2026, 1, 5, 9, 0, 0), false},
+                    DueCase{"LaterDayBeforeTheTimeOfDay", Now(2026, 1, 5, 9, 0, 0), true},
+                    DueCase{"NextDayJustAfterMidnight", Now(2026, 1, 4, 0, 0, 0), true},
                     DueCase{"LaterDayAtTheTimeOfDay", Now(2026, 1, 5, 10, 0, 0), true},
-                    DueCase{"NextYearEarlyInTheDay", Now(2027, 1, 1, 0, 0, 1), false},
+                    DueCase{"NextYearEarlyInTheDay", Now(2027, 1, 1, 0, 0, 1), true},
+                    DueCase{"EarlierDayLaterTimeOfDay", Now(2026, 1, 2, 10, 0, 1), false},
                     DueCase{"EarlierDayAfterTheTimeOfDay", Now(2026, 1, 2, 23, 0, 0), false},
                     DueCase{"EarlierMonthLaterDayNumber", Now(2025, 12, 31, 11, 0, 0), false}),
     [](const testing::TestParamInfo<DueCase>& info) { return std::string(info.param.Name); });
@@ -99,16 +102,19 @@ struct SnoozeCase
     qint64 Delay;
     TFormatSettings Fmt;
     TDateTime Expected;
+    QDateTime Chosen = QDateTime(QDate(2026, 1, 1), QTime(0, 0)); // when the snooze is chosen
 };
 
 class Snooze : public testing::TestWithParam<SnoozeCase>
 {
 };
 
-TEST_P(Snooze, AddsTheDelayToTheDueMoment)
+// The delay is added to the due moment, or to the moment of the snooze (to the second) when
+// that sum is not after it, so an overdue reminder never comes back at once.
+TEST_P(Snooze, AddsTheDelayToTheDueMomentOrToNowWhenThatHasPassed)
 {
     const SnoozeCase& c = GetParam();
-    const TDateTime moment = SnoozedMoment(c.Date, c.Time, c.Delay, c.Fmt);
+    const TDateTime moment = SnoozedMoment(c.Date, c.Time, c.Delay, c.Fmt, c.Chosen);
     EXPECT_EQ(TDateTimeToDateTime(moment), TDateTimeToDateTime(c.Expected))
         << TDateTimeToDateTime(moment).toString(Qt::ISODate).toStdString();
 }
@@ -127,7 +133,20 @@ INSTANTIATE_TEST_SUITE_P(
                                Formats("M/d/yy", "h:mm:ss AP"), At(2026, 3, 1, 0, 0, 30)},
                     // The time of day goes through the long time format: without seconds they are lost.
                     SnoozeCase{"LongTimeWithoutSeconds", At(2026, 1, 3, 10, 0, 30), At(2026, 1, 3, 10, 0, 30),
-                               60, Formats("M/d/yyyy", "HH:mm"), At(2026, 1, 3, 10, 1, 0)}),
+                               60, Formats("M/d/yyyy", "HH:mm"), At(2026, 1, 3, 10, 1, 0)},
+                    // Due at 10:00, five minutes chosen at 10:02 and at 10:20.
+                    SnoozeCase{"ChosenWithinTheDelay", At(2026, 1, 3, 10, 0), At(2026, 1, 3, 10, 0), 300,
+                               Formats("M/d/yyyy", "h:mm:ss AP"), At(2026, 1, 3, 10, 5),
+                               Now(2026, 1, 3, 10, 2, 0)},
+                    SnoozeCase{"ChosenAfterTheDelayCountsFromNow", At(2026, 1, 3, 10, 0), At(2026, 1, 3, 10, 0),
+                               300, Formats("M/d/yyyy", "h:mm:ss AP"), At(2026, 1, 3, 10, 25, 7),
+                               Now(2026, 1, 3, 10, 20, 7, 640)},
+                    SnoozeCase{"SumExactlyNowCountsFromNow", At(2026, 1, 3, 10, 0), At(2026, 1, 3, 10, 0), 300,
+                               Formats("M/d/yyyy", "h:mm:ss AP"), At(2026, 1, 3, 10, 10),
+                               Now(2026, 1, 3, 10, 5, 0)},
+                    // Due yesterday at a later time of day than now.
+                    SnoozeCase{"DueYesterday", At(2026, 1, 2, 18, 0), At(2026, 1, 2, 18, 0), 600,
+                               Formats("dd.MM.yyyy", "HH:mm:ss"), At(2026, 1, 3, 9, 10), Now(2026, 1, 3, 9, 0, 0)}),
     [](const testing::TestParamInfo<SnoozeCase>& info) { return std::string(info.param.Name); });
 
 TEST(Snooze, UnreadableJoinedTextRaisesTheDateTimeError)
@@ -135,7 +154,7 @@ TEST(Snooze, UnreadableJoinedTextRaisesTheDateTimeError)
     // A short date format with month names is written but not read back.
     const TFormatSettings f = Formats("d MMM yyyy", "HH:mm:ss");
     try {
-        SnoozedMoment(At(2026, 1, 3, 9, 0), At(2026, 1, 3, 9, 0), 60, f);
+        SnoozedMoment(At(2026, 1, 3, 9, 0), At(2026, 1, 3, 9, 0), 60, f, Now(2026, 1, 1, 0, 0, 0));
         FAIL() << "no error raised";
     } catch (const EConvertError& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("is not a valid date and time")))

@@ -3,6 +3,7 @@
 // announces, and what a failed save leaves behind.
 #include "FullDisk.h"
 #include "StoreTestSupport.h"
+#include "data/Clock.h"
 #include "data/Errors.h"
 #include "data/uXMLOperate.h"
 #include "tasks/TaskDesktop.h"
@@ -227,6 +228,54 @@ TEST_F(UseCaseTest, PostponingWorksFromTheRunningObjectOrElseFromTheStoredTask)
     EXPECT_FALSE(Stored(kId).Reminder.State);
     EXPECT_FALSE(Desktop.Running.contains(kId));
     EXPECT_TRUE(Desktop.Notes.contains(kId)) << "the note stays";
+}
+
+// A snooze of a reminder that was overdue by more than the delay counts from now.
+TEST_F(UseCaseTest, PostponingAnOverdueReminderCountsFromNow)
+{
+    Tasks::Save(WithReminderAndNote(kId), true);
+    const QDateTime now(QDate(2027, 3, 2), QTime(8, 30, 15, 500));
+    Clock::SetSource([now] { return now; });
+    Tasks::Postpone(kId, 5 * 60);
+    Clock::SetSource({});
+    EXPECT_EQ(Moment(Stored(kId).Reminder), QDateTime(QDate(2027, 3, 2), QTime(8, 35, 15)));
+    EXPECT_EQ(Moment(Desktop.Running[kId]), QDateTime(QDate(2027, 3, 2), QTime(8, 35, 15)));
+}
+
+// A quick add goes the road of the editor's Ok: written, its reminder started, announced.
+TEST_F(UseCaseTest, QuickAddStoresTheNameTheDueDateAndTheReminder)
+{
+    const QDateTime now(QDate(2026, 12, 16), QTime(10, 0)); // a Wednesday
+    Clock::SetSource([now] { return now; });
+    const TTaskInfo added = Tasks::QuickAdd(QStringLiteral("Call the dentist friday 17:00"), QString());
+    Clock::SetSource({});
+    const TTaskInfo stored = Stored(added.ID);
+    EXPECT_EQ(stored.TaskName, QStringLiteral("Call the dentist"));
+    EXPECT_EQ(stored.TaskDueDate, QStringLiteral("12/18/2026"));
+    EXPECT_TRUE(stored.Reminder.State);
+    EXPECT_EQ(Moment(stored.Reminder), QDateTime(QDate(2026, 12, 18), QTime(17, 0)));
+    EXPECT_EQ(stored.TaskCategoryID, DefaultCategoryID);
+    EXPECT_EQ(stored.TaskState, QStringLiteral("false"));
+    EXPECT_EQ(Desktop.Calls, QStringList({"note " + added.ID + " off (not stored)", "start " + added.ID + " on (stored)"}));
+    EXPECT_EQ(Events, QStringList({"tasks " + added.ID}));
+}
+
+TEST_F(UseCaseTest, QuickAddFindsTheCategoryByNameOrRefuses)
+{
+    TCategoryInfo work;
+    work.ID = kWork;
+    work.CategoryName = QStringLiteral("Work");
+    work.CategoryIconID = 5;
+    Tasks::SaveCategory(work, true);
+    const TTaskInfo added = Tasks::QuickAdd(QStringLiteral("Read Tomorrow's paper"), QStringLiteral("work"));
+    EXPECT_EQ(Stored(added.ID).TaskCategoryID, kWork);
+    EXPECT_EQ(Stored(added.ID).TaskName, QStringLiteral("Read Tomorrow's paper"));
+    EXPECT_FALSE(Stored(added.ID).Reminder.State);
+
+    const QByteArray before = Folder.Read(kTaskFile);
+    EXPECT_THROW(Tasks::QuickAdd(QStringLiteral("Lost"), QStringLiteral("Nowhere")), EConvertError);
+    EXPECT_THROW(Tasks::QuickAdd(QStringLiteral("   "), QString()), EConvertError);
+    EXPECT_EQ(Folder.Read(kTaskFile), before);
 }
 
 TEST_F(UseCaseTest, PostponingATaskDeletedMeanwhileChangesNothing)

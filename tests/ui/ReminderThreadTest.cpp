@@ -1,20 +1,21 @@
 // The reminder objects: when they fire, how often, and which objects exist.
 #include "ReminderFixture.h"
 
+#include "platform/ClockWatch.h"
+
 #include <QLineEdit>
 
 using ReminderThreadTest = ReminderTest;
 
-TEST_F(ReminderThreadTest, PastDayFiresOnlyOnceItsTimeOfDayIsReached)
+// A reminder missed while the program was not running fires at the first tick after start,
+// although its time of day has not come round again.
+TEST_F(ReminderThreadTest, MissedReminderFiresAtTheFirstTickAfterStart)
 {
     AddTask(QStringLiteral("task1"), QStringLiteral("Call the bank"), Moment(1, 1, 10, 0));
     SetClock(1, 3, 9, 0);
     StartAllReminders();
-    TickReminders();
-    TickAt(1, 3, 9, 59, 59);
     EXPECT_TRUE(Popups().isEmpty());
-
-    TickAt(1, 3, 10, 0, 0);
+    TickAt(1, 3, 9, 0, 1);
     ASSERT_EQ(Popups().size(), 1);
     EXPECT_EQ(Popups().first()->EdtTaskName->text(), QStringLiteral("Call the bank"));
     EXPECT_TRUE(Listed(QStringLiteral("task1"))->Reminded());
@@ -213,4 +214,39 @@ TEST_F(ReminderThreadTest, CreatedSuspendedAndPropertiesIgnoreWritesOfTheSameVal
     EXPECT_TRUE(thread.Reminded());
     thread.CheckReminder();
     EXPECT_EQ(Popups().size(), 1);
+}
+
+// With nothing due soon the timer sleeps a minute at a time, and no longer than until the
+// earliest moment; an earlier reminder started meanwhile shortens the sleep.
+TEST_F(ReminderThreadTest, SleepsUntilTheEarliestMomentAndAtMostAMinute)
+{
+    for (int i = 0; i < 50; ++i)
+        AddTask(QStringLiteral("task%1").arg(i), QStringLiteral("far"), Moment(1, 4, 9, 0, i));
+    SetClock(1, 3, 9, 0, 0);
+    StartAllReminders();
+    EXPECT_GT(MillisecondsToNextReminderTick(), 59 * 1000);
+    EXPECT_LE(MillisecondsToNextReminderTick(), 60 * 1000);
+
+    StartTaskReminder(AddTask(QStringLiteral("soon"), QStringLiteral("soon"), Moment(1, 3, 9, 0, 3)));
+    EXPECT_GT(MillisecondsToNextReminderTick(), 2900);
+    EXPECT_LE(MillisecondsToNextReminderTick(), 3000);
+    TickAt(1, 3, 9, 0, 3);
+    ASSERT_EQ(Popups().size(), 1);
+    // Only the far ones wait again.
+    EXPECT_GT(MillisecondsToNextReminderTick(), 59 * 1000);
+}
+
+// A set clock or a resume is announced by the clock watcher; the check runs at once, not
+// when the timer next wakes.
+TEST_F(ReminderThreadTest, AClockJumpChecksAtOnce)
+{
+    AddTask(QStringLiteral("task1"), QStringLiteral("Tomorrow morning"), Moment(1, 4, 8, 0));
+    SetClock(1, 3, 9, 0);
+    StartAllReminders();
+    EXPECT_GT(MillisecondsToNextReminderTick(), 59 * 1000);
+    SetClock(1, 4, 8, 0, 1);
+    EXPECT_TRUE(Popups().isEmpty());
+    Platform::TClockWatch::Instance().Announce();
+    ASSERT_EQ(Popups().size(), 1);
+    EXPECT_EQ(Popups().first()->EdtTaskName->text(), QStringLiteral("Tomorrow morning"));
 }

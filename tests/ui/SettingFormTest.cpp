@@ -125,7 +125,8 @@ TEST_F(SettingFormTest, ControlsStandAtTheirPlacesWithTheirCaptions)
 {
     RunDialog([](TFrmSettingForm* form) {
         EXPECT_EQ(form->windowTitle(), QStringLiteral("Setting"));
-        EXPECT_EQ(form->size(), QSize(322, 257));
+        // One row taller than the first settings, for "Remind with :" below them.
+        EXPECT_EQ(form->size(), QSize(322, 283));
         EXPECT_FALSE(form->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint))
             << "the border is sizeable";
         struct Place
@@ -179,6 +180,18 @@ TEST_F(SettingFormTest, ControlsStandAtTheirPlacesWithTheirCaptions)
         EXPECT_EQ(items, (QStringList{"Default", "Priority", "Task Name", "Category", "Due Date"}));
         EXPECT_EQ(form->Label1->text(), QStringLiteral("Sort by :"));
         EXPECT_EQ(form->Label1->pos(), QPoint(14, 230));
+        EXPECT_EQ(form->LabRemindWith->text(), QStringLiteral("Remind with :"));
+        EXPECT_EQ(form->LabRemindWith->pos(), QPoint(14, 258));
+        EXPECT_EQ(form->LabRemindWith->buddy(), form->CmbRemindWith);
+        EXPECT_EQ(form->CmbRemindWith->y(), 254);
+        EXPECT_GT(form->CmbRemindWith->x(), form->LabRemindWith->x() + form->LabRemindWith->sizeHint().width());
+        EXPECT_LE(form->CmbRemindWith->geometry().bottom(), form->height());
+        EXPECT_FALSE(form->CmbRemindWith->isEditable());
+        QStringList ways;
+        for (int i = 0; i < form->CmbRemindWith->count(); ++i)
+            ways << form->CmbRemindWith->itemText(i);
+        EXPECT_EQ(ways, (QStringList{"Pop-up", "Notification", "Both"}));
+        EXPECT_EQ(form->CmbRemindWith->currentText(), QStringLiteral("Pop-up"));
 
         struct LabelPlace
         {
@@ -227,13 +240,13 @@ TEST_F(SettingFormTest, TabMovesThroughTheControlsInTheirOrder)
         QApplication::setActiveWindow(form);
         form->ChkStartWithWindows->setFocus(Qt::TabFocusReason);
         QStringList seen{QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()};
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 11; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             seen << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
         }
         EXPECT_EQ(seen, (QStringList{"ChkStartWithWindows", "ChkminimizeOnStart", "ChkDoneTaskPutInBottom",
-                                     "ChkAlphablend", "TrackBar1", "CmbSoryBy", "BitBtn1", "BitBtn2",
-                                     "ChkMarkAlphablend", "TrackBarMark", "ChkStartWithWindows"}));
+                                     "ChkAlphablend", "TrackBar1", "CmbSoryBy", "CmbRemindWith", "BitBtn1",
+                                     "BitBtn2", "ChkMarkAlphablend", "TrackBarMark", "ChkStartWithWindows"}));
     });
 }
 
@@ -400,6 +413,50 @@ TEST_F(SettingFormTest, SortColumnOpensOnItsItemAndStoresTheItemInLowerCase)
             Click(form->BitBtn1);
         });
         EXPECT_EQ(Stored().SortByColumn, c.shown.toLower());
+    }
+}
+
+// "Remind with :" lives in a file of its own in the state folder; the settings file does not
+// change for it, and Cancel writes nothing.
+TEST_F(SettingFormTest, RemindWithOpensOnTheStoredWayAndOkStoresItInItsOwnFile)
+{
+    const QString file = FData.File(QStringLiteral("state/reminders.xml"));
+    RunDialog([](TFrmSettingForm* form) {
+        EXPECT_EQ(form->CmbRemindWith->currentText(), QStringLiteral("Pop-up"));
+        form->CmbRemindWith->setFocus();
+        QTest::keyClick(form->CmbRemindWith, Qt::Key_Down);
+        QTest::keyClick(form->CmbRemindWith, Qt::Key_Down);
+        EXPECT_EQ(form->CmbRemindWith->currentText(), QStringLiteral("Both"));
+        Click(form->BitBtn2);
+    });
+    EXPECT_FALSE(QFileInfo::exists(file)) << "Cancel writes nothing";
+
+    const struct
+    {
+        int downs;
+        const char* shown;
+        TRemindWith stored;
+    } cases[] = {{1, "Notification", TRemindWith::Notification},
+                 {1, "Both", TRemindWith::Both},
+                 {-2, "Pop-up", TRemindWith::Popup}};
+    const char* before = "Pop-up";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        RunDialog([&](TFrmSettingForm* form) {
+            EXPECT_EQ(form->CmbRemindWith->currentText(), QString::fromLatin1(before));
+            form->CmbRemindWith->setFocus();
+            for (int i = 0; i < qAbs(c.downs); ++i)
+                QTest::keyClick(form->CmbRemindWith, c.downs > 0 ? Qt::Key_Down : Qt::Key_Up);
+            EXPECT_EQ(form->CmbRemindWith->currentText(), QString::fromLatin1(c.shown));
+            if (c.stored == TRemindWith::Both) {
+                const QString shot = QDir::temp().filePath(QStringLiteral("taskwick-setting-remind-with.png"));
+                form->grab().save(shot);
+            }
+            Click(form->BitBtn1);
+        });
+        EXPECT_EQ(ReadReminderPreferences(file).RemindWith, c.stored);
+        EXPECT_FALSE(SettingFile().toLower().contains("remind")) << "nothing new in the settings file";
+        before = c.shown;
     }
 }
 

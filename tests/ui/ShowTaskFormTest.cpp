@@ -179,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ShowTaskFormSnooze,
     testing::Values(
         SnoozeCase{"FiveMinutesAt1002", Moment(1, 3, 10, 0), "5 minutes", 10, 2, "1/3/2026", "10:05:00 AM"},
-        SnoozeCase{"FiveMinutesAt1020", Moment(1, 3, 10, 0), "5 minutes", 10, 20, "1/3/2026", "10:05:00 AM"},
+        // Overdue by more than the delay: five minutes from the moment of the snooze.
+        SnoozeCase{"FiveMinutesAt1020", Moment(1, 3, 10, 0), "5 minutes", 10, 20, "1/3/2026", "10:25:00 AM"},
         SnoozeCase{"ThirtyMinutesOverMidnight", Moment(1, 3, 23, 45), "30 minutes", 23, 46, "1/4/2026",
                    "12:15:00 AM"},
         SnoozeCase{"EightHoursFromEightPm", Moment(1, 3, 20, 0), "8 hours", 20, 1, "1/4/2026", "4:00:00 AM"},
@@ -201,7 +202,9 @@ TEST_F(ShowTaskFormTest, FiveMinutesConfirmedAt1002FiresAgainAt1005)
     EXPECT_EQ(Popups().size(), 1);
 }
 
-TEST_F(ShowTaskFormTest, FiveMinutesConfirmedAt1020FiresAtTheNextTick)
+// Confirmed later than the delay after the due moment, the snooze counts from now: the
+// reminder does not come back at once.
+TEST_F(ShowTaskFormTest, FiveMinutesConfirmedAt1020FiresAt1025)
 {
     AddTask(QStringLiteral("task1"), QStringLiteral("a"), Moment(1, 3, 10, 0));
     TFrmShowTaskForm* popup = FireAt(1, 3, 10, 0);
@@ -210,6 +213,31 @@ TEST_F(ShowTaskFormTest, FiveMinutesConfirmedAt1020FiresAtTheNextTick)
     Confirm(popup, QStringLiteral("5 minutes"));
     EXPECT_TRUE(Popups().isEmpty());
     TickAt(1, 3, 10, 20, 1);
+    TickAt(1, 3, 10, 24, 59);
+    EXPECT_TRUE(Popups().isEmpty());
+    TickAt(1, 3, 10, 25, 0);
+    EXPECT_EQ(Popups().size(), 1);
+}
+
+// A reminder due yesterday at a later time of day than now fires at the first tick after
+// start, and its snooze counts from now.
+TEST_F(ShowTaskFormTest, DueYesterdayLaterInTheDayFiresAtStartAndItsSnoozeCountsFromNow)
+{
+    AddTask(QStringLiteral("task1"), QStringLiteral("Missed"), Moment(1, 2, 18, 0));
+    SetClock(1, 3, 9, 0, 0, 400);
+    StartAllReminders();
+    TickAt(1, 3, 9, 0, 1);
+    TFrmShowTaskForm* popup = OnlyPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->EdtTaskName->text(), QStringLiteral("Missed"));
+    SetClock(1, 3, 9, 0, 30);
+    Confirm(popup, QStringLiteral("10 minutes"));
+    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskreminderdate")), QStringLiteral("1/3/2026"));
+    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskremindertime")), QStringLiteral("9:10:30 AM"));
+    TickAt(1, 3, 9, 0, 31);
+    TickAt(1, 3, 9, 10, 29);
+    EXPECT_TRUE(Popups().isEmpty());
+    TickAt(1, 3, 9, 10, 30);
     EXPECT_EQ(Popups().size(), 1);
 }
 

@@ -1,0 +1,178 @@
+#include "app/CommandLine.h"
+
+#include "app/SingleInstance.h"
+#include "data/BaseVar.h"
+#include "data/Errors.h"
+#include "data/FormatSettings.h"
+#include "data/SaveFile.h"
+#include "data/StoredFormats.h"
+#include "data/uXMLOperate.h"
+#include "platform/Folders.h"
+#include "tasks/TaskUseCases.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+const char* const kOwnOptions[] = {"--add", "--category", "--help", "-h", "-?", "--help-all", "--version", "-v"};
+
+void Print(FILE* stream, const QString& text)
+{
+    const QByteArray bytes = (text.endsWith(u'\n') ? text : text + u'\n').toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
+    std::fflush(stream);
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+// The message of a task added: its name, its due date and its reminder.
+QString AddedMessage(const TTaskInfo& task, const TFormatSettings& formats)
+{
+    QString message = Tr("Added \"%1\"").arg(task.TaskName);
+    if (!task.TaskDueDate.isEmpty() && task.TaskDueDate != QLatin1String("none"))
+        message += Tr(", due %1").arg(task.TaskDueDate);
+    if (task.Reminder.State)
+        message += Tr(", reminder %1 %2")
+                       .arg(DateToStr(task.Reminder.Date, formats), TimeToStr(task.Reminder.Time, formats));
+    return message + u'.';
+}
+
+// The program that runs the data folder did not take the request, or answered: the answer.
+int HandOverOrAdd(const TCommandLine& line)
+{
+    const QString folder = DataFolder();
+    if (BuiltDataPlace() == TDataPlace::UserDataFolder)
+        MakeDataFolder(folder);
+    TSingleInstance instance(folder);
+    // Alone, this process adds the task and ends: it answers no one meanwhile.
+    switch (instance.Acquire(TLocalRequest::AddRequest(line.Text, line.Category), false)) {
+    case TSingleInstance::TResult::HandedOver: {
+        const TLocalAnswer answer = instance.Answer();
+        Print(answer.Ok ? stdout : stderr, answer.Message);
+        return answer.Ok ? StatusDone : StatusRefused;
+    }
+    case TSingleInstance::TResult::NoAnswer:
+        Print(stderr, Tr("Taskwick is already running with the data folder '%1' and does not answer.").arg(folder));
+        return StatusNoAnswer;
+    case TSingleInstance::TResult::First:
+        break;
+    }
+    const TLocalAnswer answer = AddTask(folder, line.Text, line.Category);
+    Print(answer.Ok ? stdout : stderr, answer.Message);
+    return answer.Ok ? StatusDone : StatusRefused;
+}
+
+} // namespace
+
+TLocalAnswer AddTask(const QString& folder, const QString& text, const QString& category)
+{
+    RemoveInterruptedSaves(folder, {TaskFileName, CategoryFileName, SettingFileName,
+                                    TSingleInstance::AddressFileName()});
+    RemoveInterruptedSaves(QDir(folder).filePath(StateFolderName), {StoredFormatsFileName});
+    try {
+        XMLOperation = new TXMLOperation(folder, TFormatSettings::System());
+        const TTaskInfo task = Tasks::QuickAdd(text, category);
+        const TLocalAnswer answer{true, AddedMessage(task, XMLOperation->Formats())};
+        delete XMLOperation;
+        XMLOperation = nullptr;
+        return answer;
+    } catch (const ETaskwickError& e) {
+        delete XMLOperation;
+        XMLOperation = nullptr;
+        return {false, e.Message()};
+    }
+}
+
+TLocalAnswer QuickAddHere(const QString& text, const QString& category)
+{
+    try {
+        const TTaskInfo task = Tasks::QuickAdd(text, category);
+        return {true, AddedMessage(task, XMLOperation->Formats())};
+    } catch (const ETaskwickError& e) {
+        return {false, e.Message()};
+    }
+}
+
+bool WantsCommandLineAction(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        for (const char* option : kOwnOptions)
+            if (arguments[i] == QLatin1String(option) ||
+                arguments[i].startsWith(QLatin1String(option) + QLatin1Char('=')))
+                return true;
+    return false;
+}
+
+TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(Tr("A to-do list with reminders and desktop notes."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption add(QStringLiteral("add"),
+                                 Tr("Adds a task to the running program, or to the data folder when none runs. "
+                                    "A trailing day (today, tomorrow, friday, in 3 days, 2026-12-18, the short "
+                                    "date) sets the due date and a time (9am, 17:30, noon) the reminder."),
+                                 Tr("TEXT"));
+    const QCommandLineOption category(QStringLiteral("category"), Tr("The category of the task added."),
+                                      Tr("NAME"));
+    parser.addOption(add);
+    parser.addOption(category);
+    parser.addPositionalArgument(QStringLiteral("words"), Tr("More words of the text to add."), Tr("[WORDS...]"));
+    if (helpText)
+        *helpText = parser.helpText();
+
+    TCommandLine line;
+    if (!parser.parse(arguments)) {
+        line.Error = parser.errorText();
+        return line;
+    }
+    line.Help = parser.isSet(help) || arguments.contains(QStringLiteral("--help-all"));
+    line.Version = parser.isSet(version);
+    line.Add = parser.isSet(add);
+    if (line.Add) {
+        QStringList words = parser.values(add);
+        if (words.size() > 1) {
+            line.Error = Tr("--add is given more than once.");
+            return line;
+        }
+        words += parser.positionalArguments();
+        line.Text = words.join(u' ');
+        if (parser.isSet(category))
+            line.Category = parser.value(category);
+    } else if (!line.Help && !line.Version) {
+        if (parser.isSet(category))
+            line.Error = Tr("--category goes with --add.");
+        else if (!parser.positionalArguments().isEmpty())
+            line.Error = Tr("Unknown argument '%1'.").arg(parser.positionalArguments().first());
+    }
+    return line;
+}
+
+int RunCommandLine(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("taskwick"));
+    QString helpText;
+    const TCommandLine line = ParseCommandLine(QCoreApplication::arguments(), &helpText);
+    if (!line.Error.isEmpty()) {
+        Print(stderr, line.Error + u'\n' + Tr("Try 'taskwick --help'."));
+        return StatusUsage;
+    }
+    if (line.Help) {
+        Print(stdout, helpText);
+        return StatusDone;
+    }
+    if (line.Version) {
+        const QString version = GetFileVersionText(QCoreApplication::applicationFilePath());
+        Print(stdout, QStringLiteral("taskwick %1").arg(version.isEmpty() ? Tr("(version unknown)") : version));
+        return StatusDone;
+    }
+    return HandOverOrAdd(line);
+}

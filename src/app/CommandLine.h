@@ -1,0 +1,42 @@
+// The program's command line: --add TEXT [--category NAME] hands a task to the running program
+// for the data folder, or adds it when none runs; --help and --version.
+#pragma once
+
+#include "app/SingleInstance.h"
+
+#include <QString>
+#include <QStringList>
+
+struct TCommandLine
+{
+    bool Help = false;
+    bool Version = false;
+    bool Add = false;
+    QString Text;     // --add's value and any further words, joined by blanks
+    QString Category; // null: not given
+    QString Error;    // not empty: the command line cannot be used
+};
+
+// Whether the arguments ask for one of the command-line actions, and not for the windows. The
+// windows take the toolkit's own arguments; these are read only when one of ours is there.
+bool WantsCommandLineAction(const QStringList& arguments);
+// Reads the arguments (the program's name first) with QCommandLineParser.
+TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText = nullptr);
+
+// Exit statuses of the command-line actions.
+enum TCommandLineStatus
+{
+    StatusDone = 0,
+    StatusRefused = 1,   // the task was not added; the message says why
+    StatusUsage = 2,     // the command line cannot be used
+    StatusNoAnswer = 3,  // a running program holds the data folder and does not answer
+};
+
+// A quick add in the running program (the store open, the windows and reminders up): the
+// answer for the socket.
+TLocalAnswer QuickAddHere(const QString& text, const QString& category);
+// A quick add by a process that holds the data folder and opens the store only for it.
+TLocalAnswer AddTask(const QString& folder, const QString& text, const QString& category);
+
+// Runs the action of a command line that WantsCommandLineAction; returns the exit status.
+int RunCommandLine(int argc, char** argv);

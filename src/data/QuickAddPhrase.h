@@ -1,0 +1,29 @@
+// The text of a quick add read as a task: a trailing phrase gives the due date and a time gives
+// the reminder; everything before it is the name, word for word.
+#pragma once
+
+#include "data/FormatSettings.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+struct TQuickAddPhrase
+{
+    QString Name;       // the text before the phrase, exactly as typed (outer blanks dropped)
+    QDate Due;          // invalid: no due date
+    QDateTime Reminder; // invalid: no reminder
+};
+
+// Reads `text` at the moment `now`. At its end, in either order and each at most once:
+// - a day: "today", "tomorrow", a weekday's name or its short form (the nearest such day from
+//   today on, today included), "in N days" or "in N weeks", an ISO date (2026-12-18), or a date
+//   in the short date format of `formats`; "on" before it belongs to the phrase;
+// - a time: "9am", "9 pm", "9:30am", "17:30", "noon", "midnight"; "at" before it belongs to the
+//   phrase.
+// Words are matched in any letter case and only as whole words ("Tomorrow's" is a word of the
+// name). A time sets the reminder on the day given, or without a day at its next occurrence
+// after `now`; a day alone sets no reminder. The phrase never takes the first word: the name
+// keeps at least one.
+TQuickAddPhrase ParseQuickAdd(const QString& text, const QDateTime& now, const TFormatSettings& formats);

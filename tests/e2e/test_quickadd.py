@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Quick add from the command line: `taskwick --add TEXT` hands the text to the running program
+for the data folder, or adds the task itself when none runs; --help and --version; requests on
+the local socket that are too large, malformed or of an unknown version are refused and the
+program runs on.
+"""
+
+import datetime
+import re
+import socket
+import sys
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+import harness  # noqa: E402
+from harness import MAIN_WINDOW_TITLE, E2ETestCase, wait_until  # noqa: E402
+from test_reminders import US, stored  # noqa: E402
+
+TEXT = "Call the dentist friday 17:00"
+# The main window's grid: the band of the first row over the task name column.
+FIRST_ROW_NAME = (70, 68, 300, 16)
+
+
+def next_friday():
+    today = datetime.date.today()
+    return today + datetime.timedelta(days=(4 - today.weekday()) % 7)
+
+
+def us_date(day):
+    return "%d/%d/%d" % (day.month, day.day, day.year)
+
+
+def task_ids(program):
+    return re.findall(rb"<(task\d{17})>", program.read("task.qrn"))
+
+
+def ask(program, request, read_limit=4096):
+    """Sends `request` to the running program's socket; returns what it answers (b"" for nothing)."""
+    path = program.read(".taskwick.address").split(b"\n")[0].decode()
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
+        s.settimeout(5)
+        s.connect(path)
+        try:
+            s.sendall(request)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+        answer = b""
+        try:
+            while not answer.endswith(b"\n"):
+                chunk = s.recv(read_limit)
+                if not chunk:
+                    break
+                answer += chunk
+        except (ConnectionResetError, socket.timeout):
+            pass
+        return answer
+
+
+class QuickAddTest(E2ETestCase):
+    def run_add(self, program, *args):
+        """A further start of the program from the same folder; returns (status, output)."""
+        other = self.new_program(same_folder_as=program)
+        other.start(*args)
+        return other.wait_exit(), other.log()
+
+    def assert_added(self, program):
+        ids = task_ids(program)
+        self.assertEqual(len(ids), 1, program.read("task.qrn"))
+        task = ids[0].decode()
+        friday = next_friday()
+        self.assertEqual(stored(program, task, "taskname"), "Call the dentist")
+        self.assertEqual(stored(program, task, "taskduedate"), us_date(friday))
+        self.assertEqual(stored(program, task, "taskreminderstate"), "true")
+        self.assertEqual(stored(program, task, "taskreminderdate"), us_date(friday))
+        self.assertEqual(stored(program, task, "taskremindertime"), "5:00:00 PM")
+
+    def test_hands_the_task_to_the_program_hidden_in_the_tray(self):
+        program = self.new_program(env=US)
+        program.write("task.qrn", b"<tasklist>\r\n</tasklist>\r\n")
+        program.start()
+        main = program.wait_window(MAIN_WINDOW_TITLE)
+        main.close()
+        main.wait_visible(False)
+
+        status, output = self.run_add(program, "--add", TEXT)
+        self.assertEqual(status, 0, output)
+        self.assertIn('Added "Call the dentist"', output)
+        self.assert_added(program)
+        self.assertFalse(main.is_visible(), "the quick add leaves the window hidden")
+
+        # The grid already shows it when the window comes back.
+        status, _ = self.run_add(program)
+        self.assertEqual(status, 0)
+        main.wait_visible(True)
+        time.sleep(0.3)
+        row = main.screenshot("grid-after-quick-add", frame=False).crop(*FIRST_ROW_NAME)
+        self.assertGreater(row.dark_pixels(), 40, "no task in the grid's first row")
+
+        status, output = self.run_add(program, "--add", "Lost", "--category", "Nowhere")
+        self.assertEqual(status, 1, output)
+        self.assertIn("There is no category named 'Nowhere'.", output)
+        self.assertEqual(len(task_ids(program)), 1)
+        self.assertTrue(program.is_running())
+        program.kill()
+
+    def test_adds_the_task_itself_when_no_program_runs(self):
+        program = self.new_program(env=US)
+        program.write("task.qrn", b"<tasklist>\r\n</tasklist>\r\n")
+        status, output = self.run_add(program, "--add", TEXT)
+        self.assertEqual(status, 0, output)
+        self.assert_added(program)
+        self.assertFalse(program.path(".taskwick.lock").exists(), "the lock stays behind")
+        # The folder is free for the program afterwards.
+        program.start()
+        program.wait_window(MAIN_WINDOW_TITLE)
+        program.kill()
+
+    def test_help_and_version(self):
+        program = self.new_program(env=US)
+        status, output = self.run_add(program, "--help")
+        self.assertEqual(status, 0)
+        self.assertIn("--add <TEXT>", output)
+        self.assertIn("--category <NAME>", output)
+        status, output = self.run_add(program, "--version")
+        self.assertEqual((status, output.strip()), (0, "taskwick 1.0.0"))
+        status, output = self.run_add(program, "--category", "Work")
+        self.assertEqual(status, 2, output)
+        self.assertFalse(program.path("task.qrn").exists(), "nothing is written for a wrong command line")
+
+    def test_refused_requests_leave_the_program_running(self):
+        program = self.new_program(env=US)
+        program.write("task.qrn", b"<tasklist>\r\n</tasklist>\r\n")
+        program.start()
+        program.wait_window(MAIN_WINDOW_TITLE)
+
+        huge = b"taskwick 1\nadd\ntext " + b"x" * (10 * 1024 * 1024) + b"\nend\n"
+        self.assertTrue(ask(program, huge).startswith(b"error request too large"))
+        self.assertTrue(ask(program, b"taskwick 1\nfrobnicate\nend\n").startswith(b"error unknown request"))
+        self.assertTrue(ask(program, b"taskwick 7\nadd\ntext a\nend\n").startswith(b"error unsupported protocol"))
+        self.assertTrue(ask(program, b"taskwick 1\nadd\ntext %ff%fe\nend\n").startswith(b"error malformed"))
+        self.assertEqual(ask(program, b"\x00" * 70000), b"", "bytes of no protocol get no answer")
+        self.assertEqual(task_ids(program), [])
+        self.assertTrue(program.is_running())
+
+        # The bare show request of the first protocol still works, and so does a quick add.
+        self.assertEqual(ask(program, b"show\n"), b"ok\n")
+        status, output = self.run_add(program, "--add", "After the storm")
+        self.assertEqual(status, 0, output)
+        self.assertEqual(len(task_ids(program)), 1)
+        program.kill()
+
+
+if __name__ == "__main__":
+    harness.main()
