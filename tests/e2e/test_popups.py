@@ -113,7 +113,7 @@ class PopupTestCase(E2ETestCase):
             env=self.desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True))
         self.addCleanup(lambda: (proc.poll() is None and proc.kill(), proc.wait()))
         found = []
-        self.assertTrue(wait_until(lambda: found.extend(self.desktop.search("--pid", str(proc.pid))) or found),
+        self.assertTrue(wait_until(lambda: found.extend(self.desktop.search("--classname", "^other$")) or found),
                         "the other program's window did not come")
         return found[0]
 
