@@ -72,8 +72,11 @@ void MakePopupWindow(QWidget* window)
 {
     // No parent: the pop-up shows also while the main window is hidden in the tray.
     window->setParent(nullptr);
+    // It can be minimized: the window manager honours a minimize request only for a window
+    // that says it may be minimized.
     window->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint);
     KeepOffTaskBar(window);
 }
 

@@ -27,6 +27,9 @@ TStringObjectList<TFrmMarkInfoForm>* MarkFormList = nullptr;
 namespace {
 
 constexpr int NoteWidth = 253;
+// Where the page curl of the note picture begins (its left edge), and the gap kept before it.
+constexpr int NoteCurlLeft = 225;
+constexpr int NoteCurlMargin = 2;
 constexpr int NoteHeight = 175;
 const QColor NoteColor(255, 255, 139);
 
@@ -204,7 +207,28 @@ void TFrmMarkInfoForm::ShowTexts(const TTaskInfo& task)
     } else {
         labReminderDate->setText(tr("none"));
     }
-    labReminderDate->adjustSize();
+    FitBeforeCurl(labReminderDate);
+}
+
+void TFrmMarkInfoForm::FitBeforeCurl(QLabel* label)
+{
+    // The picture's page curl takes the bottom-right corner from NoteCurlLeft on: a text that
+    // would run into it (a 12-hour time, a wide font) is drawn narrower, never cut off.
+    label->setFont(font());
+    label->adjustSize();
+    const int room = NoteCurlLeft - NoteCurlMargin - label->x();
+    for (int stretch = 95; label->width() > room && stretch >= 60; stretch -= 5) {
+        QFont narrower = font();
+        narrower.setStretch(stretch);
+        label->setFont(narrower);
+        label->adjustSize();
+    }
+    for (qreal size = font().pointSizeF() - 0.5; label->width() > room && size >= 5; size -= 0.5) {
+        QFont smaller = label->font();
+        smaller.setPointSizeF(size);
+        label->setFont(smaller);
+        label->adjustSize();
+    }
 }
 
 bool TFrmMarkInfoForm::eventFilter(QObject* watched, QEvent* event)

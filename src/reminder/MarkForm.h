@@ -64,6 +64,7 @@ private:
     void FormCreate();
     void FormMouseDown(QMouseEvent* event);
     void DragTo(const QPoint& globalPos);
+    void FitBeforeCurl(QLabel* label);
 
     bool FDragging = false; // a drag the window moves itself, where the window manager does not
     QPoint FDragStartGlobal;

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +26,7 @@ namespace {
 
 // The program's window that was active before the current one, to tell a move from another
 // window of the program (the alarm sounds again) from a return from another program (it
-// does not).
+// does not): while another program is active, no window of this one is, and that is noted too.
 class TActiveWindowTracker : public QObject
 {
 public:
@@ -34,15 +35,20 @@ public:
         static TActiveWindowTracker* tracker = new TActiveWindowTracker();
         return *tracker;
     }
-    // The program window active before `window` became active.
+    // The program window active before `window` became active; null when it was another
+    // program's.
     QWindow* ActiveBefore(QWindow* window) const { return FCurrent == window ? FPrevious : FCurrent; }
     void Note(QWindow* window)
     {
-        if (!window || window == FCurrent)
+        if (window == FCurrent)
             return;
         FPrevious = FCurrent;
         FCurrent = window;
     }
+    // A pop-up was shown. While pop-ups come up, the window manager hands the focus between
+    // them and the window the user was in; those activations are no moves of the user's.
+    void NoteShow() { FLastShow.start(); }
+    bool ShowSettling() const { return FLastShow.isValid() && FLastShow.elapsed() < kShowSettleMs; }
 
 private:
     TActiveWindowTracker()
@@ -50,8 +56,10 @@ private:
         FCurrent = QGuiApplication::focusWindow();
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) { Note(w); });
     }
+    static constexpr qint64 kShowSettleMs = 1000;
     QPointer<QWindow> FCurrent;
     QPointer<QWindow> FPrevious;
+    QElapsedTimer FLastShow;
 };
 
 } // namespace
@@ -156,6 +164,7 @@ void TFrmShowTaskForm::FormShow()
     // manager hands the pop-up the focus.
     FShowActivationPending = true;
     TActiveWindowTracker::Instance().Note(windowHandle());
+    TActiveWindowTracker::Instance().NoteShow();
     TAlarm::Instance().Play();
 }
 
@@ -164,7 +173,7 @@ void TFrmShowTaskForm::FormActivate()
     QWindow* self = windowHandle();
     QWindow* before = TActiveWindowTracker::Instance().ActiveBefore(self);
     const bool fromShow = std::exchange(FShowActivationPending, false);
-    if (fromShow || before == self || !before)
+    if (fromShow || before == self || !before || TActiveWindowTracker::Instance().ShowSettling())
         return;
     TAlarm::Instance().Play();
 }

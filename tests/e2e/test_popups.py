@@ -141,6 +141,8 @@ class AlarmOnReturnTest(PopupTestCase):
         self.assertEqual(counter.settle(), 2)
         popup.activate()
         self.assertEqual(counter.settle(), 2, "no alarm on a return from another program")
+        # Only now: ImageMagick's screen grab rings the bell itself.
+        popup.screenshot("pop-up-after-the-return")
         program.kill()
 
 
@@ -168,8 +170,9 @@ class TwoPopupsTest(PopupTestCase):
         self.assertTrue(wait_until(lambda: len(program.windows(visible=True, managed=True)) >= 3, timeout=20),
                         program.windows())
         self.require_bell(counter)
-        self.desktop.screenshot("two-pop-ups")
         self.assertEqual(counter.settle(3.0), 2, "one alarm for each of the two pop-ups")
+        # Only now: ImageMagick's screen grab rings the bell itself.
+        self.desktop.screenshot("two-pop-ups")
         program.kill()
 
 

@@ -107,6 +107,14 @@ TEST_F(ShowTaskFormTest, AlarmOnShowAndAgainWhenComingBackFromAnotherWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(popup));
     EXPECT_EQ(Alarms, 1); // shown: once, also when the window manager activates it
 
+    // While pop-ups come up the window manager hands the focus about: no move of the user's.
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    popup->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(popup));
+    EXPECT_EQ(Alarms, 1);
+
+    QTest::qWait(1100);
     mainWindow.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
     EXPECT_EQ(Alarms, 1);
