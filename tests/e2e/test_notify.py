@@ -2,7 +2,7 @@
 """Reminders as desktop notifications, and reminders after a resume, with real components.
 
 A private session bus with a real notification daemon (dunst, driven with dunstctl and a menu
-script that picks the action named in $PICK): with "Remind with" on "Notification" a reminder
+script that picks the action the test names): with "Remind with" on "Notification" a reminder
 due in 3 s shows a notification with the task's name; "Done" ticks the task in the file and the
 grid and closes the notification; "Snooze" moves the reminder five minutes on; the notification
 itself opens the pop-up, whose OK closes it; the program's exit closes it. With no daemon the
@@ -59,6 +59,13 @@ def remind_with(program, value):
         "<reminders><remindwith>%s</remindwith></reminders>\n" % value)
 
 
+def error_output(program):
+    """What the program wrote to its error stream, but for the sound back end's own line when
+    the machine has no sound server (the alarm then falls back to the bell)."""
+    return "".join(line for line in program.log().splitlines(keepends=True)
+                   if not line.startswith("PulseAudioService: pa_context_connect() failed"))
+
+
 def us_moment(date_text, time_text):
     return datetime.datetime.strptime(date_text + " " + time_text, "%m/%d/%Y %I:%M:%S %p")
 
@@ -79,13 +86,17 @@ class SessionBusTestCase(E2ETestCase):
         log = open(self.monitor_log, "wb")
         self.addCleanup(log.close)
         monitor = subprocess.Popen(["dbus-monitor", "--address", self.address,
-                                    "type='method_call',interface='org.freedesktop.Notifications',member='Notify'"],
+                                    "interface='org.freedesktop.Notifications'"],
                                    stdout=log, stderr=subprocess.STDOUT, env=self.bus_env)
         self.addCleanup(lambda: (monitor.terminate(), monitor.wait()))
 
     def start_dunst(self):
         pick = self.work / "pick.sh"
-        pick.write_text('#!/bin/sh\ngrep -m1 -i "${PICK:-snooze}"\n')
+        # dunst runs the menu program itself, with its own environment: the action to pick is
+        # read from a file the test writes.
+        self.pick_file = self.work / "pick"
+        self.pick_file.write_text("snooze\n")
+        pick.write_text('#!/bin/sh\ngrep -m1 -i "$(cat %s)"\n' % self.pick_file)
         pick.chmod(0o755)
         rc = self.work / "dunstrc"
         rc.write_text("[global]\n    dmenu = %s\n[urgency_low]\n    timeout = 0\n[urgency_normal]\n"
@@ -101,10 +112,10 @@ class SessionBusTestCase(E2ETestCase):
                               env=self.bus_env, capture_output=True, text=True, timeout=5).stdout
 
     def dunstctl(self, *args, pick=None):
-        env = dict(self.bus_env)
         if pick:
-            env["PICK"] = pick
-        return subprocess.run(["dunstctl", *args], env=env, capture_output=True, text=True, timeout=10).stdout
+            self.pick_file.write_text(pick + "\n")
+        return subprocess.run(["dunstctl", *args], env=self.bus_env, capture_output=True, text=True,
+                              timeout=10).stdout
 
     def displayed(self):
         out = self.dunstctl("count", "displayed").strip()
@@ -197,7 +208,7 @@ class NoDaemonTest(SessionBusTestCase):
         popup.click(*POPUP_OK)
         popup.wait_gone()
         self.assertEqual(program.kill(), 0)
-        self.assertEqual(program.log(), "", "the program wrote to its error stream")
+        self.assertEqual(error_output(program), "", "the program wrote to its error stream")
 
     def test_without_a_session_bus_the_pop_up_alone_and_nothing_in_the_error_stream(self):
         program = self.new_program(env=dict(US, DBUS_SESSION_BUS_ADDRESS=None))
@@ -208,7 +219,7 @@ class NoDaemonTest(SessionBusTestCase):
         program.wait_window(MAIN_WINDOW_TITLE)
         program.wait_window("Reminder", timeout=20)
         self.assertEqual(program.kill(), 0)
-        self.assertEqual(program.log(), "", "the program wrote to its error stream")
+        self.assertEqual(error_output(program), "", "the program wrote to its error stream")
 
 
 def _due_time(due):

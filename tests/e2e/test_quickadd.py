@@ -7,9 +7,11 @@ program runs on.
 
 import datetime
 import re
+import select
 import socket
 import sys
 import time
+import urllib.parse
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -36,32 +38,45 @@ def task_ids(program):
     return re.findall(rb"<(task\d{17})>", program.read("task.qrn"))
 
 
-def ask(program, request, read_limit=4096):
-    """Sends `request` to the running program's socket; returns what it answers (b"" for nothing)."""
+def ask(program, request, timeout=5.0):
+    """Sends `request` to the running program's socket, reading its answer meanwhile; returns
+    the answer line (b"" when the program answers nothing and closes the connection)."""
     path = program.read(".taskwick.address").split(b"\n")[0].decode()
     with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
-        s.settimeout(5)
         s.connect(path)
-        try:
-            s.sendall(request)
-        except (BrokenPipeError, ConnectionResetError):
-            pass
+        s.setblocking(False)
         answer = b""
-        try:
-            while not answer.endswith(b"\n"):
-                chunk = s.recv(read_limit)
+        sent = 0
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline and not answer.endswith(b"\n"):
+            writers = [s] if sent < len(request) else []
+            readable, writable, _ = select.select([s], writers, [], 0.1)
+            if writable:
+                try:
+                    sent += s.send(request[sent:sent + 65536])
+                except (BrokenPipeError, ConnectionResetError):
+                    sent = len(request)
+            if readable:
+                try:
+                    chunk = s.recv(4096)
+                except ConnectionResetError:
+                    break
                 if not chunk:
                     break
                 answer += chunk
-        except (ConnectionResetError, socket.timeout):
-            pass
         return answer
+
+
+def answer_text(answer):
+    """An answer line with its message decoded ("error request too large ...")."""
+    word, _, message = answer.rstrip(b"\n").partition(b" ")
+    return (word + b" " + urllib.parse.unquote_to_bytes(message)).decode("utf-8", "replace")
 
 
 class QuickAddTest(E2ETestCase):
     def run_add(self, program, *args):
         """A further start of the program from the same folder; returns (status, output)."""
-        other = self.new_program(same_folder_as=program)
+        other = self.new_program(same_folder_as=program, env=program.extra_env)
         other.start(*args)
         return other.wait_exit(), other.log()
 
@@ -136,10 +151,13 @@ class QuickAddTest(E2ETestCase):
         program.wait_window(MAIN_WINDOW_TITLE)
 
         huge = b"taskwick 1\nadd\ntext " + b"x" * (10 * 1024 * 1024) + b"\nend\n"
-        self.assertTrue(ask(program, huge).startswith(b"error request too large"))
-        self.assertTrue(ask(program, b"taskwick 1\nfrobnicate\nend\n").startswith(b"error unknown request"))
-        self.assertTrue(ask(program, b"taskwick 7\nadd\ntext a\nend\n").startswith(b"error unsupported protocol"))
-        self.assertTrue(ask(program, b"taskwick 1\nadd\ntext %ff%fe\nend\n").startswith(b"error malformed"))
+        cases = [(huge, "error request too large"),
+                 (b"taskwick 1\nfrobnicate\nend\n", "error unknown request 'frobnicate'"),
+                 (b"taskwick 7\nadd\ntext a\nend\n", "error unsupported protocol version 7"),
+                 (b"taskwick 1\nadd\ntext %ff%fe\nend\n", "error malformed request"),
+                 (b"taskwick 1\nadd\ncategory Work\nend\n", "error malformed request")]
+        for request, expected in cases:
+            self.assertTrue(answer_text(ask(program, request)).startswith(expected), request[:40])
         self.assertEqual(ask(program, b"\x00" * 70000), b"", "bytes of no protocol get no answer")
         self.assertEqual(task_ids(program), [])
         self.assertTrue(program.is_running())
