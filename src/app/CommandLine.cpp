@@ -49,9 +49,14 @@ int HandOverOrAdd(const TCommandLine& line)
     const QString folder = DataFolder();
     if (BuiltDataPlace() == TDataPlace::UserDataFolder)
         MakeDataFolder(folder);
+    const QByteArray request = TLocalRequest::AddRequest(line.Text, line.Category);
+    if (request.size() > TLocalRequest::MaxRequestLength) {
+        Print(stderr, Tr("The text is too long to add."));
+        return StatusRefused;
+    }
     TSingleInstance instance(folder);
     // Alone, this process adds the task and ends: it answers no one meanwhile.
-    switch (instance.Acquire(TLocalRequest::AddRequest(line.Text, line.Category), false)) {
+    switch (instance.Acquire(request, false)) {
     case TSingleInstance::TResult::HandedOver: {
         const TLocalAnswer answer = instance.Answer();
         Print(answer.Ok ? stdout : stderr, answer.Message);

@@ -52,5 +52,8 @@ void MakePopupWindow(QWidget* window);
 // Whether a stay-on-top window keeps above ordinary windows; takes effect at once on a shown
 // window. A modal dialog lowers them while it is open so that none covers it.
 void SetKeptAbove(QWidget* window, bool above);
+// Gives a shown window that is kept off the task bar an entry there, or takes it away again:
+// a minimized pop-up is brought back from the task bar.
+void SetTaskBarEntry(QWidget* window, bool shown);
 
 } // namespace Platform

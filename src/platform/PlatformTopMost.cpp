@@ -59,9 +59,42 @@ void RequestAbove(QWindow* window, bool above)
     }
     xcb_flush(connection);
 }
+
+void RequestTaskBarEntry(QWindow* window, bool shown)
+{
+    xcb_connection_t* connection = X11::Connection();
+    if (!connection)
+        return;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_atom_t state = X11::Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskBar = X11::Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (!screen || state == XCB_ATOM_NONE || skipTaskBar == XCB_ATOM_NONE)
+        return;
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = state;
+    message.data.data32[0] = shown ? 0 : 1; // _NET_WM_STATE_REMOVE, _NET_WM_STATE_ADD
+    message.data.data32[1] = skipTaskBar;
+    message.data.data32[3] = 1;
+    SendToRoot(connection, screen, message);
+    xcb_flush(connection);
+}
 #endif
 
 } // namespace
+
+void SetTaskBarEntry(QWidget* window, bool shown)
+{
+#ifdef TASKWICK_HAVE_XCB
+    if (QWindow* handle = window->windowHandle())
+        RequestTaskBarEntry(handle, shown);
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(shown);
+#endif
+}
 
 void SetKeptAbove(QWidget* window, bool above)
 {

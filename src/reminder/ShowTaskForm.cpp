@@ -144,6 +144,10 @@ bool TFrmShowTaskForm::event(QEvent* event)
     case QEvent::WindowActivate:
         RunCommand([this] { FormActivate(); });
         break;
+    case QEvent::WindowStateChange:
+        // Minimized, the pop-up waits on the task bar, where a click brings it back.
+        Platform::SetTaskBarEntry(this, isMinimized());
+        break;
     case QEvent::Move:
     case QEvent::Resize:
         // The window manager tells the frame's size only once the window is mapped; keep the

@@ -159,7 +159,13 @@ class MinimizeTest(PopupTestCase):
         time.sleep(0.5)
         self.assertEqual(main.wm_state(), main_state, "the main window stays as it was")
         self.assertTrue(main.is_visible())
+        # Minimized, it waits on the task bar; brought back, it leaves it again.
+        self.assertTrue(wait_until(lambda: "_NET_WM_STATE_SKIP_TASKBAR" not in popup.net_wm_state()),
+                        "the minimized pop-up has no task-bar entry to bring it back with")
         self.desktop.screenshot("pop-up-minimized")
+        popup.activate()
+        self.assertTrue(wait_until(lambda: popup.wm_state() == "Normal" and popup.is_visible()))
+        self.assertTrue(wait_until(lambda: "_NET_WM_STATE_SKIP_TASKBAR" in popup.net_wm_state()))
         program.kill()
 
 

@@ -142,6 +142,9 @@ class QuickAddTest(E2ETestCase):
         self.assertEqual((status, output.strip()), (0, "taskwick 1.0.0"))
         status, output = self.run_add(program, "--category", "Work")
         self.assertEqual(status, 2, output)
+        status, output = self.run_add(program, "--add", "x" * 20000)
+        self.assertEqual(status, 1, output)
+        self.assertIn("The text is too long to add", output)
         self.assertFalse(program.path("task.qrn").exists(), "nothing is written for a wrong command line")
 
     def test_refused_requests_leave_the_program_running(self):

@@ -393,3 +393,54 @@ TEST(SingleInstanceTest, ALaterStartSendsNothingToAPeerOfAnotherUser)
     ::close(listening[0]);
     ::close(received[0]);
 }
+
+// The requests of the local socket, read from the bytes received so far.
+TEST(LocalRequestTest, ReadsTheBytesReceivedSoFar)
+{
+    using TKind = TLocalRequest::TKind;
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        TKind kind;
+        QString text = QString();
+        QString category = QString();
+        QString error = QString();
+    };
+    const Case cases[] = {
+        {"the bare show request", "show\n", TKind::Show},
+        {"the bare show request, not yet ended", "sho", TKind::Incomplete},
+        {"a versioned show", "taskwick 1\nshow\nend\n", TKind::Show},
+        {"a versioned show without its end", "taskwick 1\nshow\n", TKind::Incomplete},
+        {"an add", TLocalRequest::AddRequest(QStringLiteral("Buy milk tomorrow 9am"), QString()), TKind::Add,
+         QStringLiteral("Buy milk tomorrow 9am")},
+        {"an add with a category and line breaks in the text",
+         TLocalRequest::AddRequest(QStringLiteral("Two\nlines %, é"), QStringLiteral("Work")), TKind::Add,
+         QStringLiteral("Two\nlines %, é"), QStringLiteral("Work")},
+        {"an add cut short", TLocalRequest::AddRequest(QStringLiteral("Buy milk"), QString()).chopped(3),
+         TKind::Incomplete},
+        {"an add without text", "taskwick 1\nadd\nend\n", TKind::Refused, {}, {}, "malformed request: no text to add"},
+        {"a field given twice", "taskwick 1\nadd\ntext a\ntext b\nend\n", TKind::Refused, {}, {}, "malformed request"},
+        {"an unknown field", "taskwick 1\nadd\ntext a\ncolour red\nend\n", TKind::Refused, {}, {},
+         "malformed request"},
+        {"a value that is no UTF-8", "taskwick 1\nadd\ntext %C3%28\nend\n", TKind::Refused, {}, {},
+         "malformed request: a value is not UTF-8 text"},
+        {"an unknown request", "taskwick 1\nfly\nend\n", TKind::Refused, {}, {}, "unknown request 'fly'"},
+        {"another version", "taskwick 2\nshow\nend\n", TKind::Refused, {}, {},
+         "unsupported protocol version 2 (this program speaks 1)"},
+        {"a version that is no number", "taskwick one\n", TKind::Refused, {}, {}, "malformed request"},
+        {"too large", "taskwick 1\nadd\ntext " + QByteArray(TLocalRequest::MaxRequestLength, 'x'), TKind::Refused,
+         {}, {}, QStringLiteral("request too large (more than %1 bytes)").arg(TLocalRequest::MaxRequestLength)},
+        {"another protocol", "GET / HTTP/1.1\n", TKind::Ignored},
+        {"a long first line of another protocol", QByteArray(300, 'a'), TKind::Ignored},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TLocalRequest request = TLocalRequest::Parse(c.bytes);
+        EXPECT_EQ(request.Kind, c.kind);
+        EXPECT_EQ(request.Text, c.text);
+        EXPECT_EQ(request.Category, c.category);
+        EXPECT_EQ(request.Error, c.error);
+    }
+    EXPECT_EQ(TLocalRequest::Answer(false, QStringLiteral("no\nway")), QByteArray("error no%0Away\n"));
+}
