@@ -131,7 +131,8 @@ grid_section() {
 
 # Processor use of the running program while idle, with 10,000 tasks of which 1,000 have a
 # reminder waiting (due in 30 days, none within a day), measured over IDLE_SECONDS (default
-# 180) on Xvfb from the threads' run times; and how often the main thread wakes meanwhile.
+# 180, from IDLE_SETTLE seconds after the start, default 40) on Xvfb from the threads' run
+# times; and how often the main thread wakes meanwhile.
 idle_section() {
     build taskwick
     local label="Idle CPU, 1,000 reminders waiting"
@@ -152,7 +153,9 @@ idle_section() {
         XDG_CONFIG_HOME="$work/home" LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb exec "$work/taskwick") \
         >/dev/null 2>&1 &
     program=$!
-    sleep 8 # start-up, then the program waits
+    # Start-up and its one-off follow-ups (the window placed once framed, the tray looked for),
+    # then the program waits.
+    sleep "${IDLE_SETTLE:-40}"
     read -r percent wakeups < <(python3 - "$program" "${IDLE_SECONDS:-180}" <<'PY'
 import os, sys, time
 pid = int(sys.argv[1])
