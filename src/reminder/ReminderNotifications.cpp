@@ -1,5 +1,6 @@
 // Reminders as desktop notifications, beside or instead of the pop-up as the user chose.
 #include "data/ReminderPreferences.h"
+#include "data/uXMLOperate.h"
 #include "platform/Commands.h"
 #include "platform/DesktopNotifications.h"
 #include "reminder/ReminderThread.h"
@@ -132,8 +133,12 @@ private:
             Tasks::Postpone(taskId, Tasks::ReminderPreferences().SnoozeSeconds);
         } else {
             Tasks::SetDone(taskId, true);
-            // A task done needs no more reminding, now or at the next start.
-            Tasks::Postpone(taskId, 0);
+            // A task done needs no more reminding, now or at the next start; one that repeats
+            // has moved on to its next occurrence, with the reminder of that one.
+            TTaskInfo stored;
+            XMLOperation->GetTask(taskId, stored);
+            if (stored.ID == taskId && stored.TaskState == QLatin1String("true"))
+                Tasks::Postpone(taskId, 0);
         }
         // A pop-up of the same reminder has nothing left to do.
         for (TFrmShowTaskForm* popup : PopupsOf(taskId))
