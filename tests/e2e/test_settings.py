@@ -189,7 +189,8 @@ def open_settings(program):
     program.desktop.key("s")  # "&Setting"
     dialog = program.wait_window("Setting")
     geometry = dialog.geometry()
-    if (geometry.width, geometry.height) != (322, 257):
+    # One row taller than the first settings, for "Remind with :" below them.
+    if (geometry.width, geometry.height) != (322, 283):
         raise harness.E2EError("the settings dialog's client area is %dx%d" % (geometry.width, geometry.height))
     time.sleep(0.2)  # let it paint before a picture is taken
     return dialog
