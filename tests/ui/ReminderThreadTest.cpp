@@ -240,6 +240,8 @@ TEST_F(ReminderThreadTest, SleepsUntilTheEarliestMomentAndAtMostAMinute)
 // when the timer next wakes.
 TEST_F(ReminderThreadTest, AClockJumpChecksAtOnce)
 {
+    // The system's clock sets are watched through a timer the kernel cancels when the clock is set.
+    EXPECT_TRUE(Platform::TClockWatch::Instance().WatchesClockSets());
     AddTask(QStringLiteral("task1"), QStringLiteral("Tomorrow morning"), Moment(1, 4, 8, 0));
     SetClock(1, 3, 9, 0);
     StartAllReminders();
