@@ -17,7 +17,8 @@
 
 namespace {
 
-const char* const kOwnOptions[] = {"--add", "--category", "--help", "-h", "-?", "--help-all", "--version", "-v"};
+const char* const kOwnOptions[] = {"--add", "--category", "--help",    "-h",
+                                   "-?",    "--help-all", "--version", "-v"};
 
 void Print(FILE* stream, const QString& text)
 {
@@ -63,7 +64,8 @@ int HandOverOrAdd(const TCommandLine& line)
         return answer.Ok ? StatusDone : StatusRefused;
     }
     case TSingleInstance::TResult::NoAnswer:
-        Print(stderr, Tr("Taskwick is already running with the data folder '%1' and does not answer.").arg(folder));
+        Print(stderr,
+              Tr("Taskwick is already running with the data folder '%1' and does not answer.").arg(folder));
         return StatusNoAnswer;
     case TSingleInstance::TResult::First:
         break;
@@ -77,8 +79,8 @@ int HandOverOrAdd(const TCommandLine& line)
 
 TLocalAnswer AddTask(const QString& folder, const QString& text, const QString& category)
 {
-    RemoveInterruptedSaves(folder, {TaskFileName, CategoryFileName, SettingFileName,
-                                    TSingleInstance::AddressFileName()});
+    RemoveInterruptedSaves(
+        folder, {TaskFileName, CategoryFileName, SettingFileName, TSingleInstance::AddressFileName()});
     RemoveInterruptedSaves(QDir(folder).filePath(StateFolderName), {StoredFormatsFileName});
     try {
         XMLOperation = new TXMLOperation(folder, TFormatSettings::System());
@@ -120,16 +122,18 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     parser.setApplicationDescription(Tr("A to-do list with reminders and desktop notes."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption add(QStringLiteral("add"),
-                                 Tr("Adds a task to the running program, or to the data folder when none runs. "
-                                    "A trailing day (today, tomorrow, friday, in 3 days, 2026-12-18, the short "
-                                    "date) sets the due date and a time (9am, 17:30, noon) the reminder."),
-                                 Tr("TEXT"));
+    const QCommandLineOption add(
+        QStringLiteral("add"),
+        Tr("Adds a task to the running program, or to the data folder when none runs. "
+           "A trailing day (today, tomorrow, friday, in 3 days, 2026-12-18, the short "
+           "date) sets the due date and a time (9am, 17:30, noon) the reminder."),
+        Tr("TEXT"));
     const QCommandLineOption category(QStringLiteral("category"), Tr("The category of the task added."),
                                       Tr("NAME"));
     parser.addOption(add);
     parser.addOption(category);
-    parser.addPositionalArgument(QStringLiteral("words"), Tr("More words of the text to add."), Tr("[WORDS...]"));
+    parser.addPositionalArgument(QStringLiteral("words"), Tr("More words of the text to add."),
+                                 Tr("[WORDS...]"));
     if (helpText)
         *helpText = parser.helpText();
 
@@ -176,7 +180,8 @@ int RunCommandLine(int argc, char** argv)
     }
     if (line.Version) {
         const QString version = GetFileVersionText(QCoreApplication::applicationFilePath());
-        Print(stdout, QStringLiteral("taskwick %1").arg(version.isEmpty() ? Tr("(version unknown)") : version));
+        Print(stdout,
+              QStringLiteral("taskwick %1").arg(version.isEmpty() ? Tr("(version unknown)") : version));
         return StatusDone;
     }
     return HandOverOrAdd(line);

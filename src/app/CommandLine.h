@@ -27,9 +27,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText = 
 enum TCommandLineStatus
 {
     StatusDone = 0,
-    StatusRefused = 1,   // the task was not added; the message says why
-    StatusUsage = 2,     // the command line cannot be used
-    StatusNoAnswer = 3,  // a running program holds the data folder and does not answer
+    StatusRefused = 1,  // the task was not added; the message says why
+    StatusUsage = 2,    // the command line cannot be used
+    StatusNoAnswer = 3, // a running program holds the data folder and does not answer
 };
 
 // A quick add in the running program (the store open, the windows and reminders up): the

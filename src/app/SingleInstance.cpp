@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QThread>
-#include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
 #include <optional>
@@ -175,7 +175,8 @@ TLocalRequest TLocalRequest::Parse(const QByteArray& received)
 
 QByteArray TLocalRequest::AddRequest(const QString& text, const QString& category)
 {
-    QByteArray request = kVersionWord + ' ' + QByteArray::number(Version) + "\nadd\ntext " + Encoded(text) + '\n';
+    QByteArray request =
+        kVersionWord + ' ' + QByteArray::number(Version) + "\nadd\ntext " + Encoded(text) + '\n';
     if (!category.isNull())
         request += "category " + Encoded(category) + '\n';
     return request + "end\n";
@@ -262,7 +263,8 @@ bool TSingleInstance::AskRunningInstance(const QString& socketPath, const QByteA
     while (!socket.canReadLine() && waited.elapsed() < kAnswerMs &&
            socket.waitForReadyRead(int(kAnswerMs - waited.elapsed()))) {
     }
-    const QByteArray line = socket.canReadLine() ? socket.readLine(TLocalRequest::MaxRequestLength) : QByteArray();
+    const QByteArray line =
+        socket.canReadLine() ? socket.readLine(TLocalRequest::MaxRequestLength) : QByteArray();
     socket.abort();
     if (line == kShowAnswer) {
         FAnswer = {true, QString()};
@@ -357,7 +359,8 @@ void TSingleInstance::ReadRequest(QLocalSocket* socket)
             break; // cannot happen: a request that long is refused or ignored
         return;
     case TLocalRequest::TKind::Show:
-        Finish(socket, received.startsWith(kShowRequest) ? kShowAnswer : TLocalRequest::Answer(true, QString()));
+        Finish(socket,
+               received.startsWith(kShowRequest) ? kShowAnswer : TLocalRequest::Answer(true, QString()));
         emit ShowRequested();
         return;
     case TLocalRequest::TKind::Add: {

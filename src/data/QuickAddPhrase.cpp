@@ -11,7 +11,7 @@ namespace {
 
 struct TWord
 {
-    QString Text;  // in lower case
+    QString Text;    // in lower case
     qsizetype Start; // where it begins in the text
 };
 
@@ -40,7 +40,8 @@ std::optional<QTime> TimeOfWord(const QString& word, const QString& meridiem = Q
         return QTime(12, 0);
     if (word == QLatin1String("midnight") && meridiem.isEmpty())
         return QTime(0, 0);
-    static const QRegularExpression twelve(QStringLiteral("^(\\d{1,2})(?::(\\d{2}))?(am|pm|a\\.m\\.|p\\.m\\.)?$"));
+    static const QRegularExpression twelve(
+        QStringLiteral("^(\\d{1,2})(?::(\\d{2}))?(am|pm|a\\.m\\.|p\\.m\\.)?$"));
     const QRegularExpressionMatch m = twelve.match(word);
     if (!m.hasMatch())
         return std::nullopt;
@@ -90,12 +91,13 @@ struct TDayMatch
 
 int WeekdayOf(const QString& word)
 {
-    static const QStringList full = {QStringLiteral("monday"),   QStringLiteral("tuesday"), QStringLiteral("wednesday"),
-                                     QStringLiteral("thursday"), QStringLiteral("friday"),  QStringLiteral("saturday"),
+    static const QStringList full = {QStringLiteral("monday"),    QStringLiteral("tuesday"),
+                                     QStringLiteral("wednesday"), QStringLiteral("thursday"),
+                                     QStringLiteral("friday"),    QStringLiteral("saturday"),
                                      QStringLiteral("sunday")};
-    static const QStringList shortNames = {QStringLiteral("mon"), QStringLiteral("tue"), QStringLiteral("wed"),
-                                           QStringLiteral("thu"), QStringLiteral("fri"), QStringLiteral("sat"),
-                                           QStringLiteral("sun")};
+    static const QStringList shortNames = {
+        QStringLiteral("mon"), QStringLiteral("tue"), QStringLiteral("wed"), QStringLiteral("thu"),
+        QStringLiteral("fri"), QStringLiteral("sat"), QStringLiteral("sun")};
     for (int i = 0; i < 7; ++i)
         if (word == full[i] || word == shortNames[i])
             return i + 1;

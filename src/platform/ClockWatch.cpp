@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <limits>
 #include <ctime>
+#include <limits>
 #include <sys/timerfd.h>
 #include <unistd.h>
 

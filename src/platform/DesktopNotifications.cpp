@@ -51,11 +51,13 @@ bool TDesktopNotifications::Available()
         return false;
     const QDBusReply<bool> registered = bus.interface()->isServiceRegistered(kService);
     if (!registered.isValid() || !registered.value()) {
-        const QDBusReply<QStringList> activatable = bus.interface()->call(QStringLiteral("ListActivatableNames"));
+        const QDBusReply<QStringList> activatable =
+            bus.interface()->call(QStringLiteral("ListActivatableNames"));
         if (!activatable.isValid() || !activatable.value().contains(kService))
             return false;
     }
-    const QDBusMessage reply = bus.call(Call(QStringLiteral("GetCapabilities")), QDBus::Block, kCallTimeoutMs);
+    const QDBusMessage reply =
+        bus.call(Call(QStringLiteral("GetCapabilities")), QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return false;
     Connect();
@@ -70,8 +72,8 @@ void TDesktopNotifications::Notify(const QString& summary, const QString& body, 
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(1));
     hints.insert(QStringLiteral("category"), QStringLiteral("x-taskwick.reminder"));
     hints.insert(QStringLiteral("resident"), true);
-    message << QStringLiteral("Taskwick") << uint(0) << QStringLiteral("taskwick") << summary << body << actions
-            << hints << int(0); // 0: stays until acted on or closed
+    message << QStringLiteral("Taskwick") << uint(0) << QStringLiteral("taskwick") << summary << body
+            << actions << hints << int(0); // 0: stays until acted on or closed
     auto* watcher =
         new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(message, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, done = std::move(done)] {

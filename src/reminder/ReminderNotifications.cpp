@@ -29,7 +29,8 @@ QList<TFrmShowTaskForm*> PopupsOf(const QString& taskId)
 {
     QList<TFrmShowTaskForm*> popups;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* popup = qobject_cast<TFrmShowTaskForm*>(widget); popup && popup->isVisible() && popup->TaskID == taskId)
+        if (auto* popup = qobject_cast<TFrmShowTaskForm*>(widget);
+            popup && popup->isVisible() && popup->TaskID == taskId)
             popups.append(popup);
     return popups;
 }
@@ -145,8 +146,8 @@ private:
             popup->close();
     }
 
-    QHash<QString, uint> FShown;     // task -> notification on screen
-    QHash<QString, quint64> FAsked;  // task -> the request the service has not answered yet
+    QHash<QString, uint> FShown;    // task -> notification on screen
+    QHash<QString, quint64> FAsked; // task -> the request the service has not answered yet
     quint64 FSerial = 0;
 };
 

@@ -200,7 +200,8 @@ TTaskInfo QuickAdd(const QString& text, const QString& categoryName)
     const QDateTime now = Clock::Now();
     const TQuickAddPhrase phrase = ParseQuickAdd(text, now, XMLOperation->Formats());
     if (phrase.Name.isEmpty())
-        throw EConvertError(QCoreApplication::translate("Tasks", "There is nothing to add: the task has no name."));
+        throw EConvertError(
+            QCoreApplication::translate("Tasks", "There is nothing to add: the task has no name."));
 
     Tcategorylist categories;
     XMLOperation->GetCategoryList(categories);
@@ -215,7 +216,8 @@ TTaskInfo QuickAdd(const QString& text, const QString& categoryName)
             QCoreApplication::translate("Tasks", "There is no category named '%1'.").arg(categoryName));
 
     TTaskInfo task;
-    task.ID = MakeIdentifier(QStringLiteral("task"), now, [](const QString& id) { return XMLOperation->HasTask(id); });
+    task.ID = MakeIdentifier(QStringLiteral("task"), now,
+                             [](const QString& id) { return XMLOperation->HasTask(id); });
     task.TaskName = phrase.Name;
     task.TaskCategoryID = categoryId;
     task.TaskPriorityID = QStringLiteral("1");

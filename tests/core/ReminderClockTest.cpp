@@ -121,32 +121,31 @@ TEST_P(Snooze, AddsTheDelayToTheDueMomentOrToNowWhenThatHasPassed)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Snooze,
-    testing::Values(SnoozeCase{"FiveMinutes", At(2026, 1, 3, 0, 0), At(1899, 12, 30, 10, 0), 300,
-                               Formats("M/d/yyyy", "h:mm:ss AP"), At(2026, 1, 3, 10, 5)},
-                    SnoozeCase{"ThirtyMinutesOverMidnight", At(2026, 1, 3, 23, 45), At(2026, 1, 3, 23, 45),
-                               1800, Formats("M/d/yyyy", "h:mm:ss AP"), At(2026, 1, 4, 0, 15)},
-                    SnoozeCase{"EightHoursFromEightPm", At(2026, 1, 3, 20, 0), At(2026, 1, 3, 20, 0),
-                               8 * 3600, Formats("dd.MM.yyyy", "HH:mm:ss"), At(2026, 1, 4, 4, 0)},
-                    SnoozeCase{"OverTheYearEnd", At(2026, 12, 31, 22, 30), At(2026, 12, 31, 22, 30), 2 * 3600,
-                               Formats("dd/MM/yyyy", "HH:mm:ss"), At(2027, 1, 1, 0, 30)},
-                    SnoozeCase{"TwoDigitYear", At(2026, 2, 28, 23, 59, 30), At(2026, 2, 28, 23, 59, 30), 60,
-                               Formats("M/d/yy", "h:mm:ss AP"), At(2026, 3, 1, 0, 0, 30)},
-                    // The time of day goes through the long time format: without seconds they are lost.
-                    SnoozeCase{"LongTimeWithoutSeconds", At(2026, 1, 3, 10, 0, 30), At(2026, 1, 3, 10, 0, 30),
-                               60, Formats("M/d/yyyy", "HH:mm"), At(2026, 1, 3, 10, 1, 0)},
-                    // Due at 10:00, five minutes chosen at 10:02 and at 10:20.
-                    SnoozeCase{"ChosenWithinTheDelay", At(2026, 1, 3, 10, 0), At(2026, 1, 3, 10, 0), 300,
-                               Formats("M/d/yyyy", "h:mm:ss AP"), At(2026, 1, 3, 10, 5),
-                               Now(2026, 1, 3, 10, 2, 0)},
-                    SnoozeCase{"ChosenAfterTheDelayCountsFromNow", At(2026, 1, 3, 10, 0), At(2026, 1, 3, 10, 0),
-                               300, Formats("M/d/yyyy", "h:mm:ss AP"), At(2026, 1, 3, 10, 25, 7),
-                               Now(2026, 1, 3, 10, 20, 7, 640)},
-                    SnoozeCase{"SumExactlyNowCountsFromNow", At(2026, 1, 3, 10, 0), At(2026, 1, 3, 10, 0), 300,
-                               Formats("M/d/yyyy", "h:mm:ss AP"), At(2026, 1, 3, 10, 10),
-                               Now(2026, 1, 3, 10, 5, 0)},
-                    // Due yesterday at a later time of day than now.
-                    SnoozeCase{"DueYesterday", At(2026, 1, 2, 18, 0), At(2026, 1, 2, 18, 0), 600,
-                               Formats("dd.MM.yyyy", "HH:mm:ss"), At(2026, 1, 3, 9, 10), Now(2026, 1, 3, 9, 0, 0)}),
+    testing::Values(
+        SnoozeCase{"FiveMinutes", At(2026, 1, 3, 0, 0), At(1899, 12, 30, 10, 0), 300,
+                   Formats("M/d/yyyy", "h:mm:ss AP"), At(2026, 1, 3, 10, 5)},
+        SnoozeCase{"ThirtyMinutesOverMidnight", At(2026, 1, 3, 23, 45), At(2026, 1, 3, 23, 45), 1800,
+                   Formats("M/d/yyyy", "h:mm:ss AP"), At(2026, 1, 4, 0, 15)},
+        SnoozeCase{"EightHoursFromEightPm", At(2026, 1, 3, 20, 0), At(2026, 1, 3, 20, 0), 8 * 3600,
+                   Formats("dd.MM.yyyy", "HH:mm:ss"), At(2026, 1, 4, 4, 0)},
+        SnoozeCase{"OverTheYearEnd", At(2026, 12, 31, 22, 30), At(2026, 12, 31, 22, 30), 2 * 3600,
+                   Formats("dd/MM/yyyy", "HH:mm:ss"), At(2027, 1, 1, 0, 30)},
+        SnoozeCase{"TwoDigitYear", At(2026, 2, 28, 23, 59, 30), At(2026, 2, 28, 23, 59, 30), 60,
+                   Formats("M/d/yy", "h:mm:ss AP"), At(2026, 3, 1, 0, 0, 30)},
+        // The time of day goes through the long time format: without seconds they are lost.
+        SnoozeCase{"LongTimeWithoutSeconds", At(2026, 1, 3, 10, 0, 30), At(2026, 1, 3, 10, 0, 30), 60,
+                   Formats("M/d/yyyy", "HH:mm"), At(2026, 1, 3, 10, 1, 0)},
+        // Due at 10:00, five minutes chosen at 10:02 and at 10:20.
+        SnoozeCase{"ChosenWithinTheDelay", At(2026, 1, 3, 10, 0), At(2026, 1, 3, 10, 0), 300,
+                   Formats("M/d/yyyy", "h:mm:ss AP"), At(2026, 1, 3, 10, 5), Now(2026, 1, 3, 10, 2, 0)},
+        SnoozeCase{"ChosenAfterTheDelayCountsFromNow", At(2026, 1, 3, 10, 0), At(2026, 1, 3, 10, 0), 300,
+                   Formats("M/d/yyyy", "h:mm:ss AP"), At(2026, 1, 3, 10, 25, 7),
+                   Now(2026, 1, 3, 10, 20, 7, 640)},
+        SnoozeCase{"SumExactlyNowCountsFromNow", At(2026, 1, 3, 10, 0), At(2026, 1, 3, 10, 0), 300,
+                   Formats("M/d/yyyy", "h:mm:ss AP"), At(2026, 1, 3, 10, 10), Now(2026, 1, 3, 10, 5, 0)},
+        // Due yesterday at a later time of day than now.
+        SnoozeCase{"DueYesterday", At(2026, 1, 2, 18, 0), At(2026, 1, 2, 18, 0), 600,
+                   Formats("dd.MM.yyyy", "HH:mm:ss"), At(2026, 1, 3, 9, 10), Now(2026, 1, 3, 9, 0, 0)}),
     [](const testing::TestParamInfo<SnoozeCase>& info) { return std::string(info.param.Name); });
 
 TEST(Snooze, UnreadableJoinedTextRaisesTheDateTimeError)

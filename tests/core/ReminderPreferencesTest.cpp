@@ -1,7 +1,7 @@
 // How reminders reach the user: the file of its own in the state folder, read back, and every
 // damaged or unknown content read as the default.
-#include "TestFolder.h"
 #include "data/ReminderPreferences.h"
+#include "TestFolder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -35,11 +35,14 @@ TEST(ReminderPreferences, AnythingUnreadableIsTheDefault)
         {"no file", QByteArray(), TRemindWith::Popup, 300},
         {"no XML", "remind me", TRemindWith::Popup, 300},
         {"cut short", "<reminders><remindwith>both</remind", TRemindWith::Popup, 300},
-        {"an unknown way", "<reminders><remindwith>smoke signal</remindwith></reminders>", TRemindWith::Popup, 300},
+        {"an unknown way", "<reminders><remindwith>smoke signal</remindwith></reminders>", TRemindWith::Popup,
+         300},
         {"a snooze of no seconds", "<reminders><remindwith>both</remindwith><snooze>0</snooze></reminders>",
          TRemindWith::Both, 300},
-        {"a snooze longer than a day", "<reminders><snooze>90000</snooze></reminders>", TRemindWith::Popup, 300},
-        {"a snooze that is no number", "<reminders><snooze>soon</snooze></reminders>", TRemindWith::Popup, 300},
+        {"a snooze longer than a day", "<reminders><snooze>90000</snooze></reminders>", TRemindWith::Popup,
+         300},
+        {"a snooze that is no number", "<reminders><snooze>soon</snooze></reminders>", TRemindWith::Popup,
+         300},
         {"another root", "<setting><remindwith>both</remindwith></setting>", TRemindWith::Popup, 300},
     };
     for (const auto& c : cases) {

@@ -184,7 +184,8 @@ TEST_F(SettingFormTest, ControlsStandAtTheirPlacesWithTheirCaptions)
         EXPECT_EQ(form->LabRemindWith->pos(), QPoint(14, 258));
         EXPECT_EQ(form->LabRemindWith->buddy(), form->CmbRemindWith);
         EXPECT_EQ(form->CmbRemindWith->y(), 254);
-        EXPECT_GT(form->CmbRemindWith->x(), form->LabRemindWith->x() + form->LabRemindWith->sizeHint().width());
+        EXPECT_GT(form->CmbRemindWith->x(),
+                  form->LabRemindWith->x() + form->LabRemindWith->sizeHint().width());
         EXPECT_LE(form->CmbRemindWith->geometry().bottom(), form->height());
         EXPECT_FALSE(form->CmbRemindWith->isEditable());
         QStringList ways;
@@ -449,7 +450,8 @@ TEST_F(SettingFormTest, RemindWithOpensOnTheStoredWayAndOkStoresItInItsOwnFile)
                 QTest::keyClick(form->CmbRemindWith, c.downs > 0 ? Qt::Key_Down : Qt::Key_Up);
             EXPECT_EQ(form->CmbRemindWith->currentText(), QString::fromLatin1(c.shown));
             if (c.stored == TRemindWith::Both) {
-                const QString shot = QDir::temp().filePath(QStringLiteral("taskwick-setting-remind-with.png"));
+                const QString shot =
+                    QDir::temp().filePath(QStringLiteral("taskwick-setting-remind-with.png"));
                 form->grab().save(shot);
             }
             Click(form->BitBtn1);

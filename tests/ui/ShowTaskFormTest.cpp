@@ -240,8 +240,10 @@ TEST_F(ShowTaskFormTest, DueYesterdayLaterInTheDayFiresAtStartAndItsSnoozeCounts
     EXPECT_EQ(popup->EdtTaskName->text(), QStringLiteral("Missed"));
     SetClock(1, 3, 9, 0, 30);
     Confirm(popup, QStringLiteral("10 minutes"));
-    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskreminderdate")), QStringLiteral("1/3/2026"));
-    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskremindertime")), QStringLiteral("9:10:30 AM"));
+    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskreminderdate")),
+              QStringLiteral("1/3/2026"));
+    EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("taskremindertime")),
+              QStringLiteral("9:10:30 AM"));
     TickAt(1, 3, 9, 0, 31);
     TickAt(1, 3, 9, 10, 29);
     EXPECT_TRUE(Popups().isEmpty());
