@@ -101,8 +101,9 @@ class SessionBusTestCase(E2ETestCase):
         rc = self.work / "dunstrc"
         rc.write_text("[global]\n    dmenu = %s\n[urgency_low]\n    timeout = 0\n[urgency_normal]\n"
                       "    timeout = 0\n[urgency_critical]\n    timeout = 0\n" % pick)
-        dunst = subprocess.Popen(["dunst", "-config", str(rc)], env=self.bus_env, stdout=subprocess.DEVNULL,
-                                 stderr=open(self.work / "dunst.log", "wb"), start_new_session=True)
+        with open(self.work / "dunst.log", "wb") as log:
+            dunst = subprocess.Popen(["dunst", "-config", str(rc)], env=self.bus_env, stdout=subprocess.DEVNULL,
+                                     stderr=log, start_new_session=True)
         self.addCleanup(lambda: (dunst.terminate(), dunst.wait()))
         self.assertTrue(wait_until(lambda: "true" in self.gdbus_has_owner()), "dunst did not take the bus name")
 
