@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config clang
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
-  libqt6svg6 qt6-image-formats-plugins libpugixml-dev libical-dev
+  libqt6svg6 qt6-image-formats-plugins libpugixml-dev libical-dev qtkeychain-qt6-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # real components: a CalDAV server, an independent CalDAV client, password hashes, HTTP
@@ -17,6 +17,8 @@ packages=(
   todoman
   # real components: a notification daemon, private buses, a stand-in for logind, clock jumps
   dunst dbus libglib2.0-bin python3-dbus faketime
+  # a real keyring on a private session bus, and its command-line client
+  gnome-keyring libsecret-tools dbus
   # end-to-end: X server, window manager with task bar and tray, input, screenshots
   xvfb icewm xdotool x11-utils imagemagick fonts-dejavu-core python3
   # desktop integration checks

@@ -16,6 +16,9 @@
 #include "reminder/MarkForm.h"
 #include "reminder/ReminderThread.h"
 #include "reminder/Reminders.h"
+#include "sync/SyncEngine.h"
+#include "sync/SyncPassword.h"
+#include "sync/SyncScheduler.h"
 #include "tasks/TaskDesktop.h"
 #include "ui/MainForm.h"
 
@@ -69,8 +72,39 @@ void CreateProcessObjects(const QString& folder, const TFormatSettings& formats)
     XMLOperation->SetNoteClosedHandler(RemoveMarkFormEntry);
 }
 
+void CreateSyncObjects(const QString& folder)
+{
+    SyncEngine = new TSyncEngine(folder);
+    SyncScheduler = new TSyncScheduler(SyncEngine);
+    SyncEngine->SetQuestion([](const QString& text) { return ShowMsg(text, MsgYesNo) == IDYES; });
+}
+
+void BeginSync()
+{
+    if (!SyncEngine)
+        return;
+    const TSyncAccount& account = SyncEngine->Account();
+    if (!account.Enabled || account.Server.isEmpty())
+        return; // nothing loaded, nothing watched
+    ReadSyncPassword(account.Server, account.User, [](const QString& password, const QString& error) {
+        if (!SyncEngine || !SyncScheduler)
+            return;
+        if (!error.isEmpty()) {
+            SyncScheduler->Hold(QCoreApplication::translate("Taskwick", "%1; enter the password in Sync...")
+                                    .arg(error));
+            return;
+        }
+        SyncEngine->SetPassword(password);
+        SyncScheduler->Begin();
+    });
+}
+
 void DestroyProcessObjects()
 {
+    delete SyncScheduler;
+    SyncScheduler = nullptr;
+    delete SyncEngine;
+    SyncEngine = nullptr;
     SetTaskDesktop(nullptr);
     if (ReminderThreadList)
         while (ReminderThreadList->Count() > 0)
@@ -103,6 +137,7 @@ void InitApplication()
         folder, {TaskFileName, CategoryFileName, SettingFileName, TSingleInstance::AddressFileName()});
     RemoveInterruptedSaves(QDir(folder).filePath(StateFolderName), {StoredFormatsFileName});
     CreateProcessObjects(folder, TFormatSettings::System());
+    CreateSyncObjects(folder);
 }
 
 int RunTaskwick(int argc, char** argv)
@@ -165,6 +200,7 @@ int RunTaskwick(int argc, char** argv)
         QObject::connect(&instance, &TSingleInstance::ShowRequested, mainForm,
                          [mainForm] { RunCommand([mainForm] { mainForm->ActTrayMenuOpenExecute(); }); });
         mainForm->ShowAtStart();
+        BeginSync();
         if (!Platform::TerminationRequested())
             status = QApplication::exec();
         delete mainForm;

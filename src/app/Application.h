@@ -34,6 +34,10 @@ void DestroyProcessObjects();
 // Fills SoftInfo, sets the application title, removes the temporary files of interrupted
 // saves and creates the process-wide objects over the data folder. Raises an error of the store.
 void InitApplication();
+// The sync engine and its scheduler (SyncEngine, SyncScheduler), made once the store is open;
+// BeginSync reads the password from the keyring and starts syncing when sync is on.
+void CreateSyncObjects(const QString& folder);
+void BeginSync();
 
 // The whole program: returns the process exit status.
 int RunTaskwick(int argc, char** argv);

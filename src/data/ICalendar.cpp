@@ -731,4 +731,104 @@ QString RuleOfRepeat(const TRepeat& repeat)
         break;
     }
     return {};
+// ---------------------------------------------------------------------------------------------
+// Updating an item another program wrote
+
+namespace {
+
+// The properties of the VTODO that hold each field.
+QVector<icalproperty_kind> FieldProperties(unsigned field)
+{
+    switch (field) {
+    case TodoName:
+        return {ICAL_SUMMARY_PROPERTY};
+    case TodoContent:
+        return {ICAL_DESCRIPTION_PROPERTY};
+    case TodoCategory:
+        return {ICAL_CATEGORIES_PROPERTY};
+    case TodoPriority:
+        return {ICAL_PRIORITY_PROPERTY};
+    case TodoDue:
+        return {ICAL_DUE_PROPERTY};
+    case TodoDone:
+        return {ICAL_STATUS_PROPERTY, ICAL_COMPLETED_PROPERTY, ICAL_PERCENTCOMPLETE_PROPERTY};
+    case TodoRepeat:
+        return {ICAL_RRULE_PROPERTY, ICAL_DTSTART_PROPERTY};
+    default:
+        return {};
+    }
+}
+
+void RemoveProperties(icalcomponent* c, icalproperty_kind kind)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(c, kind); p;
+         p = icalcomponent_get_first_property(c, kind)) {
+        icalcomponent_remove_property(c, p);
+        icalproperty_free(p);
+    }
+}
+
+void CopyProperties(icalcomponent* from, icalcomponent* to, icalproperty_kind kind)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(from, kind); p;
+         p = icalcomponent_get_next_property(from, kind))
+        icalcomponent_add_property(to, icalproperty_new_clone(p));
+}
+
+icalcomponent* FirstTodo(icalcomponent* calendar)
+{
+    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VTODO_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar, ICAL_VTODO_COMPONENT))
+        if (!icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY))
+            return c;
+    return nullptr;
+}
+
+} // namespace
+
+QByteArray UpdateICalendarTodo(const QByteArray& original, const TTaskInfo& task, unsigned fields,
+                               const Tcategorylist& categories, const TFormatSettings& formats,
+                               const QDateTime& now, QStringList* problems)
+{
+    const QByteArray fresh = TasksToICalendar({task}, categories, formats, now, problems);
+    ComponentPtr ours(icalparser_parse_string(fresh.constData()));
+    ComponentPtr theirs(icalparser_parse_string(original.constData()));
+    if (!theirs || icalcomponent_isa(theirs.get()) != ICAL_VCALENDAR_COMPONENT)
+        return fresh;
+    icalcomponent* todo = FirstTodo(theirs.get());
+    icalcomponent* mine = ours ? FirstTodo(ours.get()) : nullptr;
+    if (!todo || !mine)
+        return fresh;
+    // The text fields are always written: libical's reader trims the blanks around a text, so
+    // an unchanged one would lose them.
+    fields |= TodoName | TodoContent;
+    for (unsigned field = 1; field < TodoAllFields; field <<= 1) {
+        if (!(fields & field))
+            continue;
+        if (field == TodoRepeat && !icalcomponent_get_first_property(mine, ICAL_RRULE_PROPERTY) &&
+            !icalcomponent_get_first_property(todo, ICAL_RRULE_PROPERTY))
+            continue; // a start date of a task that does not repeat is not ours
+        if (field == TodoReminder) {
+            for (icalcomponent* a = icalcomponent_get_first_component(todo, ICAL_VALARM_COMPONENT); a;
+                 a = icalcomponent_get_first_component(todo, ICAL_VALARM_COMPONENT)) {
+                icalcomponent_remove_component(todo, a);
+                icalcomponent_free(a);
+            }
+            for (icalcomponent* a = icalcomponent_get_first_component(mine, ICAL_VALARM_COMPONENT); a;
+                 a = icalcomponent_get_next_component(mine, ICAL_VALARM_COMPONENT))
+                icalcomponent_add_component(todo, icalcomponent_new_clone(a));
+            continue;
+        }
+        for (icalproperty_kind kind : FieldProperties(field)) {
+            RemoveProperties(todo, kind);
+            CopyProperties(mine, todo, kind);
+        }
+    }
+    RemoveProperties(todo, ICAL_DTSTAMP_PROPERTY);
+    icalcomponent_add_property(todo, icalproperty_new_dtstamp(UtcValue(now)));
+    RemoveProperties(todo, ICAL_LASTMODIFIED_PROPERTY);
+    icalcomponent_add_property(todo, icalproperty_new_lastmodified(UtcValue(now)));
+    if (icalproperty* sequence = icalcomponent_get_first_property(todo, ICAL_SEQUENCE_PROPERTY))
+        icalproperty_set_sequence(sequence, icalproperty_get_sequence(sequence) + 1);
+    return TakeBuffer(icalcomponent_as_ical_string_r(theirs.get()));
 }

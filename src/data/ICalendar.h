@@ -102,3 +102,25 @@ TRepeat RepeatOfRule(const QString& rule);
 QString CanonicalRepeatRule(const QString& rule);
 // The rule of a choice; empty for Never and for Custom (whose rule is the task's own).
 QString RuleOfRepeat(const TRepeat& repeat);
+// The mapped fields of a VTODO, for UpdateICalendarTodo.
+enum TTodoField : unsigned
+{
+    TodoName = 1,
+    TodoContent = 2,
+    TodoCategory = 4,
+    TodoPriority = 8,
+    TodoDue = 16,
+    TodoDone = 32,
+    TodoRepeat = 64,
+    TodoReminder = 128,
+    TodoAllFields = 255,
+};
+
+// `original` (a VCALENDAR with one VTODO, as another program or a server wrote it) with the
+// VTODO's properties of the `fields` replaced by those of `task`, its DTSTAMP and LAST-MODIFIED
+// set to `now`, and every other property and component kept. A text that does not read as a
+// VCALENDAR with a VTODO gives the task written anew.
+QByteArray UpdateICalendarTodo(const QByteArray& original, const TTaskInfo& task, unsigned fields,
+                               const Tcategorylist& categories, const TFormatSettings& formats,
+                               const QDateTime& now = QDateTime::currentDateTimeUtc(),
+                               QStringList* problems = nullptr);

@@ -6,11 +6,13 @@
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "reminder/ImageList.h"
+#include "sync/SyncScheduler.h"
 #include "tasks/TaskEvents.h"
 #include "tasks/TaskUseCases.h"
 #include "ui/BaseFunc.h"
 #include "ui/Func.h"
 #include "ui/TaskExchangeCommands.h"
+#include "ui/SyncForm.h"
 #include "ui/TaskList.h"
 #include "ui/WindowAppearance.h"
 
@@ -130,6 +132,8 @@ void TFrmMainForm::CreateActions()
     ActFileExport = NewAction(this, "ActFileExport", tr("Export Tasks..."));
     connect(ActFileExport, &QAction::triggered, this,
             [this] { RunCommand([this] { ActFileExportExecute(); }); });
+    ActSync = NewAction(this, "ActSync", tr("S&ync..."));
+    connect(ActSync, &QAction::triggered, this, [this] { RunCommand([this] { OpenSyncSettings(this); }); });
 
     // The help commands have no caption of their own: each menu item carries its own.
     ActSysHomePage = NewAction(this, "ActSysHomePage", QString());
@@ -186,6 +190,7 @@ void TFrmMainForm::CreateMenus()
     file->addActions({ActFileImport, ActFileExport});
     file->addSeparator();
     file->addAction(ActOpeSetting);
+    file->addAction(ActSync);
     file->addSeparator();
     file->addAction(ActTrayMenuExit);
 
@@ -200,7 +205,7 @@ void TFrmMainForm::CreateMenus()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addAction(ActTrayMenuOpen);
     PopupMenu1->addSeparator();
-    PopupMenu1->addActions({ActOpeAddTask, ActOpeSetting});
+    PopupMenu1->addActions({ActOpeAddTask, ActOpeSetting, ActSync});
     PopupMenu1->addSeparator();
     item(PopupMenu1, "TrayHomePage", tr("Home&Page"), ActSysHomePage, true);
     item(PopupMenu1, "TrayEmail", tr("&Email"), ActSysEmail, true);
@@ -311,6 +316,14 @@ void TFrmMainForm::CreateStatusBar()
     StatusBarPanel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     StatusBar->addWidget(StatusBarPanel0);
     StatusBar->addWidget(StatusBarPanel1);
+    // "Synced 12:03", "Syncing 140 of 1,000", "Offline", "Sync failed: <reason>".
+    StatusBarSync = new QLabel(StatusBar);
+    StatusBarSync->setObjectName(QStringLiteral("StatusBarSync"));
+    StatusBar->addWidget(StatusBarSync, 1);
+    if (SyncScheduler) {
+        StatusBarSync->setText(SyncScheduler->Status());
+        connect(SyncScheduler, &TSyncScheduler::StatusChanged, StatusBarSync, &QLabel::setText);
+    }
     setStatusBar(StatusBar);
 }
 

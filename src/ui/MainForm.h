@@ -37,6 +37,7 @@ public:
     QStatusBar* StatusBar = nullptr;
     QLabel* StatusBarPanel0 = nullptr; // the task count
     QLabel* StatusBarPanel1 = nullptr; // empty
+    QLabel* StatusBarSync = nullptr;   // the state of the sync
     QSystemTrayIcon* TrayIcon = nullptr;
     QMenu* PopupMenu1 = nullptr; // the tray icon's menu
     QMenu* PopupMenu2 = nullptr; // the grid's menu
@@ -48,6 +49,7 @@ public:
     QAction* ActOpeSetting = nullptr;
     QAction* ActFileImport = nullptr;
     QAction* ActFileExport = nullptr;
+    QAction* ActSync = nullptr; // "Sync...": the sync dialog
     QAction* ActSysHomePage = nullptr;
     QAction* ActSysEmail = nullptr;
     QAction* ActSysHelp = nullptr;

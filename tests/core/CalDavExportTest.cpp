@@ -1,5 +1,6 @@
 // An exported task against a real CalDAV server: Radicale, started here on 127.0.0.1, takes the
 // VTODO with 201, and an independent client (python3-caldav) reads back what we wrote.
+#include "RadicaleServer.h"
 #include "StoreTestSupport.h"
 #include "data/ICalendar.h"
 #include "data/uXMLOperate.h"
@@ -17,113 +18,22 @@
 
 namespace {
 
-const char* const kPython = "/usr/bin/python3"; // the system's, which has the Debian modules
-
-struct TRun
-{
-    int Code = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
-
-TRun RunProgram(const QString& program, const QStringList& args, const QByteArray& input = QByteArray())
-{
-    QProcess p;
-    p.start(program, args);
-    TRun r;
-    if (!p.waitForStarted())
-        return r;
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(120000);
-    r.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.Out = p.readAllStandardOutput();
-    r.Err = p.readAllStandardError();
-    return r;
-}
-
 class Radicale : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("radicale")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty())
+        if (!TRadicale::Installed())
             GTEST_SKIP() << "radicale and curl are installed by scripts/setup.sh";
-        const TRun port =
-            RunProgram(QString::fromLatin1(kPython),
-                       {QStringLiteral("-c"), QStringLiteral("import socket; s=socket.socket(); "
-                                                             "s.bind(('127.0.0.1',0)); "
-                                                             "print(s.getsockname()[1])")});
-        ASSERT_EQ(port.Code, 0) << port.Err.constData();
-        FBase = QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromLatin1(port.Out.trimmed()));
-        const TRun users =
-            RunProgram(QString::fromLatin1(kPython),
-                       {QStringLiteral("-c"), QStringLiteral("from passlib.hash import apr_md5_crypt; "
-                                                             "print('alice:' + "
-                                                             "apr_md5_crypt.hash('s3cret'))")});
-        ASSERT_EQ(users.Code, 0) << users.Err.constData();
-        FFolder.Write(QStringLiteral("users"), users.Out);
-        FServer.setProcessChannelMode(QProcess::MergedChannels);
-        FServer.setStandardOutputFile(FFolder.File(QStringLiteral("radicale.log")));
-        FServer.start(QStringLiteral("radicale"),
-                      QStringList{QStringLiteral("--config"), QString(), QStringLiteral("--server-hosts"),
-                                  QStringLiteral("127.0.0.1:") + QString::fromLatin1(port.Out.trimmed()),
-                                  QStringLiteral("--storage-filesystem-folder"),
-                                  FFolder.File(QStringLiteral("store")), QStringLiteral("--auth-type"),
-                                  QStringLiteral("htpasswd"), QStringLiteral("--auth-htpasswd-filename"),
-                                  FFolder.File(QStringLiteral("users")),
-                                  QStringLiteral("--auth-htpasswd-encryption"), QStringLiteral("md5"),
-                                  QStringLiteral("--auth-delay"), QStringLiteral("0"),
-                                  QStringLiteral("--rights-type"), QStringLiteral("owner_only")});
-        ASSERT_TRUE(FServer.waitForStarted());
-        // Ready once it answers; it normally takes well under a second.
-        bool ready = false;
-        for (int i = 0; i < 400 && !ready && FServer.state() == QProcess::Running; ++i) {
-            ready = RunProgram(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"),
-                                                        QStringLiteral("/dev/null"), FBase})
-                        .Code == 0;
-            if (!ready)
-                QThread::msleep(50);
-        }
-        ASSERT_TRUE(ready) << FFolder.Read(QStringLiteral("radicale.log")).constData();
-        FCalendar = FBase + QStringLiteral("alice/tasks/");
-        const TRun made =
-            Curl({QStringLiteral("-X"), QStringLiteral("MKCALENDAR"), FCalendar, QStringLiteral("-H"),
-                  QStringLiteral("Content-Type: application/xml"), QStringLiteral("--data-binary"),
-                  QStringLiteral("<?xml version=\"1.0\"?><C:mkcalendar xmlns:D=\"DAV:\" "
-                                 "xmlns:C=\"urn:ietf:params:xml:ns:caldav\"><D:set><D:prop>"
-                                 "<C:supported-calendar-component-set><C:comp name=\"VTODO\"/>"
-                                 "</C:supported-calendar-component-set></D:prop></D:set>"
-                                 "</C:mkcalendar>")});
-        ASSERT_EQ(made.Out.trimmed(), "201") << made.Err.constData();
+        ASSERT_EQ(FServer.Start(), QString());
+        ASSERT_EQ(FServer.MakeCalendar(), QString());
+        FCalendar = FServer.Calendar;
     }
 
-    void TearDown() override
-    {
-        if (FServer.state() != QProcess::NotRunning) {
-            ::kill(static_cast<pid_t>(FServer.processId()), SIGTERM);
-            if (!FServer.waitForFinished(10000))
-                FServer.kill();
-        }
-    }
-
-    // The HTTP status code in Out.
-    TRun Curl(QStringList args)
-    {
-        args.prepend(QStringLiteral("alice:s3cret"));
-        args.prepend(QStringLiteral("-u"));
-        args.prepend(QStringLiteral("%{http_code}"));
-        args.prepend(QStringLiteral("-w"));
-        args.prepend(QStringLiteral("/dev/null"));
-        args.prepend(QStringLiteral("-o"));
-        args.prepend(QStringLiteral("-s"));
-        return RunProgram(QStringLiteral("curl"), args);
-    }
+    TRun Curl(const QStringList& args) { return FServer.Curl(args); }
 
     TestFolder FFolder;
-    QProcess FServer;
-    QString FBase;
+    TRadicale FServer;
     QString FCalendar;
 };
 

@@ -1,0 +1,570 @@
+// Two-way sync against a real CalDAV server: Radicale, started here on 127.0.0.1, and
+// python3-caldav as another device that reads, adds, changes and deletes tasks on it.
+#include "RadicaleServer.h"
+#include "RecordingDesktop.h"
+#include "StoreTestSupport.h"
+#include "data/uXMLOperate.h"
+#include "sync/SyncEngine.h"
+#include "tasks/TaskEvents.h"
+#include "tasks/TaskUseCases.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Every todo of the calendar as JSON: uid, summary, description, priority, due, status,
+// categories, the first alarm's trigger, the X-OTHER-APP property.
+const QString kListScript = QStringLiteral(
+    "def alarm(t):\n"
+    "    return t.strftime('%Y-%m-%dT%H:%M:%S') if hasattr(t, 'strftime') else 'relative ' + str(t)\n"
+    "out = []\n"
+    "for t in c.todos(include_completed=True):\n"
+    "    v = t.icalendar_component\n"
+    "    alarms = [a for a in v.subcomponents if a.name == 'VALARM']\n"
+    "    cats = v.get('categories')\n"
+    "    out.append({'uid': str(v.get('uid')), 'summary': str(v.get('summary')),\n"
+    "        'description': str(v.get('description', '')),\n"
+    "        'priority': int(v.get('priority', 0)),\n"
+    "        'due': v.decoded('due').isoformat() if v.get('due') else '',\n"
+    "        'status': str(v.get('status', '')),\n"
+    "        'categories': [str(x) for x in cats.cats] if cats is not None else [],\n"
+    "        'alarm': alarm(alarms[0].decoded('trigger')) if alarms else '',\n"
+    "        'other': str(v.get('x-other-app', ''))})\n"
+    "print(json.dumps(sorted(out, key=lambda x: x['summary'])))\n");
+
+// One VTODO as another program writes it; `extra` are more lines inside it.
+QString PhoneTodo(const QString& uid, const QString& summary, const QString& extra = QString())
+{
+    return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VTODO\r\nUID:%1\r\n"
+                          "DTSTAMP:20260101T000000Z\r\nSUMMARY:%2\r\n%3END:VTODO\r\nEND:VCALENDAR\r\n")
+        .arg(uid, summary, extra);
+}
+
+class SyncTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "core_tests";
+            static char* argv[] = {name, nullptr};
+            new QCoreApplication(argc, argv); // lives as long as the test process
+        }
+    }
+
+    void SetUp() override
+    {
+        if (!TRadicale::Installed())
+            GTEST_SKIP() << "radicale and curl are installed by scripts/setup.sh";
+        ASSERT_EQ(Server.Start(), QString());
+        ASSERT_EQ(Server.MakeCalendar(), QString());
+        XMLOperation = new TXMLOperation(Data.Path(), UnitedStates());
+        SetTaskDesktop(&Desktop);
+        QObject::connect(TaskEvents(), &TTaskEvents::TasksChanged, &Listener,
+                         [this](const QString& id) { Changed.append(id); });
+        Engine = std::make_unique<TSyncEngine>(Data.Path());
+        TSyncAccount account;
+        account.Server = Server.Base; // found from the server's root
+        account.User = QStringLiteral("alice");
+        account.Enabled = true;
+        ASSERT_EQ(Engine->SetAccount(account), QString());
+        Engine->SetPassword(QStringLiteral("s3cret"));
+    }
+
+    void TearDown() override
+    {
+        Engine.reset();
+        SetTaskDesktop(nullptr);
+        delete XMLOperation;
+        XMLOperation = nullptr;
+    }
+
+    // Runs one sync to its end (a minute at most).
+    TSyncResult Sync()
+    {
+        TSyncResult result;
+        result.Error = QStringLiteral("the sync did not finish");
+        QEventLoop loop;
+        QObject::connect(Engine.get(), &TSyncEngine::Finished, &loop, [&](const TSyncResult& r) {
+            result = r;
+            loop.quit();
+        });
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        Engine->Start();
+        if (Engine->IsRunning())
+            loop.exec();
+        return result;
+    }
+
+    // The calendar as python3-caldav reads it, by summary.
+    QJsonArray Remote()
+    {
+        const TRun run = Server.Python(kListScript);
+        EXPECT_EQ(run.Code, 0) << run.Err.constData();
+        return QJsonDocument::fromJson(run.Out).array();
+    }
+
+    QJsonObject RemoteTask(const QString& summary)
+    {
+        for (const QJsonValue& v : Remote())
+            if (v[QLatin1String("summary")].toString() == summary)
+                return v.toObject();
+        return {};
+    }
+
+    void Py(const QString& body, const QStringList& args = {})
+    {
+        const TRun run = Server.Python(body, args);
+        ASSERT_EQ(run.Code, 0) << run.Err.constData() << run.Out.constData();
+    }
+
+    static TTaskInfoList Local()
+    {
+        TTaskInfoList tasks;
+        XMLOperation->GetTaskList(tasks);
+        return tasks;
+    }
+
+    static TTaskInfo LocalTask(const QString& name)
+    {
+        for (const TTaskInfo& t : Local())
+            if (t.TaskName == name)
+                return t;
+        return {};
+    }
+
+    static void Add(TTaskInfo task) { Tasks::Save(task, true); }
+
+    static TTaskInfo NewTask(const QString& id, const QString& name)
+    {
+        TTaskInfo t = MakeTask(id, name, DefaultCategoryID);
+        t.TaskContent.clear();
+        return t;
+    }
+
+    TestFolder Data;
+    TRadicale Server;
+    RecordingDesktop Desktop;
+    QObject Listener;
+    QStringList Changed;
+    std::unique_ptr<TSyncEngine> Engine;
+};
+
+TEST_F(SyncTest, TheFirstSyncOfThreeTasksIsReadByAnotherClientFieldForField)
+{
+    TTaskInfo a = NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Pay the rent, monthly; twice"));
+    a.TaskContent = QStringLiteral("Größe\nC:\\Temp");
+    a.TaskPriorityID = QStringLiteral("0");
+    a.TaskDueDate = QStringLiteral("1/10/2026");
+    a.Reminder = {true, DateToTDateTime(QDate(2026, 1, 9)), TimeToTDateTime(QTime(8, 30))};
+    TTaskInfo b = NewTask(QStringLiteral("task20260105080000002"), QStringLiteral("Water the plants"));
+    b.TaskPriorityID = QStringLiteral("2");
+    TTaskInfo c = NewTask(QStringLiteral("task20260105080000003"), QStringLiteral("Call Ann"));
+    Tasks::SaveCategory(MakeCategory(QStringLiteral("category20260105080000000"), QStringLiteral("Work"), 5), true);
+    c.TaskCategoryID = QStringLiteral("category20260105080000000");
+    for (const TTaskInfo& t : {a, b, c})
+        Add(t);
+    Tasks::SetDone(c.ID, true);
+
+    const TSyncResult first = Sync();
+    ASSERT_TRUE(first.Ok) << first.Error.toStdString();
+    EXPECT_EQ(first.AddedThere, 3);
+    EXPECT_EQ(Engine->Account().CalendarUrl, Server.Calendar); // found through discovery
+
+    const QJsonArray remote = Remote();
+    ASSERT_EQ(remote.size(), 3) << QJsonDocument(remote).toJson().constData();
+    const QJsonObject ra = RemoteTask(a.TaskName), rb = RemoteTask(b.TaskName), rc = RemoteTask(c.TaskName);
+    EXPECT_EQ(ra[QLatin1String("summary")].toString(), a.TaskName);
+    EXPECT_EQ(ra[QLatin1String("description")].toString(), a.TaskContent);
+    EXPECT_EQ(ra[QLatin1String("priority")].toInt(), 1);
+    EXPECT_EQ(ra[QLatin1String("due")].toString(), QStringLiteral("2026-01-10"));
+    EXPECT_EQ(ra[QLatin1String("status")].toString(), QStringLiteral("NEEDS-ACTION"));
+    EXPECT_EQ(ra[QLatin1String("categories")].toArray(), QJsonArray{QStringLiteral("Personal")});
+    EXPECT_EQ(ra[QLatin1String("alarm")].toString(),
+              QDateTime(QDate(2026, 1, 9), QTime(8, 30)).toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+    EXPECT_EQ(ra[QLatin1String("uid")].toString(), a.ID + QStringLiteral("@taskwick"));
+    EXPECT_EQ(rb[QLatin1String("summary")].toString(), b.TaskName);
+    EXPECT_EQ(rb[QLatin1String("priority")].toInt(), 9);
+    EXPECT_EQ(rb[QLatin1String("due")].toString(), QString());
+    EXPECT_EQ(rb[QLatin1String("alarm")].toString(), QString());
+    EXPECT_EQ(rc[QLatin1String("summary")].toString(), c.TaskName);
+    EXPECT_EQ(rc[QLatin1String("status")].toString(), QStringLiteral("COMPLETED"));
+    EXPECT_EQ(rc[QLatin1String("categories")].toArray(), QJsonArray{QStringLiteral("Work")});
+
+    // Nothing changed on either side: nothing is written on either side; from the run after
+    // (which learns the token that follows our own writes) not even the state file.
+    const QByteArray tasks = Data.Read(QStringLiteral("task.qrn"));
+    QByteArray state;
+    for (int run = 0; run < 2; ++run) {
+        const TSyncResult again = Sync();
+        ASSERT_TRUE(again.Ok) << again.Error.toStdString();
+        EXPECT_EQ(again.AddedHere + again.ChangedHere + again.DeletedHere + again.AddedThere +
+                      again.ChangedThere + again.DeletedThere,
+                  0);
+        if (run == 1) {
+            EXPECT_EQ(Data.Read(QStringLiteral("state/sync.xml")), state);
+        }
+        state = Data.Read(QStringLiteral("state/sync.xml"));
+    }
+    EXPECT_EQ(Data.Read(QStringLiteral("task.qrn")), tasks);
+    EXPECT_EQ(Remote(), remote);
+}
+
+TEST_F(SyncTest, AddedChangedAndDeletedElsewhereReachTheTasksRemindersAndNotes)
+{
+    TTaskInfo kept = NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Ticked on the phone"));
+    kept.MarkFormState = true;
+    kept.Reminder = {true, DateToTDateTime(QDate(2030, 1, 9)), TimeToTDateTime(QTime(8, 30))};
+    TTaskInfo gone = NewTask(QStringLiteral("task20260105080000002"), QStringLiteral("Deleted on the phone"));
+    gone.MarkFormState = true;
+    gone.Reminder = kept.Reminder;
+    Add(kept);
+    Add(gone);
+    ASSERT_TRUE(Sync().Ok);
+    ASSERT_EQ(Desktop.Notes.size(), 2);
+
+    Py(QStringLiteral("c.save_todo(sys.argv[2])\n"
+                      "t = c.todo_by_uid(sys.argv[3]); t.complete()\n"
+                      "c.todo_by_uid(sys.argv[4]).delete()\n"),
+       {PhoneTodo(QStringLiteral("phone-1@example.com"), QStringLiteral("Added on the phone"),
+                  QStringLiteral("DUE;VALUE=DATE:20300110\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\n"
+                                 "DESCRIPTION:x\r\nTRIGGER;RELATED=END:-PT1H\r\nEND:VALARM\r\n")),
+        kept.ID + QStringLiteral("@taskwick"), gone.ID + QStringLiteral("@taskwick")});
+    Changed.clear();
+    const TSyncResult result = Sync();
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(result.AddedHere, 1);
+    EXPECT_EQ(result.ChangedHere, 1);
+    EXPECT_EQ(result.DeletedHere, 1);
+
+    // The grid's store, the reminder objects and the notes follow.
+    const TTaskInfoList tasks = Local();
+    ASSERT_EQ(tasks.size(), 2);
+    const TTaskInfo added = LocalTask(QStringLiteral("Added on the phone"));
+    ASSERT_FALSE(added.ID.isEmpty());
+    EXPECT_EQ(added.Uid, QStringLiteral("phone-1@example.com"));
+    EXPECT_EQ(added.TaskDueDate, QStringLiteral("1/10/2030"));
+    ASSERT_TRUE(Desktop.Running.contains(added.ID)); // its reminder runs
+    EXPECT_EQ(TDateTimeToDate(Desktop.Running[added.ID].Date), QDate(2030, 1, 9));
+    EXPECT_EQ(TDateTimeToTime(Desktop.Running[added.ID].Time), QTime(23, 0));
+    const TTaskInfo ticked = LocalTask(kept.TaskName);
+    EXPECT_EQ(ticked.TaskState, QStringLiteral("true"));
+    EXPECT_FALSE(Desktop.Running.contains(kept.ID)); // no pop-up to come
+    EXPECT_FALSE(Desktop.Notes.contains(kept.ID));   // its note closed
+    EXPECT_FALSE(Desktop.Running.contains(gone.ID));
+    EXPECT_FALSE(Desktop.Notes.contains(gone.ID));
+    EXPECT_TRUE(Changed.contains(added.ID) && Changed.contains(kept.ID) && Changed.contains(gone.ID))
+        << Changed.join(QLatin1Char(' ')).toStdString();
+    // A deletion here was preceded by a copy of the task file.
+    EXPECT_EQ(QDir(Data.File(QStringLiteral("state/backups"))).entryList(QDir::Files).size(), 1);
+
+    // The phone sees the task done without an alarm, and nothing else changes any more.
+    const QJsonObject phone = RemoteTask(kept.TaskName);
+    EXPECT_EQ(phone[QLatin1String("status")].toString(), QStringLiteral("COMPLETED"));
+    EXPECT_EQ(phone[QLatin1String("alarm")].toString(), QString());
+    const TSyncResult again = Sync();
+    EXPECT_TRUE(again.Ok);
+    EXPECT_EQ(again.ChangedHere + again.ChangedThere + again.AddedHere + again.AddedThere, 0)
+        << again.Summary().toStdString();
+}
+
+TEST_F(SyncTest, TheSameTaskEditedOnBothSidesLosesNoText)
+{
+    TTaskInfo task = NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Plan the trip"));
+    task.TaskContent = QStringLiteral("Trains");
+    task.Uid = QStringLiteral("trip@example.com");
+    Add(task);
+    ASSERT_TRUE(Sync().Ok);
+
+    Py(QStringLiteral("t = c.todo_by_uid('trip@example.com'); v = t.icalendar_component\n"
+                      "del v['description']; v.add('description', 'Trains and a ferry')\n"
+                      "del v['priority']; v.add('priority', 1)\n"
+                      "v.add('x-other-app', 'kept')\n"
+                      "t.save()\n"));
+    TTaskInfo edited = LocalTask(task.TaskName);
+    edited.TaskName = QStringLiteral("Plan the trip to Oslo");
+    edited.TaskContent = QStringLiteral("Trains and a hotel");
+    Tasks::Save(edited, false);
+
+    const TSyncResult result = Sync();
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(result.Conflicts, 1);
+    const TTaskInfo here = LocalTask(QStringLiteral("Plan the trip to Oslo"));
+    EXPECT_TRUE(here.TaskContent.contains(QStringLiteral("Trains and a hotel"))) << here.TaskContent.toStdString();
+    EXPECT_TRUE(here.TaskContent.contains(QStringLiteral("Trains and a ferry"))) << here.TaskContent.toStdString();
+    EXPECT_EQ(here.TaskPriorityID, QStringLiteral("0")); // changed there only: taken
+    const QJsonObject there = RemoteTask(here.TaskName);
+    EXPECT_EQ(there[QLatin1String("description")].toString(), here.TaskContent);
+    EXPECT_EQ(there[QLatin1String("priority")].toInt(), 1);
+    EXPECT_EQ(there[QLatin1String("other")].toString(), QStringLiteral("kept")); // another program's property
+
+    const TSyncResult again = Sync();
+    EXPECT_TRUE(again.Ok);
+    EXPECT_EQ(again.Conflicts + again.ChangedHere + again.ChangedThere, 0) << again.Summary().toStdString();
+}
+
+TEST_F(SyncTest, AStaleETagNeverOverwritesTheServer)
+{
+    TTaskInfo first = NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("A first"));
+    first.Uid = QStringLiteral("a@example.com");
+    TTaskInfo second = NewTask(QStringLiteral("task20260105080000002"), QStringLiteral("B second"));
+    second.Uid = QStringLiteral("b@example.com");
+    Add(first);
+    Add(second);
+    ASSERT_TRUE(Sync().Ok);
+
+    // The first changes on the server; the second here. While the sync applies the first here
+    // (after it listed the server), the phone changes the second: the write of our second meets
+    // a newer ETag than the one the sync listed.
+    Py(QStringLiteral("t = c.todo_by_uid('a@example.com'); v = t.icalendar_component\n"
+                      "del v['summary']; v.add('summary', 'A first, renamed'); t.save()\n"));
+    TTaskInfo edited = LocalTask(second.TaskName);
+    edited.TaskName = QStringLiteral("B second, renamed here");
+    Tasks::Save(edited, false);
+    bool changedMeanwhile = false;
+    QObject::connect(Engine.get(), &TSyncEngine::Progress, &Listener, [&](int, int) {
+        if (changedMeanwhile)
+            return;
+        changedMeanwhile = true;
+        Py(QStringLiteral("t = c.todo_by_uid('b@example.com'); v = t.icalendar_component\n"
+                          "v.add('description', 'Written on the phone meanwhile'); t.save()\n"));
+    });
+    const TSyncResult result = Sync();
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    ASSERT_TRUE(changedMeanwhile);
+    EXPECT_EQ(result.Refetched, 1);
+    const QJsonObject b = RemoteTask(QStringLiteral("B second, renamed here"));
+    EXPECT_EQ(b[QLatin1String("description")].toString(), QStringLiteral("Written on the phone meanwhile"));
+    EXPECT_EQ(LocalTask(QStringLiteral("B second, renamed here")).TaskContent,
+              QStringLiteral("Written on the phone meanwhile"));
+    EXPECT_FALSE(LocalTask(QStringLiteral("A first, renamed")).ID.isEmpty());
+}
+
+TEST_F(SyncTest, AServerEmptiedBetweenTwoSyncsStopsTheSyncAndAsks)
+{
+    for (int i = 1; i <= 3; ++i)
+        Add(NewTask(QStringLiteral("task2026010508000000%1").arg(i), QStringLiteral("Task %1").arg(i)));
+    ASSERT_TRUE(Sync().Ok);
+    Py(QStringLiteral("for t in c.todos(include_completed=True): t.delete()\n"));
+    const QByteArray before = Data.Read(QStringLiteral("task.qrn"));
+
+    QStringList asked;
+    Engine->SetQuestion([&](const QString& text) {
+        asked.append(text);
+        return false;
+    });
+    const TSyncResult refused = Sync();
+    EXPECT_FALSE(refused.Ok);
+    EXPECT_TRUE(refused.Stopped);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QLatin1String("delete all 3 tasks here"))) << asked[0].toStdString();
+    EXPECT_EQ(Data.Read(QStringLiteral("task.qrn")), before);
+    EXPECT_EQ(Local().size(), 3);
+
+    // Asked again at the next sync; agreeing deletes them, after a copy of the task file.
+    Engine->SetQuestion([&](const QString& text) {
+        asked.append(text);
+        return true;
+    });
+    const TSyncResult agreed = Sync();
+    EXPECT_TRUE(agreed.Ok) << agreed.Error.toStdString();
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(Local().size(), 0);
+    const QStringList backups = QDir(Data.File(QStringLiteral("state/backups"))).entryList(QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(Data.Read(QStringLiteral("state/backups/") + backups[0]), before);
+}
+
+TEST_F(SyncTest, AChangeBeatsADeletionOnEitherSide)
+{
+    TTaskInfo deletedHere = NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Deleted here"));
+    deletedHere.Uid = QStringLiteral("here@example.com");
+    TTaskInfo deletedThere = NewTask(QStringLiteral("task20260105080000002"), QStringLiteral("Deleted there"));
+    deletedThere.Uid = QStringLiteral("there@example.com");
+    Add(deletedHere);
+    Add(deletedThere);
+    Add(NewTask(QStringLiteral("task20260105080000003"), QStringLiteral("Untouched")));
+    ASSERT_TRUE(Sync().Ok);
+
+    Tasks::Delete(deletedHere.ID);
+    Py(QStringLiteral("t = c.todo_by_uid('here@example.com'); v = t.icalendar_component\n"
+                      "v.add('description', 'changed on the phone'); t.save()\n"
+                      "c.todo_by_uid('there@example.com').delete()\n"));
+    TTaskInfo changed = LocalTask(QStringLiteral("Deleted there"));
+    changed.TaskContent = QStringLiteral("changed here");
+    Tasks::Save(changed, false);
+
+    const TSyncResult result = Sync();
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(LocalTask(QStringLiteral("Deleted here")).TaskContent, QStringLiteral("changed on the phone"));
+    EXPECT_EQ(RemoteTask(QStringLiteral("Deleted there"))[QLatin1String("description")].toString(),
+              QStringLiteral("changed here"));
+    EXPECT_EQ(Local().size(), 3);
+    EXPECT_EQ(Remote().size(), 3);
+}
+
+TEST_F(SyncTest, AWrongPasswordIsSaidAndTheNextSyncCompletes)
+{
+    Add(NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Kept")));
+    Engine->SetPassword(QStringLiteral("wrong"));
+    const TSyncResult refused = Sync();
+    EXPECT_FALSE(refused.Ok);
+    EXPECT_TRUE(refused.AuthenticationFailed);
+    EXPECT_TRUE(refused.Summary().startsWith(QLatin1String("Sync failed: "))) << refused.Summary().toStdString();
+    EXPECT_TRUE(refused.Summary().contains(QLatin1String("401"))) << refused.Summary().toStdString();
+    EXPECT_EQ(Local().size(), 1);
+
+    Engine->SetPassword(QStringLiteral("s3cret"));
+    const TSyncResult result = Sync();
+    EXPECT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(Remote().size(), 1);
+}
+
+TEST_F(SyncTest, AnItemThatDoesNotReadIsSkippedListedAndTheRestSynced)
+{
+    Py(QStringLiteral("c.save_todo(sys.argv[2])\n"),
+       {PhoneTodo(QStringLiteral("good@example.com"), QStringLiteral("Readable"))});
+    const QString broken = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VTODO\r\n"
+                                          "UID:broken@example.com\r\nDTSTAMP:20260101T000000Z\r\n"
+                                          "END:VTODO\r\nEND:VCALENDAR\r\n");
+    Data.Write(QStringLiteral("broken.ics"), broken.toUtf8());
+    const TRun put = Server.Curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
+                                  QStringLiteral("Content-Type: text/calendar"), QStringLiteral("--data-binary"),
+                                  QStringLiteral("@") + Data.File(QStringLiteral("broken.ics")),
+                                  Server.Calendar + QStringLiteral("broken.ics")});
+    ASSERT_EQ(put.Out.trimmed(), "201");
+    Add(NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Mine")));
+
+    const TSyncResult result = Sync();
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    ASSERT_EQ(result.Skipped.size(), 1);
+    EXPECT_TRUE(result.Skipped[0].contains(QLatin1String("broken.ics"))) << result.Skipped[0].toStdString();
+    EXPECT_TRUE(result.Skipped[0].contains(QLatin1String("SUMMARY"))) << result.Skipped[0].toStdString();
+    EXPECT_EQ(Local().size(), 2);
+    EXPECT_FALSE(LocalTask(QStringLiteral("Readable")).ID.isEmpty());
+    EXPECT_FALSE(RemoteTask(QStringLiteral("Mine")).isEmpty());
+}
+
+TEST_F(SyncTest, AnUnknownSyncTokenFallsBackToTheWholeListing)
+{
+    Add(NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Mine")));
+    ASSERT_TRUE(Sync().Ok);
+    Py(QStringLiteral("c.save_todo(sys.argv[2])\n"), {PhoneTodo(QStringLiteral("p@example.com"), QStringLiteral("Theirs"))});
+    // The server no longer knows the token the state holds.
+    QByteArray state = Data.Read(QStringLiteral("state/sync.xml"));
+    ASSERT_TRUE(state.contains("token=\"http://radicale.org/ns/sync/")) << state.constData();
+    state.replace("token=\"http://radicale.org/ns/sync/", "token=\"http://radicale.org/ns/sync/0000");
+    Data.Write(QStringLiteral("state/sync.xml"), state);
+    Engine = std::make_unique<TSyncEngine>(Data.Path());
+    Engine->SetPassword(QStringLiteral("s3cret"));
+
+    const TSyncResult result = Sync();
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(result.AddedHere, 1);
+    EXPECT_EQ(result.AddedThere, 0);
+    EXPECT_EQ(Local().size(), 2);
+}
+
+// How many tasks the server holds, counted in its storage.
+int StoredItems(const QString& storage)
+{
+    int n = 0;
+    QDirIterator it(storage, {QStringLiteral("*.ics")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        if (!it.next().contains(QLatin1String("/.Radicale")))
+            ++n;
+    return n;
+}
+
+TEST_F(SyncTest, AServerStoppedInTheMiddleLosesNothingAndTheNextSyncCompletes)
+{
+    for (int i = 1; i <= 120; ++i)
+        Add(NewTask(QStringLiteral("task20260105080%1").arg(i, 6, 10, QLatin1Char('0')),
+                    QStringLiteral("Task %1").arg(i)));
+    bool stopped = false;
+    QObject::connect(Engine.get(), &TSyncEngine::Progress, &Listener, [&](int done, int) {
+        if (done >= 30 && !stopped) {
+            stopped = true;
+            Server.Stop(true);
+        }
+    });
+    const TSyncResult cut = Sync();
+    ASSERT_TRUE(stopped);
+    EXPECT_FALSE(cut.Ok);
+    EXPECT_TRUE(cut.Summary().startsWith(QLatin1String("Sync failed: "))) << cut.Summary().toStdString();
+    EXPECT_EQ(Local().size(), 120);
+
+    ASSERT_EQ(Server.Start(), QString());
+    const TSyncResult result = Sync();
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(Local().size(), 120);
+    EXPECT_EQ(Remote().size(), 120);
+}
+
+TEST_F(SyncTest, AProgramKilledInTheMiddleLosesNothingAndTheNextSyncCompletes)
+{
+    for (int i = 1; i <= 150; ++i)
+        Add(NewTask(QStringLiteral("task20260105080%1").arg(i, 6, 10, QLatin1Char('0')),
+                    QStringLiteral("Task %1").arg(i)));
+    // The killed run adds ten from the phone here and writes half of ours to the server.
+    ASSERT_TRUE(Sync().Ok);
+    Py(QStringLiteral("for i in range(10): c.save_todo(sys.argv[2].replace('#', str(i)))\n"),
+       {PhoneTodo(QStringLiteral("phone-#@example.com"), QStringLiteral("Phone #"))});
+    for (int i = 1; i <= 150; i += 2) {
+        TTaskInfo t = LocalTask(QStringLiteral("Task %1").arg(i));
+        t.TaskContent = QStringLiteral("changed before the kill");
+        Tasks::Save(t, false);
+    }
+    delete XMLOperation;
+    XMLOperation = nullptr;
+
+    QProcess other;
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    other.start(QStringLiteral(TASKWICK_SYNC_ONCE), {Data.Path(), QStringLiteral("s3cret"), QStringLiteral("yes")});
+    ASSERT_TRUE(other.waitForStarted());
+    QByteArray seen;
+    bool killed = false;
+    while (!killed && other.state() == QProcess::Running && other.waitForReadyRead(30000)) {
+        seen += other.readAll();
+        if (seen.contains("progress 40 ")) {
+            ::kill(static_cast<pid_t>(other.processId()), SIGKILL);
+            killed = true;
+        }
+    }
+    other.waitForFinished();
+    ASSERT_TRUE(killed) << seen.constData();
+
+    XMLOperation = new TXMLOperation(Data.Path(), UnitedStates());
+    Engine = std::make_unique<TSyncEngine>(Data.Path());
+    Engine->SetPassword(QStringLiteral("s3cret"));
+    const TSyncResult result = Sync();
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(result.Conflicts, 0);
+    const TTaskInfoList tasks = Local();
+    EXPECT_EQ(tasks.size(), 160);
+    for (const TTaskInfo& t : tasks) {
+        const int n = t.TaskName.mid(5).toInt();
+        if (t.TaskName.startsWith(QLatin1String("Task ")) && n % 2 == 1) {
+            EXPECT_EQ(t.TaskContent, QStringLiteral("changed before the kill")) << t.TaskName.toStdString();
+        }
+    }
+    const QJsonArray remote = Remote();
+    EXPECT_EQ(remote.size(), 160);
+    EXPECT_EQ(StoredItems(Server.Storage()), 160);
+    for (const QJsonValue& v : remote) {
+        if (v[QLatin1String("summary")].toString() == QLatin1String("Task 1")) {
+            EXPECT_EQ(v[QLatin1String("description")].toString(), QStringLiteral("changed before the kill"));
+        }
+    }
+}
+
+} // namespace
