@@ -18,7 +18,7 @@ BUILD_DIR="${BUILD_DIR:-build/release}"
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$ROOT/$BUILD_DIR" ;; esac
 REPETITIONS="${REPETITIONS:-10}"
 
-SECTIONS=(store_section grid_section idle_section quick_add_section startup_section kill_section fuzz_section)
+SECTIONS=(store_section grid_section idle_section quick_add_section startup_section kill_section sync_section fuzz_section)
 # Only the sections named as arguments, when there are any: bench/run.sh store_section
 if [ "$#" -gt 0 ]; then
     SECTIONS=("$@")
@@ -275,6 +275,40 @@ kill_section() {
     figure "  data files that did not load" "${unreadable:-n/a}" files 0
     figure "  temp files removed at next start" "${leftovers:-n/a}" files -
     figure "  time for the kills and starts" "${seconds:-n/a}" s -
+}
+
+# The sync against a real CalDAV server: Radicale on 127.0.0.1 with a free port and a temporary
+# storage folder, stopped by its process id. SYNC_TASKS tasks (default 1000) are synced into an
+# empty calendar, then synced again with nothing changed, REPETITIONS times.
+sync_section() {
+    build taskwick_sync_bench
+    local tasks="${SYNC_TASKS:-1000}"
+    if ! command -v radicale >/dev/null; then
+        figure "Sync (radicale missing)" n/a ms -
+        return
+    fi
+    local work port rpid out first median worst
+    work="$(mktemp -d)"
+    port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')"
+    python3 -c 'from passlib.hash import apr_md5_crypt; print("alice:" + apr_md5_crypt.hash("s3cret"))' >"$work/users"
+    radicale --config "" --server-hosts "127.0.0.1:$port" --storage-filesystem-folder "$work/store" \
+        --auth-type htpasswd --auth-htpasswd-filename "$work/users" --auth-htpasswd-encryption md5 \
+        --auth-delay 0 --rights-type owner_only >"$work/radicale.log" 2>&1 &
+    rpid=$!
+    until curl -s -o /dev/null "http://127.0.0.1:$port/"; do sleep 0.05; done
+    curl -sf -u alice:s3cret -X MKCALENDAR "http://127.0.0.1:$port/alice/tasks/" -H 'Content-Type: application/xml' \
+        --data-binary '<?xml version="1.0"?><C:mkcalendar xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav"><D:set><D:prop><C:supported-calendar-component-set><C:comp name="VTODO"/></C:supported-calendar-component-set></D:prop></D:set></C:mkcalendar>' >/dev/null
+    if ! out="$("$BUILD_DIR/bench/taskwick_sync_bench" "http://127.0.0.1:$port/" alice s3cret "$tasks" "$REPETITIONS" 2>&1)"; then
+        echo "the sync benchmark failed: $out" >&2
+    fi
+    kill "$rpid"
+    wait "$rpid" 2>/dev/null || true
+    rm -rf "$work"
+    # "sync figures: tasks N first F ms nochange-median M ms nochange-max X ms"
+    read -r first median worst <<<"$(sed -n 's/^sync figures: tasks [0-9]* first \([0-9]*\) ms nochange-median \([0-9]*\) ms nochange-max \([0-9]*\) ms$/\1 \2 \3/p' <<<"$out")" || true
+    figure "First sync of $tasks tasks" "${first:-n/a}" ms -
+    figure "Sync with nothing changed" "${median:-n/a}" ms 100
+    figure "  slowest of $REPETITIONS" "${worst:-n/a}" ms -
 }
 
 # Fuzzing the loading of the three data files for FUZZ_SECONDS (default 60; an hour:

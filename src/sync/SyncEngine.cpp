@@ -62,6 +62,13 @@ QString Plural(int n, const char* one, const char* many)
 
 } // namespace
 
+QString ShortTime(const QTime& time)
+{
+    QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[^A-Za-z]*s+")));
+    return QLocale::system().toString(time, format);
+}
+
 QString TSyncResult::Summary() const
 {
     if (Stopped)
@@ -89,7 +96,7 @@ QString TSyncResult::Summary() const
     if (!Skipped.isEmpty())
         parts.append(Plural(int(Skipped.size()), "%1 item of the server skipped", "%1 items of the server skipped"));
     return Translate("Synced %1: %2")
-        .arg(QLocale().toString(When.time(), QLocale::ShortFormat), parts.join(QLatin1String("; ")));
+        .arg(ShortTime(When.time()), parts.join(QLatin1String("; ")));
 }
 
 TSyncEngine* SyncEngine = nullptr;

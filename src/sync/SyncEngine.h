@@ -20,6 +20,9 @@
 // More deletions than this in one run, on either side, are only made once the user agrees.
 inline constexpr int MaxUnaskedSyncDeletions = 20;
 
+// A time of day in the user's short form, hours and minutes ("12:03").
+QString ShortTime(const QTime& time);
+
 struct TSyncResult
 {
     bool Ok = false;

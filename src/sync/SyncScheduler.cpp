@@ -24,7 +24,7 @@ QString SyncStatusText(const TSyncResult& result)
         return Translate("Sync stopped");
     if (!result.Ok)
         return Translate("Sync failed: %1").arg(result.Error);
-    return Translate("Synced %1").arg(QLocale().toString(result.When.time(), QLocale::ShortFormat));
+    return Translate("Synced %1").arg(ShortTime(result.When.time()));
 }
 
 TSyncScheduler::TSyncScheduler(TSyncEngine* engine, QObject* parent) : QObject(parent), FEngine(engine)

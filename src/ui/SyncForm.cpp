@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -84,7 +85,9 @@ TFrmSyncForm::TFrmSyncForm(TSyncEngine* engine, TSyncScheduler* scheduler, QWidg
     calendarRow->addWidget(CmbCalendar, 1);
     calendarRow->addWidget(BtnFindCalendars);
     calendarRow->addWidget(BtnNewCalendar);
-    form->addRow(tr("C&alendar:"), calendarRow);
+    auto* calendarLabel = new QLabel(tr("C&alendar:"), this);
+    calendarLabel->setBuddy(CmbCalendar);
+    form->addRow(calendarLabel, calendarRow);
     form->addRow(QString(), ChkSync);
     auto* syncRow = new QHBoxLayout;
     syncRow->addWidget(BtnSyncNow);
@@ -214,7 +217,13 @@ bool TFrmSyncForm::Apply()
         FScheduler->AccountChanged();
     if (account.Server.isEmpty() || account.User.isEmpty())
         return true;
-    WriteSyncPassword(account.Server, account.User, password, [](const QString& failure) {
+    const QPointer<QLabel> note = LabPassword;
+    WriteSyncPassword(account.Server, account.User, password, [note](const QString& failure) {
+        if (note)
+            note->setText(failure.isEmpty()
+                              ? QCoreApplication::translate("Taskwick", "The password is kept in the desktop's keyring.")
+                              : QCoreApplication::translate("Taskwick", "No keyring took the password: it is kept "
+                                                                        "until the program ends."));
         if (!failure.isEmpty())
             ShowMsg(QCoreApplication::translate("Taskwick", "The password could not be stored: %1.\n\nIt is kept "
                                                             "until the program ends.")

@@ -1,0 +1,143 @@
+// The sync dialog driven as a person would, against a real Radicale on 127.0.0.1: the calendars
+// listed from the server, one made there, "Sync Now" with the last result, the password with no
+// keyring to take it, and a wrong password.
+#include "RadicaleServer.h"
+#include "UiTestSupport.h"
+#include "data/uXMLOperate.h"
+#include "sync/SyncScheduler.h"
+#include "tasks/TaskUseCases.h"
+#include "ui/SyncForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class SyncFormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!TRadicale::Installed())
+            GTEST_SKIP() << "radicale and curl are installed by scripts/setup.sh";
+        ASSERT_EQ(Server.Start(), QString());
+        ASSERT_EQ(Server.MakeCalendar(), QString());
+        // No session bus: no keyring takes the password.
+        NoBus = std::make_unique<TScopedEnv>("DBUS_SESSION_BUS_ADDRESS", QByteArray("unix:path=/nonexistent"));
+        Process.emplace(Data.Path(), TFormatSettings{});
+        Engine = std::make_unique<TSyncEngine>(Data.Path());
+        Scheduler = std::make_unique<TSyncScheduler>(Engine.get());
+        Form = std::make_unique<TFrmSyncForm>(Engine.get(), Scheduler.get());
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    void TearDown() override
+    {
+        Form.reset();
+        Scheduler.reset();
+        Engine.reset();
+        Process.reset();
+    }
+
+    void Type(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    void FillIn(const QString& password)
+    {
+        Type(Form->EdtServer, Server.Base);
+        Type(Form->EdtUser, QStringLiteral("alice"));
+        Type(Form->EdtPassword, password);
+    }
+
+    TestFolder Data;
+    TRadicale Server;
+    std::unique_ptr<TScopedEnv> NoBus;
+    std::optional<UiTestGuard> Process;
+    std::unique_ptr<TSyncEngine> Engine;
+    std::unique_ptr<TSyncScheduler> Scheduler;
+    std::unique_ptr<TFrmSyncForm> Form;
+};
+
+TEST_F(SyncFormTest, ListsTheCalendarsAndSyncsNowKeepingThePasswordForTheSession)
+{
+    TTaskInfo task;
+    task.ID = QStringLiteral("task20260105080000001");
+    task.TaskName = QStringLiteral("Sent from the dialog");
+    task.TaskCategoryID = DefaultCategoryID;
+    task.TaskPriorityID = QStringLiteral("1");
+    task.TaskDueDate = QStringLiteral("none");
+    Tasks::Save(task, true);
+
+    FillIn(QStringLiteral("s3cret"));
+    QTest::mouseClick(Form->BtnFindCalendars, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(Form->CmbCalendar->count(), 1, 10000);
+    EXPECT_EQ(Form->CmbCalendar->currentText(), QStringLiteral("Tasks"));
+    EXPECT_EQ(Form->CmbCalendar->currentData().toString(), Server.Calendar);
+    EXPECT_TRUE(Form->BtnNewCalendar->isEnabled());
+
+    QTest::mouseClick(Form->ChkSync, Qt::LeftButton);
+    MessageAnswers boxes({IDOK});
+    QTest::mouseClick(Form->BtnSyncNow, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Form->LabLastResult->text().startsWith(QLatin1String("Synced ")), 20000);
+    EXPECT_TRUE(Form->LabLastResult->text().contains(QLatin1String("1 added, 0 changed, 0 deleted on the server")))
+        << Form->LabLastResult->text().toStdString();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.Shown().size(), 1, 10000);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith(QLatin1String("The password could not be stored: no unlocked keyring")))
+        << boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(boxes.Texts()[0].contains(QLatin1String("It is kept until the program ends.")));
+    EXPECT_EQ(Form->LabPassword->text(),
+              QStringLiteral("No keyring took the password: it is kept until the program ends."));
+    EXPECT_EQ(Engine->Password(), QStringLiteral("s3cret"));
+    EXPECT_EQ(Engine->Account().CalendarUrl, Server.Calendar);
+    EXPECT_TRUE(Engine->Account().Enabled);
+    EXPECT_EQ(Scheduler->Status().left(7), QStringLiteral("Synced "));
+    EXPECT_FALSE(Data.Read(QStringLiteral("state/sync.xml")).contains("s3cret"));
+
+    const TRun remote = Server.Python(QStringLiteral("print(len(c.todos()))\n"));
+    EXPECT_EQ(remote.Out.trimmed(), "1") << remote.Err.constData();
+    Form->grab().save(QStringLiteral(TASKWICK_SCREENSHOTS "/sync-dialog.png"));
+}
+
+TEST_F(SyncFormTest, MakesANewCalendarOnTheServer)
+{
+    FillIn(QStringLiteral("s3cret"));
+    QTest::mouseClick(Form->BtnFindCalendars, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(Form->CmbCalendar->count(), 1, 10000);
+    const auto opened = WhenDialogOpens<QInputDialog>([](QInputDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Groceries"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTest::mouseClick(Form->BtnNewCalendar, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(Form->CmbCalendar->count(), 2, 10000);
+    EXPECT_EQ(Form->CmbCalendar->currentText(), QStringLiteral("Groceries"));
+    EXPECT_EQ(Form->CmbCalendar->currentData().toString(), Server.Base + QStringLiteral("alice/groceries/"));
+    // Listed again from the server, it is there as a calendar for tasks.
+    QTest::mouseClick(Form->BtnFindCalendars, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Form->BtnFindCalendars->isEnabled(), 10000);
+    EXPECT_EQ(Form->CmbCalendar->count(), 2);
+    EXPECT_NE(Form->CmbCalendar->findText(QStringLiteral("Groceries")), -1);
+}
+
+TEST_F(SyncFormTest, AWrongPasswordIsSaid)
+{
+    FillIn(QStringLiteral("wrong"));
+    QTest::mouseClick(Form->BtnFindCalendars, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Form->BtnFindCalendars->isEnabled(), 10000);
+    EXPECT_EQ(Form->LabLastResult->text(),
+              QStringLiteral("No calendars found: the server refused the user name or password (401)"));
+    EXPECT_EQ(Form->CmbCalendar->count(), 0);
+}
+
+} // namespace
