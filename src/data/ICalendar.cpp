@@ -731,6 +731,8 @@ QString RuleOfRepeat(const TRepeat& repeat)
         break;
     }
     return {};
+}
+
 // ---------------------------------------------------------------------------------------------
 // Updating an item another program wrote
 

@@ -102,6 +102,7 @@ TRepeat RepeatOfRule(const QString& rule);
 QString CanonicalRepeatRule(const QString& rule);
 // The rule of a choice; empty for Never and for Custom (whose rule is the task's own).
 QString RuleOfRepeat(const TRepeat& repeat);
+
 // The mapped fields of a VTODO, for UpdateICalendarTodo.
 enum TTodoField : unsigned
 {

@@ -235,8 +235,9 @@ TItemDecision DecideItem(const TSyncFields* base, const TSyncFields* local, cons
     }
     d.Target = MergeFields(base, *local, *remote, &d.Conflicts);
     if (d.Target.Done == QLatin1String("true") && local->Done != QLatin1String("true") &&
-        remote->Done == QLatin1String("true")) {
-        // Ticked done on another device: nothing should pop up here any more.
+        remote->Done == QLatin1String("true") && d.Target.Repeat.isEmpty()) {
+        // Ticked done on another device: nothing should pop up here any more. (A task that
+        // repeats moves on to its next occurrence here instead, with its reminder.)
         d.Target.Reminder.clear();
         d.CloseNote = true;
     }

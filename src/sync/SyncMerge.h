@@ -58,5 +58,5 @@ struct TItemDecision
 // `base` is the copy last synced (null for an item never synced); `local` and `remote` the
 // sides as they are now (null where the item is not, or no longer, there). A change beats a
 // deletion; a task that became done on the other side has its reminder switched off and its
-// note closed here.
+// note closed here, unless it repeats.
 TItemDecision DecideItem(const TSyncFields* base, const TSyncFields* local, const TSyncFields* remote);

@@ -11,8 +11,8 @@
 #include "tasks/TaskUseCases.h"
 #include "ui/BaseFunc.h"
 #include "ui/Func.h"
-#include "ui/TaskExchangeCommands.h"
 #include "ui/SyncForm.h"
+#include "ui/TaskExchangeCommands.h"
 #include "ui/TaskList.h"
 #include "ui/WindowAppearance.h"
 

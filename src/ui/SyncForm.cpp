@@ -55,7 +55,7 @@ TFrmSyncForm::TFrmSyncForm(TSyncEngine* engine, TSyncScheduler* scheduler, QWidg
     ChkSync = new QCheckBox(tr("&Sync the tasks with this calendar"), this);
     ChkSync->setObjectName(QStringLiteral("ChkSync"));
     ChkSync->setChecked(account.Enabled);
-    BtnSyncNow = new QPushButton(tr("Sync N&ow"), this);
+    BtnSyncNow = new QPushButton(tr("Sync No&w"), this);
     BtnSyncNow->setObjectName(QStringLiteral("BtnSyncNow"));
     LabLastResult = new QLabel(this);
     LabLastResult->setObjectName(QStringLiteral("LabLastResult"));

@@ -47,9 +47,11 @@ public:
 
     ~TRadicale() { Stop(); }
 
-    // Starts the server with the user alice (password "s3cret"), on a free port the first time
-    // and on the same port and storage when started again. Returns an empty text, or what failed.
-    QString Start()
+    // Starts the server with the users alice and bob (password "s3cret" each), on a free port
+    // the first time and on the same port and storage when started again. `rights` is
+    // Radicale's rights type: owner_only, or owner_write (everyone reads, owners write).
+    // Returns an empty text, or what failed.
+    QString Start(const QString& rights = QStringLiteral("owner_only"))
     {
         if (FPort.isEmpty()) {
             const TRun port = RunProgram(QString::fromLatin1(kPython),
@@ -63,6 +65,8 @@ public:
             const TRun users = RunProgram(QString::fromLatin1(kPython),
                                           {QStringLiteral("-c"), QStringLiteral("from passlib.hash import apr_md5_crypt; "
                                                                                 "print('alice:' + "
+                                                                                "apr_md5_crypt.hash('s3cret')); "
+                                                                                "print('bob:' + "
                                                                                 "apr_md5_crypt.hash('s3cret'))")});
             if (users.Code != 0)
                 return QStringLiteral("no password hash: ") + QString::fromUtf8(users.Err);
@@ -77,7 +81,7 @@ public:
                                   QStringLiteral("--auth-htpasswd-filename"), FFolder.File(QStringLiteral("users")),
                                   QStringLiteral("--auth-htpasswd-encryption"), QStringLiteral("md5"),
                                   QStringLiteral("--auth-delay"), QStringLiteral("0"), QStringLiteral("--rights-type"),
-                                  QStringLiteral("owner_only")});
+                                  rights});
         if (!FServer.waitForStarted())
             return QStringLiteral("radicale does not start");
         // Ready once it answers; it normally takes well under a second.
@@ -103,11 +107,11 @@ public:
         FServer.waitForFinished(10000);
     }
 
-    // Makes alice's calendar for tasks (`name` under her collection). Returns an empty text, or
-    // what failed.
-    QString MakeCalendar(const QString& name = QStringLiteral("tasks"))
+    // Makes a calendar for tasks (`name` under the user's collection), alice's by default, and
+    // keeps its address in Calendar. Returns an empty text, or what failed.
+    QString MakeCalendar(const QString& name = QStringLiteral("tasks"), const QString& user = QStringLiteral("alice"))
     {
-        Calendar = Base + QStringLiteral("alice/") + name + QLatin1Char('/');
+        Calendar = Base + user + QLatin1Char('/') + name + QLatin1Char('/');
         const TRun made =
             Curl({QStringLiteral("-X"), QStringLiteral("MKCALENDAR"), Calendar, QStringLiteral("-H"),
                   QStringLiteral("Content-Type: application/xml"), QStringLiteral("--data-binary"),
@@ -116,18 +120,19 @@ public:
                                  "<D:displayname>Tasks</D:displayname>"
                                  "<C:supported-calendar-component-set><C:comp name=\"VTODO\"/>"
                                  "</C:supported-calendar-component-set></D:prop></D:set>"
-                                 "</C:mkcalendar>")});
+                                 "</C:mkcalendar>")},
+                 user);
         return made.Out.trimmed() == "201" ? QString()
                                            : QStringLiteral("MKCALENDAR answered ") + QString::fromUtf8(made.Out) +
                                                  QString::fromUtf8(made.Err);
     }
 
-    // curl as alice; the HTTP status code in Out.
-    TRun Curl(QStringList args) const
+    // curl as alice (or another user); the HTTP status code in Out.
+    TRun Curl(QStringList args, const QString& user = QStringLiteral("alice")) const
     {
         args = QStringList{QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
                            QStringLiteral("-w"), QStringLiteral("%{http_code}"), QStringLiteral("-u"),
-                           QStringLiteral("alice:s3cret")} +
+                           user + QStringLiteral(":s3cret")} +
                args;
         return RunProgram(QStringLiteral("curl"), args);
     }

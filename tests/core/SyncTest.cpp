@@ -429,6 +429,34 @@ TEST_F(SyncTest, AWrongPasswordIsSaidAndTheNextSyncCompletes)
     EXPECT_EQ(Remote().size(), 1);
 }
 
+TEST_F(SyncTest, ACalendarTheUserMayOnlyReadIsSaidAndNothingIsLost)
+{
+    // Bob's calendar, which alice may read but not write.
+    Server.Stop();
+    ASSERT_EQ(Server.Start(QStringLiteral("owner_write")), QString());
+    ASSERT_EQ(Server.MakeCalendar(QStringLiteral("shared"), QStringLiteral("bob")), QString());
+    Data.Write(QStringLiteral("bob.ics"), PhoneTodo(QStringLiteral("bob-1@example.com"), QStringLiteral("Bob's")).toUtf8());
+    const TRun put = Server.Curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
+                                  QStringLiteral("Content-Type: text/calendar"), QStringLiteral("--data-binary"),
+                                  QStringLiteral("@") + Data.File(QStringLiteral("bob.ics")),
+                                  Server.Calendar + QStringLiteral("bob-1.ics")},
+                                 QStringLiteral("bob"));
+    ASSERT_EQ(put.Out.trimmed(), "201");
+    TSyncAccount account = Engine->Account();
+    account.CalendarUrl = Server.Calendar;
+    ASSERT_EQ(Engine->SetAccount(account), QString());
+    Add(NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Mine")));
+
+    for (int run = 0; run < 2; ++run) {
+        const TSyncResult result = Sync();
+        EXPECT_FALSE(result.Ok);
+        EXPECT_TRUE(result.Summary().contains(QLatin1String("read-only (403)"))) << result.Summary().toStdString();
+        EXPECT_EQ(Local().size(), 2);
+        EXPECT_FALSE(LocalTask(QStringLiteral("Mine")).ID.isEmpty());
+        EXPECT_FALSE(LocalTask(QStringLiteral("Bob's")).ID.isEmpty());
+    }
+}
+
 TEST_F(SyncTest, AnItemThatDoesNotReadIsSkippedListedAndTheRestSynced)
 {
     Py(QStringLiteral("c.save_todo(sys.argv[2])\n"),

@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""The installed program synced with a real CalDAV server, through its sync dialog.
+
+Radicale runs on 127.0.0.1 with a free port, a temporary storage folder and an htpasswd user,
+and is stopped by its process id; python3-caldav stands for the phone. A task typed into the
+program reaches the server after "Sync Now"; one the phone adds reaches the task file after the
+next. With no keyring on the session bus, the program says so and keeps the password.
+"""
+
+import base64
+import json
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.request
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+import harness  # noqa: E402
+from harness import MAIN_WINDOW_TITLE, E2ETestCase, wait_until  # noqa: E402
+
+PYTHON = "/usr/bin/python3"  # the system's, with the Debian modules
+NAME = "Typed into the program"
+PHONE = "Added on the phone"
+
+PHONE_TODO = ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VTODO\r\n"
+              "UID:phone-1@example.com\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:" + PHONE + "\r\n"
+              "END:VTODO\r\nEND:VCALENDAR\r\n")
+
+
+def settle():
+    """A moment for a freshly mapped window to paint before it is photographed."""
+    time.sleep(0.3)
+
+
+class Radicale:
+    def __init__(self):
+        self.folder = tempfile.TemporaryDirectory()
+        with socket.socket() as s:
+            s.bind(("127.0.0.1", 0))
+            self.port = s.getsockname()[1]
+        self.base = "http://127.0.0.1:%d/" % self.port
+        self.calendar = self.base + "alice/tasks/"
+        users = subprocess.run([PYTHON, "-c", "from passlib.hash import apr_md5_crypt; "
+                                "print('alice:' + apr_md5_crypt.hash('s3cret'))"],
+                               check=True, capture_output=True).stdout
+        Path(self.folder.name, "users").write_bytes(users)
+        self.log = open(Path(self.folder.name, "radicale.log"), "wb")
+        self.proc = subprocess.Popen(
+            ["radicale", "--config", "", "--server-hosts", "127.0.0.1:%d" % self.port,
+             "--storage-filesystem-folder", str(Path(self.folder.name, "store")),
+             "--auth-type", "htpasswd", "--auth-htpasswd-filename", str(Path(self.folder.name, "users")),
+             "--auth-htpasswd-encryption", "md5", "--auth-delay", "0", "--rights-type", "owner_only"],
+            stdout=self.log, stderr=subprocess.STDOUT)
+        wait_until(self._answers, timeout=20)
+        body = (b'<?xml version="1.0"?><C:mkcalendar xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav">'
+                b'<D:set><D:prop><D:displayname>Tasks</D:displayname><C:supported-calendar-component-set>'
+                b'<C:comp name="VTODO"/></C:supported-calendar-component-set></D:prop></D:set></C:mkcalendar>')
+        request = urllib.request.Request(self.calendar, data=body, method="MKCALENDAR",
+                                         headers={"Content-Type": "application/xml",
+                                                  "Authorization": "Basic " +
+                                                  base64.b64encode(b"alice:s3cret").decode()})
+        with urllib.request.urlopen(request, timeout=10) as answer:
+            assert answer.status == 201, answer.status
+
+    def _answers(self):
+        try:
+            urllib.request.urlopen(self.base, timeout=1)
+            return True
+        except urllib.error.HTTPError:
+            return True
+        except OSError:
+            return False
+
+    def caldav(self, script, *args):
+        """Runs a python3-caldav script with `c`, alice's calendar; its output."""
+        prelude = ("import caldav, json, sys\n"
+                   "c = caldav.DAVClient(url=sys.argv[1], username='alice', password='s3cret')"
+                   ".calendar(url=sys.argv[1])\n")
+        return subprocess.run([PYTHON, "-c", prelude + script, self.calendar, *args], check=True,
+                              capture_output=True, text=True, timeout=60).stdout
+
+    def summaries(self):
+        return json.loads(self.caldav("print(json.dumps(sorted(str(t.icalendar_component.get('summary')) "
+                                      "for t in c.todos(include_completed=True))))\n"))
+
+    def stop(self):
+        if self.proc.poll() is None:
+            os.kill(self.proc.pid, signal.SIGTERM)
+            try:
+                self.proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.kill(self.proc.pid, signal.SIGKILL)
+                self.proc.wait()
+        self.log.close()
+        self.folder.cleanup()
+
+
+class SyncDialogTest(E2ETestCase):
+    def setUp(self):
+        super().setUp()
+        if shutil.which("radicale") is None:
+            self.skipTest("radicale is installed by scripts/setup.sh")
+        self.server = Radicale()
+
+    def tearDown(self):
+        self.server.stop()
+        super().tearDown()
+
+    def open_sync_dialog(self, program, main):
+        main.activate()
+        main.key("alt+f")
+        time.sleep(0.3)
+        self.desktop.key("y")
+        return program.wait_window("Sync")
+
+    def test_a_task_goes_to_the_server_and_one_from_the_phone_comes_back(self):
+        # No session bus: no keyring takes the password.
+        program = self.start_program(env={"DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent"})
+        main = program.wait_window(MAIN_WINDOW_TITLE)
+        settle()
+        main.key("ctrl+a")
+        editor = program.wait_window("Task")
+        editor.type(NAME)
+        editor.key("Return")
+        editor.wait_gone()
+
+        dialog = self.open_sync_dialog(program, main)
+        dialog.type(self.server.base)
+        dialog.key("Tab")
+        dialog.type("alice")
+        dialog.key("Tab")
+        dialog.type("s3cret")
+        dialog.key("alt+f")  # Find Calendars
+        time.sleep(1.5)
+        dialog.key("alt+s")  # sync on
+        before = set(program.windows())
+        dialog.key("alt+w")  # Sync Now
+        # The message that no keyring took the password: read, and closed with Return.
+        box = wait_until(lambda: [w for w in program.windows() if w not in before and w != dialog])
+        self.assertTrue(box, "no message about the keyring")
+        settle()
+        box[0].screenshot("no-keyring")
+        box[0].key("Return")
+        self.assertTrue(wait_until(lambda: NAME in self.server.summaries(), timeout=20),
+                        "the task did not reach the server: %s" % self.server.summaries())
+        settle()
+        dialog.screenshot("sync-dialog")
+        dialog.key("Escape")
+        dialog.wait_gone()
+        state = program.read("state/sync.xml").decode("utf-8")
+        self.assertIn(self.server.calendar, state)
+        self.assertNotIn("s3cret", state)
+        main.screenshot("main-synced")
+
+        # The phone adds one; the next "Sync Now" brings it into the task file.
+        self.server.caldav("c.save_todo(sys.argv[2])\n", PHONE_TODO)
+        dialog = self.open_sync_dialog(program, main)
+        dialog.key("alt+w")
+        self.assertTrue(wait_until(lambda: PHONE.encode() in program.read("task.qrn"), timeout=20),
+                        "the phone's task did not reach the task file")
+        dialog.key("Escape")
+        dialog.wait_gone()
+        settle()
+        main.screenshot("main-with-phone-task")
+        self.assertEqual(self.server.summaries(), sorted([NAME, PHONE]))
+
+
+if __name__ == "__main__":
+    harness.main()
