@@ -206,6 +206,9 @@ bool TFrmSyncForm::TrustCertificate(const QString& sha256)
 bool TFrmSyncForm::Apply()
 {
     const TSyncAccount account = BuildAccount();
+    // The keyring is asked once for each new password (or account), not at every sync.
+    const bool newPassword = EdtPassword->text() != FEngine->Password() ||
+                             account.Server != FEngine->Account().Server || account.User != FEngine->Account().User;
     const QString error = FEngine->SetAccount(account);
     if (!error.isEmpty()) {
         ShowMsg(error, MsgOk);
@@ -215,7 +218,7 @@ bool TFrmSyncForm::Apply()
     FEngine->SetPassword(password);
     if (FScheduler)
         FScheduler->AccountChanged();
-    if (account.Server.isEmpty() || account.User.isEmpty())
+    if (account.Server.isEmpty() || account.User.isEmpty() || !newPassword)
         return true;
     const QPointer<QLabel> note = LabPassword;
     WriteSyncPassword(account.Server, account.User, password, [note](const QString& failure) {

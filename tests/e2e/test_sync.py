@@ -152,7 +152,7 @@ class SyncDialogTest(E2ETestCase):
                         "the task did not reach the server: %s" % self.server.summaries())
         settle()
         dialog.screenshot("sync-dialog")
-        dialog.key("Escape")
+        dialog.key("alt+c")  # Cancel
         dialog.wait_gone()
         state = program.read("state/sync.xml").decode("utf-8")
         self.assertIn(self.server.calendar, state)
@@ -165,7 +165,7 @@ class SyncDialogTest(E2ETestCase):
         dialog.key("alt+w")
         self.assertTrue(wait_until(lambda: PHONE.encode() in program.read("task.qrn"), timeout=20),
                         "the phone's task did not reach the task file")
-        dialog.key("Escape")
+        dialog.key("alt+c")  # Cancel
         dialog.wait_gone()
         settle()
         main.screenshot("main-with-phone-task")
