@@ -289,8 +289,8 @@ sync_section() {
     fi
     local work port rpid out first median worst
     work="$(mktemp -d)"
-    port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')"
-    python3 -c 'from passlib.hash import apr_md5_crypt; print("alice:" + apr_md5_crypt.hash("s3cret"))' >"$work/users"
+    port="$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')"
+    /usr/bin/python3 -c 'from passlib.hash import apr_md5_crypt; print("alice:" + apr_md5_crypt.hash("s3cret"))' >"$work/users"
     radicale --config "" --server-hosts "127.0.0.1:$port" --storage-filesystem-folder "$work/store" \
         --auth-type htpasswd --auth-htpasswd-filename "$work/users" --auth-htpasswd-encryption md5 \
         --auth-delay 0 --rights-type owner_only >"$work/radicale.log" 2>&1 &

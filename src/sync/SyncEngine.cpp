@@ -134,10 +134,8 @@ struct TSyncEngine::TPlan
     }
 };
 
-namespace {
-
 // What the store holds now, as the sync compares it.
-struct TLocalView
+struct TSyncEngine::TLocalView
 {
     TTaskInfoList Tasks;
     Tcategorylist Categories;
@@ -148,19 +146,24 @@ struct TLocalView
     void Read()
     {
         Tasks.clear();
-        Categories.clear();
         XMLOperation->GetTaskList(Tasks);
-        XMLOperation->GetCategoryList(Categories);
-        Names.clear();
-        for (const TCategoryInfo& c : std::as_const(Categories))
-            Names.insert(c.ID, c.CategoryName);
-        DefaultName = Names.value(DefaultCategoryID);
         ByUid.clear();
         for (qsizetype i = 0; i < Tasks.size(); ++i) {
             const QString uid = ICalendarUid(Tasks[i]);
             if (!ByUid.contains(uid))
                 ByUid.insert(uid, i);
         }
+        ReadCategories();
+    }
+
+    void ReadCategories()
+    {
+        Categories.clear();
+        XMLOperation->GetCategoryList(Categories);
+        Names.clear();
+        for (const TCategoryInfo& c : std::as_const(Categories))
+            Names.insert(c.ID, c.CategoryName);
+        DefaultName = Names.value(DefaultCategoryID);
     }
 
     TSyncFields Fields(const TTaskInfo& task) const
@@ -168,8 +171,6 @@ struct TLocalView
         return FieldsOfTask(task, Names, DefaultName, XMLOperation->Formats());
     }
 };
-
-} // namespace
 
 TSyncEngine::TSyncEngine(const QString& dataFolder, QObject* parent)
     : QObject(parent), FFolder(dataFolder),
@@ -803,10 +804,11 @@ TAsync<bool> TSyncEngine::Run(TSyncResult& result)
     }
 
     // Then the server, every write conditional.
+    local.ReadCategories(); // the run may have made some
     for (TPlan& plan : plans) {
         if (plan.Decision.There == TItemDecision::Remote::None)
             continue;
-        const bool ok = co_await Execute(plan, result, 0);
+        const bool ok = co_await Execute(plan, local, result, 0);
         Step();
         if (!ok) {
             SaveState();
@@ -890,13 +892,11 @@ void TSyncEngine::Local(TPlan& plan, TSyncResult& result)
     }
 }
 
-TAsync<bool> TSyncEngine::Execute(TPlan& plan, TSyncResult& result, int attempt)
+TAsync<bool> TSyncEngine::Execute(TPlan& plan, TLocalView& local, TSyncResult& result, int attempt)
 {
     const QUrl calendar(FState.Collection);
     const QUrl url = calendar.resolved(QUrl::fromEncoded(plan.Href.toUtf8()));
     const TItemDecision& d = plan.Decision;
-    TLocalView local;
-    local.Read();
     TTaskInfo task;
     if (d.There != TItemDecision::Remote::Delete) {
         XMLOperation->GetTask(plan.LocalId, task);
@@ -960,9 +960,10 @@ TAsync<bool> TSyncEngine::Execute(TPlan& plan, TSyncResult& result, int attempt)
             plan.LocalFields = local.Fields(local.Tasks[*mine]);
         plan.Decide();
         Local(plan, result);
+        local.ReadCategories();
         if (plan.Decision.There == TItemDecision::Remote::None)
             co_return true;
-        const bool done = co_await Execute(plan, result, attempt + 1);
+        const bool done = co_await Execute(plan, local, result, attempt + 1);
         co_return done;
     }
     if (reply.Status == 0 || reply.Status == 401 || reply.Status == 403 || reply.Status == 412) {

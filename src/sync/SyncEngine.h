@@ -99,12 +99,13 @@ signals:
 private:
     struct TRemote;
     struct TPlan;
+    struct TLocalView;
 
     TDetached RunLoop();
     TAsync<bool> Run(TSyncResult& result);
     TAsync<TCalendarList> Discover(QString server);
     TAsync<bool> Fetch(const QStringList& hrefs, QHash<QString, TRemote>& into, TSyncResult& result);
-    TAsync<bool> Execute(TPlan& plan, TSyncResult& result, int attempt);
+    TAsync<bool> Execute(TPlan& plan, TLocalView& local, TSyncResult& result, int attempt);
     TDetached RunListCalendars(QString server);
     TDetached RunCreateCalendar(QString homeSet, QString name);
 
