@@ -19,6 +19,8 @@ packages=(
   dunst dbus libglib2.0-bin python3-dbus faketime
   # a real keyring on a private session bus, and its command-line client
   gnome-keyring libsecret-tools dbus
+  # a certificate of its own for a server answering https
+  openssl
   # end-to-end: X server, window manager with task bar and tray, input, screenshots
   xvfb icewm xdotool x11-utils imagemagick fonts-dejavu-core python3
   # desktop integration checks

@@ -51,8 +51,21 @@ public:
     // the first time and on the same port and storage when started again. `rights` is
     // Radicale's rights type: owner_only, or owner_write (everyone reads, owners write).
     // Returns an empty text, or what failed.
-    QString Start(const QString& rights = QStringLiteral("owner_only"))
+    // With `tls`, it answers https with a certificate of its own that no authority signed
+    // (CertificateSha256 gives its fingerprint).
+    QString Start(const QString& rights = QStringLiteral("owner_only"), bool tls = false)
     {
+        FTls = tls;
+        if (tls && !FFolder.Exists(QStringLiteral("cert.pem"))) {
+            const TRun made = RunProgram(
+                QStringLiteral("openssl"),
+                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                 QStringLiteral("-nodes"), QStringLiteral("-keyout"), FFolder.File(QStringLiteral("key.pem")),
+                 QStringLiteral("-out"), FFolder.File(QStringLiteral("cert.pem")), QStringLiteral("-days"),
+                 QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+            if (made.Code != 0)
+                return QStringLiteral("no certificate: ") + QString::fromUtf8(made.Err);
+        }
         if (FPort.isEmpty()) {
             const TRun port = RunProgram(QString::fromLatin1(kPython),
                                          {QStringLiteral("-c"), QStringLiteral("import socket; s=socket.socket(); "
@@ -72,6 +85,12 @@ public:
                 return QStringLiteral("no password hash: ") + QString::fromUtf8(users.Err);
             FFolder.Write(QStringLiteral("users"), users.Out);
         }
+        Base = QStringLiteral("%1://127.0.0.1:%2/").arg(tls ? QStringLiteral("https") : QStringLiteral("http"), FPort);
+        QStringList tlsArgs;
+        if (tls)
+            tlsArgs = {QStringLiteral("--ssl"), QStringLiteral("True"), QStringLiteral("--certificate"),
+                       FFolder.File(QStringLiteral("cert.pem")), QStringLiteral("--key"),
+                       FFolder.File(QStringLiteral("key.pem"))};
         FServer.setProcessChannelMode(QProcess::MergedChannels);
         FServer.setStandardOutputFile(FFolder.File(QStringLiteral("radicale.log")), QIODevice::Append);
         FServer.start(QStringLiteral("radicale"),
@@ -81,14 +100,15 @@ public:
                                   QStringLiteral("--auth-htpasswd-filename"), FFolder.File(QStringLiteral("users")),
                                   QStringLiteral("--auth-htpasswd-encryption"), QStringLiteral("md5"),
                                   QStringLiteral("--auth-delay"), QStringLiteral("0"), QStringLiteral("--rights-type"),
-                                  rights});
+                                  rights} +
+                          tlsArgs);
         if (!FServer.waitForStarted())
             return QStringLiteral("radicale does not start");
         // Ready once it answers; it normally takes well under a second.
         bool ready = false;
         for (int i = 0; i < 400 && !ready && FServer.state() == QProcess::Running; ++i) {
-            ready = RunProgram(QStringLiteral("curl"),
-                               {QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("/dev/null"), Base})
+            ready = RunProgram(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-k"), QStringLiteral("-o"),
+                                                        QStringLiteral("/dev/null"), Base})
                         .Code == 0;
             if (!ready)
                 QThread::msleep(50);
@@ -130,7 +150,7 @@ public:
     // curl as alice (or another user); the HTTP status code in Out.
     TRun Curl(QStringList args, const QString& user = QStringLiteral("alice")) const
     {
-        args = QStringList{QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+        args = QStringList{QStringLiteral("-s"), QStringLiteral("-k"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
                            QStringLiteral("-w"), QStringLiteral("%{http_code}"), QStringLiteral("-u"),
                            user + QStringLiteral(":s3cret")} +
                args;
@@ -147,6 +167,15 @@ public:
         return RunProgram(QString::fromLatin1(kPython), QStringList{QStringLiteral("-c"), script, Calendar} + args);
     }
 
+    // The SHA-256 fingerprint of the server's certificate, as openssl writes it ("AB:CD:...").
+    QString CertificateSha256() const
+    {
+        const TRun run = RunProgram(QStringLiteral("openssl"),
+                                    {QStringLiteral("x509"), QStringLiteral("-noout"), QStringLiteral("-fingerprint"),
+                                     QStringLiteral("-sha256"), QStringLiteral("-in"), FFolder.File(QStringLiteral("cert.pem"))});
+        return QString::fromUtf8(run.Out).trimmed().section(QLatin1Char('='), 1);
+    }
+
     QString Storage() const { return FFolder.File(QStringLiteral("store")); }
     QString Log() const { return QString::fromUtf8(FFolder.Read(QStringLiteral("radicale.log"))); }
     qint64 ProcessId() const { return FServer.processId(); }
@@ -158,4 +187,5 @@ private:
     TestFolder FFolder;
     QProcess FServer;
     QString FPort;
+    bool FTls = false;
 };

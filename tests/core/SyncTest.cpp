@@ -457,6 +457,50 @@ TEST_F(SyncTest, ACalendarTheUserMayOnlyReadIsSaidAndNothingIsLost)
     }
 }
 
+TEST_F(SyncTest, ACertificateNoAuthoritySignedShowsItsFingerprintAndIsUsedOnceTrusted)
+{
+    Server.Stop();
+    ASSERT_EQ(Server.Start(QStringLiteral("owner_only"), true), QString());
+    const QString fingerprint = Server.CertificateSha256();
+    ASSERT_EQ(fingerprint.size(), 32 * 3 - 1) << fingerprint.toStdString();
+    auto list = [this] {
+        TCalendarList listed;
+        listed.Error = QStringLiteral("no answer");
+        QEventLoop loop;
+        QObject::connect(Engine.get(), &TSyncEngine::CalendarsListed, &loop, [&](const TCalendarList& l) {
+            listed = l;
+            loop.quit();
+        });
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        Engine->ListCalendars(Server.Base, QStringLiteral("alice"), QStringLiteral("s3cret"));
+        loop.exec();
+        return listed;
+    };
+    TSyncAccount account = Engine->Account();
+    account.Server = Server.Base;
+    ASSERT_EQ(Engine->SetAccount(account), QString());
+    Add(NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Mine")));
+
+    const TCalendarList refused = list();
+    EXPECT_TRUE(refused.Calendars.isEmpty());
+    EXPECT_EQ(refused.UntrustedCertificate, fingerprint);
+    const TSyncResult failed = Sync();
+    EXPECT_FALSE(failed.Ok);
+    EXPECT_EQ(failed.UntrustedCertificate, fingerprint);
+    EXPECT_TRUE(failed.Summary().contains(QStringLiteral("not trusted (SHA-256 %1)").arg(fingerprint)))
+        << failed.Summary().toStdString();
+    EXPECT_EQ(Local().size(), 1);
+
+    account.TrustedCertificates = {fingerprint};
+    ASSERT_EQ(Engine->SetAccount(account), QString());
+    const TCalendarList listed = list();
+    ASSERT_EQ(listed.Calendars.size(), 1) << listed.Error.toStdString();
+    EXPECT_EQ(listed.Calendars[0].Url, Server.Base + QStringLiteral("alice/tasks/"));
+    const TSyncResult result = Sync();
+    EXPECT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(result.AddedThere, 1);
+}
+
 TEST_F(SyncTest, AnItemThatDoesNotReadIsSkippedListedAndTheRestSynced)
 {
     Py(QStringLiteral("c.save_todo(sys.argv[2])\n"),
