@@ -4,6 +4,7 @@
 #include "tasks/TaskEvents.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QLocale>
 #include <QNetworkInformation>
 
@@ -68,6 +69,10 @@ void TSyncScheduler::Watch()
     if (FBegun)
         return;
     FBegun = true;
+    // A resume, as logind announces it on the system bus.
+    QDBusConnection::systemBus().connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+                                         QStringLiteral("org.freedesktop.login1.Manager"),
+                                         QStringLiteral("PrepareForSleep"), this, SLOT(PrepareForSleep(bool)));
     if (QNetworkInformation::loadDefaultBackend() || QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         if (QNetworkInformation* info = QNetworkInformation::instance()) {
             FOnline = info->reachability() != QNetworkInformation::Reachability::Disconnected;
@@ -83,6 +88,12 @@ void TSyncScheduler::Watch()
                     });
         }
     }
+}
+
+void TSyncScheduler::PrepareForSleep(bool sleeping)
+{
+    if (!sleeping)
+        QTimer::singleShot(SyncAfterResumeMs, this, &TSyncScheduler::Wake);
 }
 
 void TSyncScheduler::Wake()

@@ -12,6 +12,8 @@ struct TSyncResult;
 
 inline constexpr int SyncAfterChangeMs = 5000;
 inline constexpr int SyncPeriodMs = 15 * 60 * 1000;
+// After a resume the network takes a moment to come back.
+inline constexpr int SyncAfterResumeMs = 3000;
 
 class TSyncScheduler : public QObject
 {
@@ -35,6 +37,10 @@ public:
 
 signals:
     void StatusChanged(const QString& status);
+
+private slots:
+    // login1's PrepareForSleep: false when the machine has resumed.
+    void PrepareForSleep(bool sleeping);
 
 private:
     void Watch();

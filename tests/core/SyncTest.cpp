@@ -5,6 +5,7 @@
 #include "StoreTestSupport.h"
 #include "data/uXMLOperate.h"
 #include "sync/SyncEngine.h"
+#include "sync/SyncScheduler.h"
 #include "tasks/TaskEvents.h"
 #include "tasks/TaskUseCases.h"
 
@@ -544,6 +545,78 @@ TEST_F(SyncTest, AnUnknownSyncTokenFallsBackToTheWholeListing)
     EXPECT_EQ(result.AddedHere, 1);
     EXPECT_EQ(result.AddedThere, 0);
     EXPECT_EQ(Local().size(), 2);
+}
+
+// A stand-in for logind on a private system bus: owns org.freedesktop.login1 and, for each line
+// it reads, announces a suspend and the resume after it.
+const QString kLogindScript = QStringLiteral(
+    "import dbus, dbus.service, dbus.mainloop.glib, os, sys\n"
+    "from gi.repository import GLib\n"
+    "dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)\n"
+    "bus = dbus.bus.BusConnection(os.environ['DBUS_SYSTEM_BUS_ADDRESS'])\n"
+    "name = dbus.service.BusName('org.freedesktop.login1', bus)\n"
+    "class Manager(dbus.service.Object):\n"
+    "    @dbus.service.signal('org.freedesktop.login1.Manager', signature='b')\n"
+    "    def PrepareForSleep(self, sleeping): pass\n"
+    "m = Manager(bus, '/org/freedesktop/login1')\n"
+    "loop = GLib.MainLoop()\n"
+    "def line(source, condition):\n"
+    "    if not sys.stdin.readline():\n"
+    "        loop.quit()\n"
+    "        return False\n"
+    "    m.PrepareForSleep(True)\n"
+    "    m.PrepareForSleep(False)\n"
+    "    return True\n"
+    "GLib.io_add_watch(sys.stdin, GLib.IO_IN, line)\n"
+    "print('ready', flush=True)\n"
+    "loop.run()\n");
+
+TEST_F(SyncTest, TheSchedulerSyncsAtStartAndAfterAResume)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+        GTEST_SKIP() << "dbus is installed by scripts/setup.sh";
+    QProcess bus;
+    bus.start(QStringLiteral("dbus-daemon"),
+              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    ASSERT_TRUE(bus.waitForStarted());
+    ASSERT_TRUE(bus.waitForReadyRead(10000));
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.readLine().trimmed());
+    QProcess logind;
+    logind.start(QString::fromLatin1(kPython), {QStringLiteral("-c"), kLogindScript});
+    ASSERT_TRUE(logind.waitForStarted());
+    ASSERT_TRUE(logind.waitForReadyRead(20000));
+    ASSERT_EQ(logind.readLine().trimmed(), "ready") << logind.readAllStandardError().constData();
+
+    Add(NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Mine")));
+    int started = 0;
+    QObject::connect(Engine.get(), &TSyncEngine::Started, &Listener, [&] { ++started; });
+    auto finished = [this] {
+        QEventLoop loop;
+        bool done = false;
+        QObject::connect(Engine.get(), &TSyncEngine::Finished, &loop, [&] {
+            done = true;
+            loop.quit();
+        });
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return done;
+    };
+    TSyncScheduler scheduler(Engine.get());
+    scheduler.Begin();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(scheduler.Status().startsWith(QLatin1String("Synced "))) << scheduler.Status().toStdString();
+
+    logind.write("sleep and resume\n");
+    logind.waitForBytesWritten(5000);
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(started, 2);
+
+    logind.closeWriteChannel();
+    for (QProcess* p : {&logind, &bus}) {
+        ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+        p->waitForFinished(5000);
+    }
 }
 
 // How many tasks the server holds, counted in its storage.
