@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -571,7 +572,7 @@ const QString kLogindScript = QStringLiteral(
     "print('ready', flush=True)\n"
     "loop.run()\n");
 
-TEST_F(SyncTest, TheSchedulerSyncsAtStartAndAfterAResume)
+TEST_F(SyncTest, TheSchedulerSyncsAtStartAfterAResumeAndAfterAChangeHere)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
         GTEST_SKIP() << "dbus is installed by scripts/setup.sh";
@@ -611,6 +612,15 @@ TEST_F(SyncTest, TheSchedulerSyncsAtStartAndAfterAResume)
     logind.waitForBytesWritten(5000);
     ASSERT_TRUE(finished());
     EXPECT_EQ(started, 2);
+
+    // A change here is sent a few seconds later, without anyone asking.
+    QElapsedTimer since;
+    since.start();
+    Add(NewTask(QStringLiteral("task20260105080000002"), QStringLiteral("Typed later")));
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(started, 3);
+    EXPECT_GE(since.elapsed(), SyncAfterChangeMs);
+    EXPECT_FALSE(RemoteTask(QStringLiteral("Typed later")).isEmpty());
 
     logind.closeWriteChannel();
     for (QProcess* p : {&logind, &bus}) {
