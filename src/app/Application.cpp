@@ -89,9 +89,11 @@ void BeginSync()
     ReadSyncPassword(account.Server, account.User, [](const QString& password, const QString& error) {
         if (!SyncEngine || !SyncScheduler)
             return;
-        if (!error.isEmpty()) {
-            SyncScheduler->Hold(QCoreApplication::translate("Taskwick", "%1; enter the password in Sync...")
-                                    .arg(error));
+        if (!error.isEmpty() || password.isEmpty()) {
+            // No keyring (or none that holds it): the password lives only as long as the program.
+            SyncScheduler->Hold(
+                error.isEmpty() ? QCoreApplication::translate("Taskwick", "no keyring holds the password; enter it in Sync...")
+                                : QCoreApplication::translate("Taskwick", "%1; enter the password in Sync...").arg(error));
             return;
         }
         SyncEngine->SetPassword(password);
