@@ -17,8 +17,9 @@ packages=(
   todoman
   # real components: a notification daemon, private buses, a stand-in for logind, clock jumps
   dunst dbus libglib2.0-bin python3-dbus faketime
-  # a real keyring on a private session bus, and its command-line client
-  gnome-keyring libsecret-tools dbus
+  # a real keyring on a private session bus, and its command-line client; logind's stand-in's
+  # main loop
+  gnome-keyring libsecret-tools python3-gi
   # a certificate of its own for a server answering https
   openssl
   # end-to-end: X server, window manager with task bar and tray, input, screenshots

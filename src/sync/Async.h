@@ -12,8 +12,7 @@
 
 // A coroutine that starts when it is awaited and hands its value (or its exception) to the
 // one that awaited it.
-template <typename T>
-class TAsync
+template <typename T> class TAsync
 {
 public:
     struct promise_type
@@ -35,11 +34,7 @@ public:
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
-        template <typename U>
-        void return_value(U&& value)
-        {
-            Value.emplace(std::forward<U>(value));
-        }
+        template <typename U> void return_value(U&& value) { Value.emplace(std::forward<U>(value)); }
         void unhandled_exception() { Error = std::current_exception(); }
     };
     using Handle = std::coroutine_handle<promise_type>;

@@ -168,7 +168,8 @@ bool NamesPrecondition(const QByteArray& body, const QString& ns, const QString&
 {
     QXmlStreamReader xml(body);
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.namespaceUri() == ns && xml.name() == name)
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.namespaceUri() == ns &&
+            xml.name() == name)
             return true;
     }
     return false;
@@ -244,7 +245,8 @@ void TCalDavClient::Abort()
 namespace {
 
 // Writes a document whose root is in DAV: or CalDAV's namespace with both prefixes declared.
-QByteArray Document(const QString& rootNs, const char* root, const std::function<void(QXmlStreamWriter&)>& body)
+QByteArray Document(const QString& rootNs, const char* root,
+                    const std::function<void(QXmlStreamWriter&)>& body)
 {
     QByteArray out;
     QXmlStreamWriter xml(&out);
@@ -311,7 +313,8 @@ QByteArray MakeCalendarBody(const QString& displayName)
 QString DescribeFailure(const TDavReply& reply)
 {
     if (!reply.UntrustedCertificate.isEmpty())
-        return Translate("the server's certificate is not trusted (SHA-256 %1)").arg(reply.UntrustedCertificate);
+        return Translate("the server's certificate is not trusted (SHA-256 %1)")
+            .arg(reply.UntrustedCertificate);
     if (reply.Status == 0)
         return reply.NetworkError.isEmpty() ? Translate("no answer from the server") : reply.NetworkError;
     switch (reply.Status) {

@@ -94,9 +94,9 @@ QString TSyncResult::Summary() const
         parts.append(Plural(Conflicts, "%1 task changed on both sides, both versions kept",
                             "%1 tasks changed on both sides, both versions kept"));
     if (!Skipped.isEmpty())
-        parts.append(Plural(int(Skipped.size()), "%1 item of the server skipped", "%1 items of the server skipped"));
-    return Translate("Synced %1: %2")
-        .arg(ShortTime(When.time()), parts.join(QLatin1String("; ")));
+        parts.append(
+            Plural(int(Skipped.size()), "%1 item of the server skipped", "%1 items of the server skipped"));
+    return Translate("Synced %1: %2").arg(ShortTime(When.time()), parts.join(QLatin1String("; ")));
 }
 
 TSyncEngine* SyncEngine = nullptr;
@@ -355,7 +355,8 @@ TAsync<TCalendarList> TSyncEngine::Discover(QString server)
                 co_return list;
             }
             if (principal.isEmpty() && !r.PrincipalHref.isEmpty())
-                principal = last.Url.resolved(QUrl::fromEncoded(r.PrincipalHref.toUtf8())).toString(QUrl::FullyEncoded);
+                principal = last.Url.resolved(QUrl::fromEncoded(r.PrincipalHref.toUtf8()))
+                                .toString(QUrl::FullyEncoded);
         }
         if (!principal.isEmpty())
             break;
@@ -375,7 +376,8 @@ TAsync<TCalendarList> TSyncEngine::Discover(QString server)
     if (home.Status == 207)
         for (const TDavResource& r : ParseMultistatus(home.Body).Resources)
             if (!r.HomeSetHref.isEmpty())
-                homeSet = home.Url.resolved(QUrl::fromEncoded(r.HomeSetHref.toUtf8())).toString(QUrl::FullyEncoded);
+                homeSet =
+                    home.Url.resolved(QUrl::fromEncoded(r.HomeSetHref.toUtf8())).toString(QUrl::FullyEncoded);
     if (homeSet.isEmpty()) {
         list.Error = home.Status == 207 ? Translate("the server names no calendar home for this user")
                                         : DescribeFailure(home);
@@ -398,10 +400,10 @@ TAsync<TCalendarList> TSyncEngine::Discover(QString server)
         if (!r.IsCalendar || (r.HasComponentSet && !r.Components.contains(QLatin1String("VTODO"))))
             continue;
         const QUrl url = calendars.Url.resolved(QUrl::fromEncoded(r.Href.toUtf8()));
-        list.Calendars.append({url.toString(QUrl::FullyEncoded),
-                               r.DisplayName.isEmpty() ? WithoutSlash(url.path()).section(QLatin1Char('/'), -1)
-                                                       : r.DisplayName,
-                               !r.PrivilegesKnown || r.Writable});
+        list.Calendars.append(
+            {url.toString(QUrl::FullyEncoded),
+             r.DisplayName.isEmpty() ? WithoutSlash(url.path()).section(QLatin1Char('/'), -1) : r.DisplayName,
+             !r.PrivilegesKnown || r.Writable});
     }
     co_return list;
 }
@@ -505,8 +507,8 @@ TAsync<bool> TSyncEngine::Fetch(const QStringList& hrefs, QHash<QString, TRemote
                 remote.Foreign = true;
             } else if (read.Items.first().Skipped) {
                 remote.Unreadable = true;
-                result.Skipped.append(
-                    QStringLiteral("%1: %2").arg(HrefKey(r.Href), read.Items.first().Problems.join(QLatin1String("; "))));
+                result.Skipped.append(QStringLiteral("%1: %2").arg(
+                    HrefKey(r.Href), read.Items.first().Problems.join(QLatin1String("; "))));
             } else {
                 remote.Uid = read.Items.first().Task.Uid;
                 remote.Fields = FieldsOfItem(read.Items.first(), defaultName, XMLOperation->Formats());
@@ -570,8 +572,8 @@ TAsync<bool> TSyncEngine::Run(TSyncResult& result)
     for (;;) {
         const QByteArray body = SyncCollectionBody(token);
         listingReply = co_await FClient.Send(kReport, calendar, body);
-        if (!token.isEmpty() && (listingReply.Status == 403 || listingReply.Status == 409 ||
-                                 listingReply.Status == 400)) {
+        if (!token.isEmpty() &&
+            (listingReply.Status == 403 || listingReply.Status == 409 || listingReply.Status == 400)) {
             token.clear(); // the token expired or the server lost it: list everything
             continue;
         }
@@ -586,8 +588,8 @@ TAsync<bool> TSyncEngine::Run(TSyncResult& result)
     if (listingReply.Status != 207) {
         // No sync reports here: every item with its ETag.
         token.clear();
-        const QByteArray body =
-            PropfindBody({{DavNamespace, QStringLiteral("getetag")}, {DavNamespace, QStringLiteral("resourcetype")}});
+        const QByteArray body = PropfindBody(
+            {{DavNamespace, QStringLiteral("getetag")}, {DavNamespace, QStringLiteral("resourcetype")}});
         const THeaders depth1{{"Depth", "1"}};
         listingReply = co_await FClient.Send(kPropfind, calendar, body, depth1);
         if (listingReply.Status != 207) {
@@ -775,8 +777,10 @@ TAsync<bool> TSyncEngine::Run(TSyncResult& result)
     bool changed = false;
     try {
         for (TPlan& plan : plans) {
-            if (plan.Decision.Here == TItemDecision::Local::None && plan.Decision.There == TItemDecision::Remote::None) {
-                if (plan.HasRemote && (plan.Remote.ETag != plan.BaseETag || !FState.Items.contains(plan.Key))) {
+            if (plan.Decision.Here == TItemDecision::Local::None &&
+                plan.Decision.There == TItemDecision::Remote::None) {
+                if (plan.HasRemote &&
+                    (plan.Remote.ETag != plan.BaseETag || !FState.Items.contains(plan.Key))) {
                     Record(plan.Key, {plan.Remote.Href, plan.Remote.ETag, plan.Uid, plan.Remote.Data});
                     FBaseCache.insert(plan.Key, plan.Remote.Fields);
                     changed = true;

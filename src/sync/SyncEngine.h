@@ -32,8 +32,8 @@ struct TSyncResult
     int AddedHere = 0, ChangedHere = 0, DeletedHere = 0;
     int AddedThere = 0, ChangedThere = 0, DeletedThere = 0;
     int Conflicts = 0;
-    int Refetched = 0; // writes the server refused as stale (412), fetched again and merged
-    QStringList Skipped; // items of the server that could not be read, each with its reason
+    int Refetched = 0;            // writes the server refused as stale (412), fetched again and merged
+    QStringList Skipped;          // items of the server that could not be read, each with its reason
     QString UntrustedCertificate; // set when the run failed on a certificate nobody vouches for
     bool AuthenticationFailed = false;
 

@@ -69,7 +69,8 @@ QString Shown(unsigned field, const QString& value)
         return value == QLatin1String("true") ? Translate("done") : Translate("not done");
     case TodoDue:
     case TodoReminder:
-        return value.isEmpty() ? Translate("none") : QString(value).replace(QLatin1Char('T'), QLatin1Char(' '));
+        return value.isEmpty() ? Translate("none")
+                               : QString(value).replace(QLatin1Char('T'), QLatin1Char(' '));
     case TodoRepeat:
         return value.isEmpty() ? Translate("never") : value;
     default:

@@ -47,8 +47,20 @@ TSyncFields MergeFields(const TSyncFields* base, const TSyncFields& local, const
 // What one item needs.
 struct TItemDecision
 {
-    enum class Local { None, Add, Update, Delete } Here = Local::None;
-    enum class Remote { None, Create, Update, Delete } There = Remote::None;
+    enum class Local
+    {
+        None,
+        Add,
+        Update,
+        Delete
+    } Here = Local::None;
+    enum class Remote
+    {
+        None,
+        Create,
+        Update,
+        Delete
+    } There = Remote::None;
     TSyncFields Target;     // the fields both sides end with
     bool CloseNote = false; // done on the other side: the note closes here
     bool Forget = false;    // gone on both sides: the item leaves the sync state

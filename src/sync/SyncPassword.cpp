@@ -15,8 +15,7 @@ QString Reason(const QKeychain::Job& job)
     return job.errorString();
 }
 
-template <typename TJob>
-TJob* MakeJob(const QString& server, const QString& user)
+template <typename TJob> TJob* MakeJob(const QString& server, const QString& user)
 {
     auto* job = new TJob(SyncPasswordService);
     job->setAutoDelete(true);
@@ -58,12 +57,13 @@ void WriteSyncPassword(const QString& server, const QString& user, const QString
     job->start();
 }
 
-void DeleteSyncPassword(const QString& server, const QString& user, std::function<void(const QString& error)> done)
+void DeleteSyncPassword(const QString& server, const QString& user,
+                        std::function<void(const QString& error)> done)
 {
     auto* job = MakeJob<QKeychain::DeletePasswordJob>(server, user);
     QObject::connect(job, &QKeychain::Job::finished, [job, done](QKeychain::Job*) {
         done(job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound ? QString()
-                                                                                              : Reason(*job));
+                                                                                            : Reason(*job));
     });
     job->start();
 }

@@ -17,4 +17,5 @@ void ReadSyncPassword(const QString& server, const QString& user,
                       std::function<void(const QString& password, const QString& error)> done);
 void WriteSyncPassword(const QString& server, const QString& user, const QString& password,
                        std::function<void(const QString& error)> done);
-void DeleteSyncPassword(const QString& server, const QString& user, std::function<void(const QString& error)> done);
+void DeleteSyncPassword(const QString& server, const QString& user,
+                        std::function<void(const QString& error)> done);

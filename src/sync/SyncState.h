@@ -12,7 +12,7 @@ inline const QString SyncStateFileName = QStringLiteral("sync.xml");
 
 struct TSyncAccount
 {
-    QString Server;      // the address the user typed
+    QString Server; // the address the user typed
     QString User;
     QString CalendarUrl; // the calendar chosen (absolute); empty: the first that holds tasks
     QString CalendarName;
@@ -22,7 +22,7 @@ struct TSyncAccount
 
 struct TSyncItem
 {
-    QString Href;    // as the server wrote it
+    QString Href; // as the server wrote it
     QByteArray ETag;
     QString Uid;     // empty for an item that holds no task
     QByteArray Data; // the item as last synced: the base of the next merge

@@ -102,24 +102,28 @@ TFrmSyncForm::TFrmSyncForm(TSyncEngine* engine, TSyncScheduler* scheduler, QWidg
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    connect(BtnFindCalendars, &QPushButton::clicked, this, [this] { RunCommand([this] { BtnFindCalendarsClick(); }); });
-    connect(BtnNewCalendar, &QPushButton::clicked, this, [this] { RunCommand([this] { BtnNewCalendarClick(); }); });
+    connect(BtnFindCalendars, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { BtnFindCalendarsClick(); }); });
+    connect(BtnNewCalendar, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { BtnNewCalendarClick(); }); });
     connect(BtnSyncNow, &QPushButton::clicked, this, [this] { RunCommand([this] { BtnSyncNowClick(); }); });
     connect(BtnOk, &QPushButton::clicked, this, [this] { RunCommand([this] { BtnOkClick(); }); });
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(engine, &TSyncEngine::CalendarsListed, this, &TFrmSyncForm::CalendarsListed);
-    connect(engine, &TSyncEngine::CalendarCreated, this, [this](const TCalendarInfo& made, const QString& error) {
-        BtnNewCalendar->setEnabled(!FHomeSet.isEmpty());
-        if (!error.isEmpty()) {
-            LabLastResult->setText(tr("The calendar was not made: %1").arg(error));
-            return;
-        }
-        CmbCalendar->addItem(made.Name, made.Url);
-        CmbCalendar->setCurrentIndex(CmbCalendar->count() - 1);
-    });
+    connect(engine, &TSyncEngine::CalendarCreated, this,
+            [this](const TCalendarInfo& made, const QString& error) {
+                BtnNewCalendar->setEnabled(!FHomeSet.isEmpty());
+                if (!error.isEmpty()) {
+                    LabLastResult->setText(tr("The calendar was not made: %1").arg(error));
+                    return;
+                }
+                CmbCalendar->addItem(made.Name, made.Url);
+                CmbCalendar->setCurrentIndex(CmbCalendar->count() - 1);
+            });
     connect(engine, &TSyncEngine::Started, this, [this] { LabLastResult->setText(tr("Syncing")); });
     connect(engine, &TSyncEngine::Progress, this, [this](int done, int total) {
-        LabLastResult->setText(tr("Syncing %1 of %2").arg(QLocale().toString(done), QLocale().toString(total)));
+        LabLastResult->setText(
+            tr("Syncing %1 of %2").arg(QLocale().toString(done), QLocale().toString(total)));
     });
     connect(engine, &TSyncEngine::Finished, this, &TFrmSyncForm::ShowResult);
     // The size the layout asks for, kept.
@@ -171,9 +175,9 @@ void TFrmSyncForm::CalendarsListed(const TCalendarList& list)
         CmbCalendar->addItem(c.Writable ? c.Name : tr("%1 (read-only)").arg(c.Name), c.Url);
     const int keep = CmbCalendar->findData(current);
     CmbCalendar->setCurrentIndex(keep >= 0 ? keep : (CmbCalendar->count() > 0 ? 0 : -1));
-    LabLastResult->setText(list.Calendars.isEmpty() ? tr("The server has no calendar for tasks yet.")
-                                                    : tr("%n calendar(s) for tasks found.", nullptr,
-                                                         int(list.Calendars.size())));
+    LabLastResult->setText(list.Calendars.isEmpty()
+                               ? tr("The server has no calendar for tasks yet.")
+                               : tr("%n calendar(s) for tasks found.", nullptr, int(list.Calendars.size())));
 }
 
 void TFrmSyncForm::BtnNewCalendarClick()
@@ -208,7 +212,8 @@ bool TFrmSyncForm::Apply()
     const TSyncAccount account = BuildAccount();
     // The keyring is asked once for each new password (or account), not at every sync.
     const bool newPassword = EdtPassword->text() != FEngine->Password() ||
-                             account.Server != FEngine->Account().Server || account.User != FEngine->Account().User;
+                             account.Server != FEngine->Account().Server ||
+                             account.User != FEngine->Account().User;
     const QString error = FEngine->SetAccount(account);
     if (!error.isEmpty()) {
         ShowMsg(error, MsgOk);
@@ -224,12 +229,15 @@ bool TFrmSyncForm::Apply()
     WriteSyncPassword(account.Server, account.User, password, [note](const QString& failure) {
         if (note)
             note->setText(failure.isEmpty()
-                              ? QCoreApplication::translate("Taskwick", "The password is kept in the desktop's keyring.")
-                              : QCoreApplication::translate("Taskwick", "No keyring took the password: it is kept "
-                                                                        "until the program ends."));
+                              ? QCoreApplication::translate("Taskwick",
+                                                            "The password is kept in the desktop's keyring.")
+                              : QCoreApplication::translate("Taskwick",
+                                                            "No keyring took the password: it is kept "
+                                                            "until the program ends."));
         if (!failure.isEmpty())
-            ShowMsg(QCoreApplication::translate("Taskwick", "The password could not be stored: %1.\n\nIt is kept "
-                                                            "until the program ends.")
+            ShowMsg(QCoreApplication::translate("Taskwick",
+                                                "The password could not be stored: %1.\n\nIt is kept "
+                                                "until the program ends.")
                         .arg(failure),
                     MsgOk);
     });
@@ -258,7 +266,8 @@ void TFrmSyncForm::ShowResult(const TSyncResult& result)
     if (!result.Skipped.isEmpty())
         text += QLatin1Char('\n') + result.Skipped.mid(0, 5).join(QLatin1Char('\n'));
     LabLastResult->setText(text);
-    if (!result.UntrustedCertificate.isEmpty() && isVisible() && TrustCertificate(result.UntrustedCertificate)) {
+    if (!result.UntrustedCertificate.isEmpty() && isVisible() &&
+        TrustCertificate(result.UntrustedCertificate)) {
         TSyncAccount account = FEngine->Account();
         account.TrustedCertificates = FTrusted;
         FEngine->SetAccount(account);

@@ -1,8 +1,8 @@
 // What a sync does with one item, decided three ways against the copy last synced: one table of
 // the cases of both sides, each with what happens here, what happens on the server, and the
 // fields both end with.
-#include "StoreTestSupport.h"
 #include "sync/SyncMerge.h"
+#include "StoreTestSupport.h"
 
 #include <optional>
 
@@ -24,8 +24,7 @@ TSyncFields Base()
     return f;
 }
 
-template <typename F>
-TSyncFields With(F change)
+template <typename F> TSyncFields With(F change)
 {
     TSyncFields f = Base();
     change(f);
@@ -69,11 +68,13 @@ TEST_P(DecideItemTest, DecidesBothSides)
     }
 }
 
-const TSyncFields kRenamedHere = With([](TSyncFields& f) { f.Name = QStringLiteral("Plan the trip to Oslo"); });
+const TSyncFields kRenamedHere =
+    With([](TSyncFields& f) { f.Name = QStringLiteral("Plan the trip to Oslo"); });
 const TSyncFields kHighThere = With([](TSyncFields& f) { f.Priority = QStringLiteral("0"); });
 const TSyncFields kDoneThere = With([](TSyncFields& f) { f.Done = QStringLiteral("true"); });
 const TSyncFields kHotelHere = With([](TSyncFields& f) { f.Content = QStringLiteral("Trains and a hotel"); });
-const TSyncFields kFerryThere = With([](TSyncFields& f) { f.Content = QStringLiteral("Trains and a ferry"); });
+const TSyncFields kFerryThere =
+    With([](TSyncFields& f) { f.Content = QStringLiteral("Trains and a ferry"); });
 const TSyncFields kWeekly = With([](TSyncFields& f) { f.Repeat = QStringLiteral("FREQ=WEEKLY"); });
 const TSyncFields kWeeklyDoneThere = With([](TSyncFields& f) {
     f.Repeat = QStringLiteral("FREQ=WEEKLY");
@@ -85,15 +86,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DecisionCase{"NewHere", std::nullopt, Base(), std::nullopt, Here::None, There::Create, Base()},
         DecisionCase{"NewThere", std::nullopt, std::nullopt, Base(), Here::Add, There::None, Base()},
-        DecisionCase{"GoneOnBothSides", Base(), std::nullopt, std::nullopt, Here::None, There::None, Base(), true},
-        DecisionCase{"DeletedHereUnchangedThere", Base(), std::nullopt, Base(), Here::None, There::Delete, Base()},
+        DecisionCase{"GoneOnBothSides", Base(), std::nullopt, std::nullopt, Here::None, There::None, Base(),
+                     true},
+        DecisionCase{"DeletedHereUnchangedThere", Base(), std::nullopt, Base(), Here::None, There::Delete,
+                     Base()},
         DecisionCase{"DeletedHereChangedThere", Base(), std::nullopt, kHighThere, Here::Add, There::None,
                      kHighThere},
-        DecisionCase{"DeletedThereUnchangedHere", Base(), Base(), std::nullopt, Here::Delete, There::None, Base()},
+        DecisionCase{"DeletedThereUnchangedHere", Base(), Base(), std::nullopt, Here::Delete, There::None,
+                     Base()},
         DecisionCase{"DeletedThereChangedHere", Base(), kRenamedHere, std::nullopt, Here::None, There::Create,
                      kRenamedHere},
         DecisionCase{"UnchangedOnBothSides", Base(), Base(), Base(), Here::None, There::None, Base()},
-        DecisionCase{"ChangedHereOnly", Base(), kRenamedHere, Base(), Here::None, There::Update, kRenamedHere},
+        DecisionCase{"ChangedHereOnly", Base(), kRenamedHere, Base(), Here::None, There::Update,
+                     kRenamedHere},
         DecisionCase{"OtherFieldsChangedOnEachSide", Base(), kRenamedHere, kHighThere, Here::Update,
                      There::Update, With([](TSyncFields& f) {
                          f.Name = QStringLiteral("Plan the trip to Oslo");
@@ -101,25 +106,27 @@ INSTANTIATE_TEST_SUITE_P(
                      })},
         DecisionCase{"SameChangeOnBothSides", Base(), kRenamedHere, kRenamedHere, Here::None, There::None,
                      kRenamedHere},
-        DecisionCase{"TheSameTextChangedOnBothSides", Base(), kHotelHere, kFerryThere, Here::Update, There::Update,
-                     With([](TSyncFields& f) {
+        DecisionCase{"TheSameTextChangedOnBothSides", Base(), kHotelHere, kFerryThere, Here::Update,
+                     There::Update, With([](TSyncFields& f) {
                          f.Content = QStringLiteral("Trains and a hotel\n\nChanged elsewhere at the same "
                                                     "time:\nTrains and a ferry");
                      }),
                      false, false, TodoContent},
         DecisionCase{"TheSameFieldChangedOnBothSides", Base(), kRenamedHere,
-                     With([](TSyncFields& f) { f.Name = QStringLiteral("Plan the trip to Rome"); }), Here::Update,
-                     There::Update, With([](TSyncFields& f) {
+                     With([](TSyncFields& f) { f.Name = QStringLiteral("Plan the trip to Rome"); }),
+                     Here::Update, There::Update, With([](TSyncFields& f) {
                          f.Name = QStringLiteral("Plan the trip to Oslo");
-                         f.Content = QStringLiteral("Trains\n\nChanged elsewhere at the same time:\nName: Plan "
-                                                    "the trip to Rome");
+                         f.Content =
+                             QStringLiteral("Trains\n\nChanged elsewhere at the same time:\nName: Plan "
+                                            "the trip to Rome");
                      }),
                      false, false, TodoName},
-        DecisionCase{"NeverSyncedAndDifferent", std::nullopt, kRenamedHere, Base(), Here::Update, There::Update,
-                     With([](TSyncFields& f) {
+        DecisionCase{"NeverSyncedAndDifferent", std::nullopt, kRenamedHere, Base(), Here::Update,
+                     There::Update, With([](TSyncFields& f) {
                          f.Name = QStringLiteral("Plan the trip to Oslo");
-                         f.Content = QStringLiteral("Trains\n\nChanged elsewhere at the same time:\nName: Plan "
-                                                    "the trip");
+                         f.Content =
+                             QStringLiteral("Trains\n\nChanged elsewhere at the same time:\nName: Plan "
+                                            "the trip");
                      }),
                      false, false, TodoName},
         DecisionCase{"DoneThere", Base(), Base(), kDoneThere, Here::Update, There::Update,

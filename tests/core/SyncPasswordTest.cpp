@@ -1,9 +1,9 @@
 // The sync password in a real keyring: gnome-keyring on a private session bus of the test's own,
 // with a home folder of its own; read back by secret-tool, and found in no file. Without a
 // keyring the password is refused with a reason the user is shown.
+#include "sync/SyncPassword.h"
 #include "StoreTestSupport.h"
 #include "sync/SyncEngine.h"
-#include "sync/SyncPassword.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -46,8 +46,8 @@ protected:
         qputenv("XDG_RUNTIME_DIR", Home.File(QStringLiteral("run")).toLocal8Bit());
         qputenv("XDG_DATA_HOME", Home.File(QStringLiteral(".local/share")).toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", Home.File(QStringLiteral(".config")).toLocal8Bit());
-        Bus.start(QStringLiteral("dbus-daemon"),
-                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        Bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                  QStringLiteral("--print-address=1")});
         ASSERT_TRUE(Bus.waitForStarted());
         ASSERT_TRUE(Bus.waitForReadyRead(10000));
         const QByteArray address = Bus.readLine().trimmed();
@@ -70,8 +70,9 @@ protected:
     void StartKeyring()
     {
         Keyring.setProcessChannelMode(QProcess::MergedChannels);
-        Keyring.start(QStringLiteral("gnome-keyring-daemon"), {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
-                                                                QStringLiteral("--components=secrets")});
+        Keyring.start(QStringLiteral("gnome-keyring-daemon"),
+                      {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
+                       QStringLiteral("--components=secrets")});
         ASSERT_TRUE(Keyring.waitForStarted());
         Keyring.write("keyring-pw");
         Keyring.waitForBytesWritten(5000);
@@ -88,7 +89,8 @@ protected:
                 return;
             QThread::msleep(50);
         }
-        FAIL() << "the keyring does not come up (" << (Keyring.state() == QProcess::Running ? "running" : "ended")
+        FAIL() << "the keyring does not come up ("
+               << (Keyring.state() == QProcess::Running ? "running" : "ended")
                << "): " << Keyring.readAll().constData();
     }
 
@@ -150,8 +152,9 @@ TEST_F(SyncPasswordTest, ThePasswordIsInTheKeyringAndInNoFile)
     ASSERT_EQ(Write(kPassword), QString());
 
     QProcess lookup;
-    lookup.start(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("server"), SyncPasswordService,
-                                                 QStringLiteral("user"), SyncPasswordKey(kServer, QStringLiteral("alice"))});
+    lookup.start(QStringLiteral("secret-tool"),
+                 {QStringLiteral("lookup"), QStringLiteral("server"), SyncPasswordService,
+                  QStringLiteral("user"), SyncPasswordKey(kServer, QStringLiteral("alice"))});
     ASSERT_TRUE(lookup.waitForFinished(10000));
     EXPECT_EQ(QString::fromUtf8(lookup.readAllStandardOutput()).trimmed(), kPassword)
         << lookup.readAllStandardError().constData();
@@ -165,7 +168,8 @@ TEST_F(SyncPasswordTest, ThePasswordIsInTheKeyringAndInNoFile)
 TEST_F(SyncPasswordTest, WithoutAKeyringThePasswordIsRefusedWithAReason)
 {
     const QString error = Write(kPassword);
-    EXPECT_TRUE(error.startsWith(QLatin1String("no unlocked keyring takes the password"))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QLatin1String("no unlocked keyring takes the password")))
+        << error.toStdString();
     EXPECT_EQ(FilesHolding(Home.Path(), kPassword), QStringList());
     EXPECT_EQ(Read().first, QString());
 }

@@ -163,7 +163,8 @@ protected:
 
 TEST_F(SyncTest, TheFirstSyncOfThreeTasksIsReadByAnotherClientFieldForField)
 {
-    TTaskInfo a = NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Pay the rent, monthly; twice"));
+    TTaskInfo a =
+        NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Pay the rent, monthly; twice"));
     a.TaskContent = QStringLiteral("Größe\nC:\\Temp");
     a.TaskPriorityID = QStringLiteral("0");
     a.TaskDueDate = QStringLiteral("1/10/2026");
@@ -171,7 +172,8 @@ TEST_F(SyncTest, TheFirstSyncOfThreeTasksIsReadByAnotherClientFieldForField)
     TTaskInfo b = NewTask(QStringLiteral("task20260105080000002"), QStringLiteral("Water the plants"));
     b.TaskPriorityID = QStringLiteral("2");
     TTaskInfo c = NewTask(QStringLiteral("task20260105080000003"), QStringLiteral("Call Ann"));
-    Tasks::SaveCategory(MakeCategory(QStringLiteral("category20260105080000000"), QStringLiteral("Work"), 5), true);
+    Tasks::SaveCategory(MakeCategory(QStringLiteral("category20260105080000000"), QStringLiteral("Work"), 5),
+                        true);
     c.TaskCategoryID = QStringLiteral("category20260105080000000");
     for (const TTaskInfo& t : {a, b, c})
         Add(t);
@@ -191,8 +193,9 @@ TEST_F(SyncTest, TheFirstSyncOfThreeTasksIsReadByAnotherClientFieldForField)
     EXPECT_EQ(ra[QLatin1String("due")].toString(), QStringLiteral("2026-01-10"));
     EXPECT_EQ(ra[QLatin1String("status")].toString(), QStringLiteral("NEEDS-ACTION"));
     EXPECT_EQ(ra[QLatin1String("categories")].toArray(), QJsonArray{QStringLiteral("Personal")});
-    EXPECT_EQ(ra[QLatin1String("alarm")].toString(),
-              QDateTime(QDate(2026, 1, 9), QTime(8, 30)).toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+    EXPECT_EQ(
+        ra[QLatin1String("alarm")].toString(),
+        QDateTime(QDate(2026, 1, 9), QTime(8, 30)).toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
     EXPECT_EQ(ra[QLatin1String("uid")].toString(), a.ID + QStringLiteral("@taskwick"));
     EXPECT_EQ(rb[QLatin1String("summary")].toString(), b.TaskName);
     EXPECT_EQ(rb[QLatin1String("priority")].toInt(), 9);
@@ -301,8 +304,10 @@ TEST_F(SyncTest, TheSameTaskEditedOnBothSidesLosesNoText)
     ASSERT_TRUE(result.Ok) << result.Error.toStdString();
     EXPECT_EQ(result.Conflicts, 1);
     const TTaskInfo here = LocalTask(QStringLiteral("Plan the trip to Oslo"));
-    EXPECT_TRUE(here.TaskContent.contains(QStringLiteral("Trains and a hotel"))) << here.TaskContent.toStdString();
-    EXPECT_TRUE(here.TaskContent.contains(QStringLiteral("Trains and a ferry"))) << here.TaskContent.toStdString();
+    EXPECT_TRUE(here.TaskContent.contains(QStringLiteral("Trains and a hotel")))
+        << here.TaskContent.toStdString();
+    EXPECT_TRUE(here.TaskContent.contains(QStringLiteral("Trains and a ferry")))
+        << here.TaskContent.toStdString();
     EXPECT_EQ(here.TaskPriorityID, QStringLiteral("0")); // changed there only: taken
     const QJsonObject there = RemoteTask(here.TaskName);
     EXPECT_EQ(there[QLatin1String("description")].toString(), here.TaskContent);
@@ -390,7 +395,8 @@ TEST_F(SyncTest, AChangeBeatsADeletionOnEitherSide)
 {
     TTaskInfo deletedHere = NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Deleted here"));
     deletedHere.Uid = QStringLiteral("here@example.com");
-    TTaskInfo deletedThere = NewTask(QStringLiteral("task20260105080000002"), QStringLiteral("Deleted there"));
+    TTaskInfo deletedThere =
+        NewTask(QStringLiteral("task20260105080000002"), QStringLiteral("Deleted there"));
     deletedThere.Uid = QStringLiteral("there@example.com");
     Add(deletedHere);
     Add(deletedThere);
@@ -421,7 +427,8 @@ TEST_F(SyncTest, AWrongPasswordIsSaidAndTheNextSyncCompletes)
     const TSyncResult refused = Sync();
     EXPECT_FALSE(refused.Ok);
     EXPECT_TRUE(refused.AuthenticationFailed);
-    EXPECT_TRUE(refused.Summary().startsWith(QLatin1String("Sync failed: "))) << refused.Summary().toStdString();
+    EXPECT_TRUE(refused.Summary().startsWith(QLatin1String("Sync failed: ")))
+        << refused.Summary().toStdString();
     EXPECT_TRUE(refused.Summary().contains(QLatin1String("401"))) << refused.Summary().toStdString();
     EXPECT_EQ(Local().size(), 1);
 
@@ -437,12 +444,14 @@ TEST_F(SyncTest, ACalendarTheUserMayOnlyReadIsSaidAndNothingIsLost)
     Server.Stop();
     ASSERT_EQ(Server.Start(QStringLiteral("owner_write")), QString());
     ASSERT_EQ(Server.MakeCalendar(QStringLiteral("shared"), QStringLiteral("bob")), QString());
-    Data.Write(QStringLiteral("bob.ics"), PhoneTodo(QStringLiteral("bob-1@example.com"), QStringLiteral("Bob's")).toUtf8());
-    const TRun put = Server.Curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
-                                  QStringLiteral("Content-Type: text/calendar"), QStringLiteral("--data-binary"),
-                                  QStringLiteral("@") + Data.File(QStringLiteral("bob.ics")),
-                                  Server.Calendar + QStringLiteral("bob-1.ics")},
-                                 QStringLiteral("bob"));
+    Data.Write(QStringLiteral("bob.ics"),
+               PhoneTodo(QStringLiteral("bob-1@example.com"), QStringLiteral("Bob's")).toUtf8());
+    const TRun put =
+        Server.Curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
+                     QStringLiteral("Content-Type: text/calendar"), QStringLiteral("--data-binary"),
+                     QStringLiteral("@") + Data.File(QStringLiteral("bob.ics")),
+                     Server.Calendar + QStringLiteral("bob-1.ics")},
+                    QStringLiteral("bob"));
     ASSERT_EQ(put.Out.trimmed(), "201");
     TSyncAccount account = Engine->Account();
     account.CalendarUrl = Server.Calendar;
@@ -452,7 +461,8 @@ TEST_F(SyncTest, ACalendarTheUserMayOnlyReadIsSaidAndNothingIsLost)
     for (int run = 0; run < 2; ++run) {
         const TSyncResult result = Sync();
         EXPECT_FALSE(result.Ok);
-        EXPECT_TRUE(result.Summary().contains(QLatin1String("read-only (403)"))) << result.Summary().toStdString();
+        EXPECT_TRUE(result.Summary().contains(QLatin1String("read-only (403)")))
+            << result.Summary().toStdString();
         EXPECT_EQ(Local().size(), 2);
         EXPECT_FALSE(LocalTask(QStringLiteral("Mine")).ID.isEmpty());
         EXPECT_FALSE(LocalTask(QStringLiteral("Bob's")).ID.isEmpty());
@@ -507,14 +517,16 @@ TEST_F(SyncTest, AnItemThatDoesNotReadIsSkippedListedAndTheRestSynced)
 {
     Py(QStringLiteral("c.save_todo(sys.argv[2])\n"),
        {PhoneTodo(QStringLiteral("good@example.com"), QStringLiteral("Readable"))});
-    const QString broken = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VTODO\r\n"
-                                          "UID:broken@example.com\r\nDTSTAMP:20260101T000000Z\r\n"
-                                          "END:VTODO\r\nEND:VCALENDAR\r\n");
+    const QString broken =
+        QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VTODO\r\n"
+                       "UID:broken@example.com\r\nDTSTAMP:20260101T000000Z\r\n"
+                       "END:VTODO\r\nEND:VCALENDAR\r\n");
     Data.Write(QStringLiteral("broken.ics"), broken.toUtf8());
-    const TRun put = Server.Curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
-                                  QStringLiteral("Content-Type: text/calendar"), QStringLiteral("--data-binary"),
-                                  QStringLiteral("@") + Data.File(QStringLiteral("broken.ics")),
-                                  Server.Calendar + QStringLiteral("broken.ics")});
+    const TRun put =
+        Server.Curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
+                     QStringLiteral("Content-Type: text/calendar"), QStringLiteral("--data-binary"),
+                     QStringLiteral("@") + Data.File(QStringLiteral("broken.ics")),
+                     Server.Calendar + QStringLiteral("broken.ics")});
     ASSERT_EQ(put.Out.trimmed(), "201");
     Add(NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Mine")));
 
@@ -532,7 +544,8 @@ TEST_F(SyncTest, AnUnknownSyncTokenFallsBackToTheWholeListing)
 {
     Add(NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Mine")));
     ASSERT_TRUE(Sync().Ok);
-    Py(QStringLiteral("c.save_todo(sys.argv[2])\n"), {PhoneTodo(QStringLiteral("p@example.com"), QStringLiteral("Theirs"))});
+    Py(QStringLiteral("c.save_todo(sys.argv[2])\n"),
+       {PhoneTodo(QStringLiteral("p@example.com"), QStringLiteral("Theirs"))});
     // The server no longer knows the token the state holds.
     QByteArray state = Data.Read(QStringLiteral("state/sync.xml"));
     ASSERT_TRUE(state.contains("token=\"http://radicale.org/ns/sync/")) << state.constData();
@@ -550,27 +563,27 @@ TEST_F(SyncTest, AnUnknownSyncTokenFallsBackToTheWholeListing)
 
 // A stand-in for logind on a private system bus: owns org.freedesktop.login1 and, for each line
 // it reads, announces a suspend and the resume after it.
-const QString kLogindScript = QStringLiteral(
-    "import dbus, dbus.service, dbus.mainloop.glib, os, sys\n"
-    "from gi.repository import GLib\n"
-    "dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)\n"
-    "bus = dbus.bus.BusConnection(os.environ['DBUS_SYSTEM_BUS_ADDRESS'])\n"
-    "name = dbus.service.BusName('org.freedesktop.login1', bus)\n"
-    "class Manager(dbus.service.Object):\n"
-    "    @dbus.service.signal('org.freedesktop.login1.Manager', signature='b')\n"
-    "    def PrepareForSleep(self, sleeping): pass\n"
-    "m = Manager(bus, '/org/freedesktop/login1')\n"
-    "loop = GLib.MainLoop()\n"
-    "def line(source, condition):\n"
-    "    if not sys.stdin.readline():\n"
-    "        loop.quit()\n"
-    "        return False\n"
-    "    m.PrepareForSleep(True)\n"
-    "    m.PrepareForSleep(False)\n"
-    "    return True\n"
-    "GLib.io_add_watch(sys.stdin, GLib.IO_IN, line)\n"
-    "print('ready', flush=True)\n"
-    "loop.run()\n");
+const QString kLogindScript =
+    QStringLiteral("import dbus, dbus.service, dbus.mainloop.glib, os, sys\n"
+                   "from gi.repository import GLib\n"
+                   "dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)\n"
+                   "bus = dbus.bus.BusConnection(os.environ['DBUS_SYSTEM_BUS_ADDRESS'])\n"
+                   "name = dbus.service.BusName('org.freedesktop.login1', bus)\n"
+                   "class Manager(dbus.service.Object):\n"
+                   "    @dbus.service.signal('org.freedesktop.login1.Manager', signature='b')\n"
+                   "    def PrepareForSleep(self, sleeping): pass\n"
+                   "m = Manager(bus, '/org/freedesktop/login1')\n"
+                   "loop = GLib.MainLoop()\n"
+                   "def line(source, condition):\n"
+                   "    if not sys.stdin.readline():\n"
+                   "        loop.quit()\n"
+                   "        return False\n"
+                   "    m.PrepareForSleep(True)\n"
+                   "    m.PrepareForSleep(False)\n"
+                   "    return True\n"
+                   "GLib.io_add_watch(sys.stdin, GLib.IO_IN, line)\n"
+                   "print('ready', flush=True)\n"
+                   "loop.run()\n");
 
 TEST_F(SyncTest, TheSchedulerSyncsAtStartAfterAResumeAndAfterAChangeHere)
 {
@@ -684,7 +697,8 @@ TEST_F(SyncTest, AProgramKilledInTheMiddleLosesNothingAndTheNextSyncCompletes)
 
     QProcess other;
     other.setProcessChannelMode(QProcess::MergedChannels);
-    other.start(QStringLiteral(TASKWICK_SYNC_ONCE), {Data.Path(), QStringLiteral("s3cret"), QStringLiteral("yes")});
+    other.start(QStringLiteral(TASKWICK_SYNC_ONCE),
+                {Data.Path(), QStringLiteral("s3cret"), QStringLiteral("yes")});
     ASSERT_TRUE(other.waitForStarted());
     QByteArray seen;
     bool killed = false;

@@ -1,12 +1,12 @@
 // The sync dialog driven as a person would, against a real Radicale on 127.0.0.1: the calendars
 // listed from the server, one made there, "Sync Now" with the last result, the password with no
 // keyring to take it, and a wrong password.
+#include "ui/SyncForm.h"
 #include "RadicaleServer.h"
 #include "UiTestSupport.h"
 #include "data/uXMLOperate.h"
 #include "sync/SyncScheduler.h"
 #include "tasks/TaskUseCases.h"
-#include "ui/SyncForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +27,8 @@ protected:
         ASSERT_EQ(Server.Start(), QString());
         ASSERT_EQ(Server.MakeCalendar(), QString());
         // No session bus: no keyring takes the password.
-        NoBus = std::make_unique<TScopedEnv>("DBUS_SESSION_BUS_ADDRESS", QByteArray("unix:path=/nonexistent"));
+        NoBus =
+            std::make_unique<TScopedEnv>("DBUS_SESSION_BUS_ADDRESS", QByteArray("unix:path=/nonexistent"));
         Process.emplace(Data.Path(), TFormatSettings{});
         Engine = std::make_unique<TSyncEngine>(Data.Path());
         Scheduler = std::make_unique<TSyncScheduler>(Engine.get());
@@ -88,10 +89,12 @@ TEST_F(SyncFormTest, ListsTheCalendarsAndSyncsNowKeepingThePasswordForTheSession
     MessageAnswers boxes({IDOK});
     QTest::mouseClick(Form->BtnSyncNow, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(Form->LabLastResult->text().startsWith(QLatin1String("Synced ")), 20000);
-    EXPECT_TRUE(Form->LabLastResult->text().contains(QLatin1String("1 added, 0 changed, 0 deleted on the server")))
+    EXPECT_TRUE(
+        Form->LabLastResult->text().contains(QLatin1String("1 added, 0 changed, 0 deleted on the server")))
         << Form->LabLastResult->text().toStdString();
     QTRY_COMPARE_WITH_TIMEOUT(boxes.Shown().size(), 1, 10000);
-    EXPECT_TRUE(boxes.Texts()[0].startsWith(QLatin1String("The password could not be stored: no unlocked keyring")))
+    EXPECT_TRUE(
+        boxes.Texts()[0].startsWith(QLatin1String("The password could not be stored: no unlocked keyring")))
         << boxes.Texts()[0].toStdString();
     EXPECT_TRUE(boxes.Texts()[0].contains(QLatin1String("It is kept until the program ends.")));
     EXPECT_EQ(Form->LabPassword->text(),
