@@ -9,6 +9,13 @@ manager, and times from the start of the process to the X server mapping its fir
 of at least 300 pixels wide. The resident memory (VmRSS) is read one second later.
 Prints one line per label: label, median ms, min ms, max ms, median processor ms until
 shown (all threads; less disturbed by other work on the machine), median MB.
+
+A generated data folder is written the way an older version wrote it (two-digit years), so
+the program's first start in it rewrites the dates once, as it does for a person who updates.
+Every later start finds the folder as the first start left it, and that is what a person
+starts into day by day: with a task count, each run first starts the program once in the new
+folder and ends it, and the figures are those of the second start. The first starts are
+printed as a line of their own, "<label>-first".
 """
 import ctypes
 import os
@@ -81,7 +88,15 @@ def measure(display, program, folder):
     x11.XFlush.argtypes = [ctypes.c_void_p]
     x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    dpy = x11.XOpenDisplay(display.encode())
+    # The server resets when its last client has gone, and refuses connections meanwhile.
+    dpy = None
+    for _ in range(100):
+        dpy = x11.XOpenDisplay(display.encode())
+        if dpy:
+            break
+        time.sleep(0.05)
+    if not dpy:
+        raise RuntimeError("cannot open the display " + display)
     x11.XSelectInput(dpy, x11.XDefaultRootWindow(dpy), SUBSTRUCTURE_NOTIFY_MASK)
     x11.XFlush(dpy)
     home = os.path.join(folder, "home")
@@ -112,12 +127,23 @@ def measure(display, program, folder):
                 if line.startswith("VmRSS:"):
                     rss = int(line.split()[1]) / 1024.0
     finally:
-        process.kill()
-        process.wait()
+        # Ended as a person's logout ends it, so that the next start finds the folder as a
+        # finished run leaves it.
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
         x11.XCloseDisplay(dpy)
     if shown is None:
         raise RuntimeError("%s showed no window" % program)
     return shown * 1000.0, cpu * 1000.0, rss
+
+
+def report(label, times, cpus, memory):
+    print("%s %.1f %.1f %.1f %.1f %.1f" % (label, statistics.median(times), min(times), max(times),
+                                           statistics.median(cpus), statistics.median(memory)), flush=True)
 
 
 def main():
@@ -128,6 +154,7 @@ def main():
             label, target = spec.split("=", 1)
             source, _, tasks = target.partition(":")
             times, cpus, memory = [], [], []
+            first_times, first_cpus, first_memory = [], [], []
             for _ in range(runs):
                 folder = tempfile.mkdtemp(prefix="taskwick-startup-")
                 try:
@@ -140,14 +167,19 @@ def main():
                         program = shutil.copy(source, bin_dir)
                     if tasks:
                         make_data.write(bin_dir, int(tasks))
+                        ms, cpu, mb = measure(display, program, folder)
+                        first_times.append(ms)
+                        first_cpus.append(cpu)
+                        first_memory.append(mb)
                     ms, cpu, mb = measure(display, program, folder)
                     times.append(ms)
                     cpus.append(cpu)
                     memory.append(mb)
                 finally:
                     shutil.rmtree(folder, ignore_errors=True)
-            print("%s %.1f %.1f %.1f %.1f %.1f" % (label, statistics.median(times), min(times), max(times),
-                                                   statistics.median(cpus), statistics.median(memory)))
+            report(label, times, cpus, memory)
+            if first_times:
+                report(label + "-first", first_times, first_cpus, first_memory)
     finally:
         xvfb.kill()
         xvfb.wait()
