@@ -107,7 +107,11 @@ struct TXMLOperation::TDocument
 
     QString Path;
     qsizetype FileSize = 0; // as loaded or last saved: the buffer of the next save is made that large
-    QByteArray Saved;       // the file's bytes as loaded or last saved
+    // The file's bytes as last saved, once the store has saved it: a change of one record is
+    // written into them. Until then the file itself holds the bytes as loaded (saves replace it
+    // atomically, so a failed save leaves it so), and the parser keeps the one copy it needs.
+    QByteArray Saved;
+    bool SavedKept = false;
     pugi::xml_document Doc;
     QHash<QByteArray, Entry> Index;
     // Where each child of the root stands in Saved, once Saved is this document as the store
@@ -124,41 +128,87 @@ struct TXMLOperation::TDocument
 
     pugi::xml_node Root() const { return Doc.document_element(); }
 
+    EFileError ReadError(const QFile& file) const
+    {
+        return EFileError(Translate("Cannot read '%1': %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
+    }
+
+    // Reads and parses the file; the document stays as it was when either fails.
     void Load()
     {
         QFile file(Path);
         if (!file.open(QIODevice::ReadOnly))
-            throw EFileError(
-                Translate("Cannot read '%1': %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
+            throw ReadError(file);
+        // Read straight into a buffer the parser takes over, so the bytes are held once.
+        const qint64 size = file.size();
+        auto* buffer = static_cast<char*>(pugi::get_memory_allocation_function()(size_t(std::max<qint64>(size, 1))));
+        if (!buffer)
+            throw std::bad_alloc();
+        qint64 got = 0;
+        while (got < size) {
+            const qint64 n = file.read(buffer + got, size - got);
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        if (file.error() != QFileDevice::NoError || got != size || !file.atEnd()) {
+            pugi::get_memory_deallocation_function()(buffer);
+            if (file.error() != QFileDevice::NoError)
+                throw ReadError(file);
+            // The file changed size while being read: read it as it now is.
+            file.seek(0);
+            const QByteArray data = file.readAll();
+            if (file.error() != QFileDevice::NoError)
+                throw ReadError(file);
+            Parse(data.constData(), size_t(data.size()), false);
+            return;
+        }
+        Parse(buffer, size_t(size), true);
+    }
+
+    // The bytes the file holds as loaded or last saved.
+    QByteArray LastSaved() const
+    {
+        if (SavedKept)
+            return Saved;
+        QFile file(Path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw ReadError(file);
         QByteArray data = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            throw EFileError(
-                Translate("Cannot read '%1': %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
-        Parse(data);
-        Saved = std::move(data);
+            throw ReadError(file);
+        return data;
     }
 
     // Puts the document back as the file holds it, after a save that failed: a change that
-    // did not reach the file does not stay in memory either.
+    // did not reach the file does not stay in memory either. Should the file no longer read,
+    // the document stays as it is and the failed save is what the person is told.
     void Restore()
     {
-        Doc.reset();
-        Index.clear();
-        Parse(Saved);
+        try {
+            if (SavedKept)
+                Parse(Saved.constData(), size_t(Saved.size()), false);
+            else
+                Load();
+        } catch (const EFileError&) {
+        }
     }
 
-    void Parse(const QByteArray& data)
+    // Parses `data`; the parser takes over `data` when `own` (it must then come from pugixml's
+    // allocation function). Replaces the document only when the data is a well-formed file.
+    void Parse(const char* data, size_t size, bool own)
     {
-        SpansKnown = false;
-        Spans.clear();
-        FileSize = data.size();
         // Line ends inside values stay as they were written. The file is parsed as a fragment so
         // that what stands beside the root can be checked: otherwise the parser drops text after
         // the root and takes a second root without complaint, and a well-formed file has neither.
-        const pugi::xml_parse_result result = Doc.load_buffer(
-            data.constData(), static_cast<size_t>(data.size()),
-            (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single | pugi::parse_fragment,
-            pugi::encoding_auto);
+        // The text of an element is kept in the element itself rather than in a node of its
+        // own; it is written out the same.
+        const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single |
+                                 pugi::parse_fragment | pugi::parse_embed_pcdata;
+        pugi::xml_document parsed;
+        const pugi::xml_parse_result result =
+            own ? parsed.load_buffer_inplace_own(const_cast<char*>(data), size, options, pugi::encoding_auto)
+                : parsed.load_buffer(data, size, options, pugi::encoding_auto);
         auto malformed = [this](const QString& reason, qint64 offset) {
             return EFileError(Translate("'%1' is not a well-formed data file: %2 (at byte %3)")
                                   .arg(QDir::toNativeSeparators(Path), reason)
@@ -167,7 +217,7 @@ struct TXMLOperation::TDocument
         if (!result)
             throw malformed(QString::fromUtf8(result.description()), result.offset);
         pugi::xml_node root;
-        for (pugi::xml_node node = Doc.first_child(); node; node = node.next_sibling()) {
+        for (pugi::xml_node node = parsed.first_child(); node; node = node.next_sibling()) {
             if (node.type() == pugi::node_element) {
                 if (root)
                     throw malformed(Translate("More than one root element"), node.offset_debug());
@@ -180,8 +230,15 @@ struct TXMLOperation::TDocument
         if (!root) {
             pugi::xml_parse_result none;
             none.status = pugi::status_no_document_element;
-            throw malformed(QString::fromUtf8(none.description()), data.size());
+            throw malformed(QString::fromUtf8(none.description()), qint64(size));
         }
+        Doc = std::move(parsed);
+        Index.clear();
+        SpansKnown = false;
+        Spans.clear();
+        Saved.clear();
+        SavedKept = false;
+        FileSize = qsizetype(size);
         for (pugi::xml_node child = Root().first_child(); child; child = child.next_sibling())
             if (child.type() == pugi::node_element)
                 Remember(child);
@@ -334,8 +391,8 @@ QByteArray WriteOut(const TXMLOperation::TDocument& doc, std::vector<TXMLOperati
 {
     spans.clear();
     const pugi::xml_node root = doc.Root();
-    spansKnown = root && !root.first_attribute() && root.first_child() && doc.Doc.first_child() == root &&
-                 !root.next_sibling();
+    spansKnown = root && !root.first_attribute() && !*root.value() && root.first_child() &&
+                 doc.Doc.first_child() == root && !root.next_sibling();
     if (!spansKnown)
         return Serialize(doc.Doc, doc.FileSize);
     TXmlByteWriter writer;
@@ -447,6 +504,7 @@ void TXMLOperation::Save(TDocument& doc, const TRecordEdit* edit)
     }
     doc.FileSize = data.size();
     doc.Saved = std::move(data);
+    doc.SavedKept = true;
     doc.Spans = std::move(spans);
     doc.SpansKnown = spansKnown;
     ++FRevision;
@@ -463,7 +521,7 @@ void TXMLOperation::ReconcileFormats(const QString& folder)
     if (record.Known) {
         written = record.Written;
         if (record.Rewriting &&
-            QCryptographicHash::hash(FTaskDoc->Saved, QCryptographicHash::Sha256).toHex() ==
+            QCryptographicHash::hash(FTaskDoc->LastSaved(), QCryptographicHash::Sha256).toHex() ==
                 record.TargetHash)
             written = record.Target;
     }
@@ -525,8 +583,15 @@ void TXMLOperation::ReconcileFormats(const QString& folder)
     QString backup = QDir(backups).filePath(QStringLiteral("task-%1.qrn").arg(stamp));
     for (int n = 2; QFileInfo::exists(backup); ++n) // never over an earlier copy
         backup = QDir(backups).filePath(QStringLiteral("task-%1-%2.qrn").arg(stamp).arg(n));
-    QString error = QDir().mkpath(backups) ? SaveFileAtomically(backup, FTaskDoc->Saved)
-                                           : Translate("Cannot create the folder '%1'.").arg(backups);
+    QString error;
+    if (!QDir().mkpath(backups))
+        error = Translate("Cannot create the folder '%1'.").arg(backups);
+    else
+        try {
+            error = SaveFileAtomically(backup, FTaskDoc->LastSaved());
+        } catch (const EFileError& e) {
+            error = e.Message();
+        }
     if (!error.isEmpty())
         return giveUp(error);
     TStoredFormats rewriting;
@@ -789,6 +854,18 @@ void TXMLOperation::GetTaskList(TTaskInfoList& list) const
     FTaskDoc->ForEachRecord([&](pugi::xml_node child) {
         // The first element of that name holds the record, as a search by identifier finds it.
         result.append(ReadTask(FTaskDoc->FirstNamedAs(child), QString::fromUtf8(child.name()), FFormats));
+    });
+    list = std::move(result);
+}
+
+void TXMLOperation::GetTasksWith(TTaskInfoList& list, unsigned traits) const
+{
+    TTaskInfoList result;
+    FTaskDoc->ForEachRecord([&](pugi::xml_node child) {
+        const pugi::xml_node node = FTaskDoc->FirstNamedAs(child);
+        if (((traits & WithReminder) && IsTrue(node.child(kTaskChildNames[ChildReminderState]).text().get())) ||
+            ((traits & WithNote) && IsTrue(node.child(kTaskChildNames[ChildNoteState]).text().get())))
+            result.append(ReadTask(node, QString::fromUtf8(child.name()), FFormats));
     });
     list = std::move(result);
 }

@@ -39,6 +39,15 @@ public:
     void CheckDataFiles();
 
     void GetTaskList(TTaskInfoList& list) const;
+    // What GetTasksWith reads; the values combine.
+    enum TTaskTrait : unsigned
+    {
+        WithReminder = 1, // the stored reminder state is on, whether its texts read or not
+        WithNote = 2,     // the desktop note is shown
+    };
+    // The tasks that have any of `traits`, as GetTaskList reads them and in its order; every
+    // other task is passed over without being read.
+    void GetTasksWith(TTaskInfoList& list, unsigned traits) const;
     void GetTask(const QString& id, TTaskInfo& task) const;
     // What the task list shows of every task, in the order of GetTaskList, and of one task
     // (false when it is not stored). Reads no content and no note.

@@ -373,8 +373,14 @@ void ShowDesktopNote(const TTaskInfo& given, qint32& top, qint32& left)
 
 void ShowDesktopNotes()
 {
+    // With no note open only the tasks whose note is shown are read; an open note needs every
+    // task read, to close it when its task's note is now off.
+    EnsureNoteList();
     TTaskInfoList tasks;
-    XMLOperation->GetTaskList(tasks);
+    if (MarkFormList->Count() == 0)
+        XMLOperation->GetTasksWith(tasks, TXMLOperation::WithNote);
+    else
+        XMLOperation->GetTaskList(tasks);
     for (const TTaskInfo& task : std::as_const(tasks)) {
         qint32 top = 0;
         qint32 left = 0;

@@ -351,9 +351,13 @@ void StartTaskReminder(const TTaskInfo& task)
 void StartAllReminders()
 {
     EnsureReminderList();
+    // Usually the list is empty here, and only the tasks with their reminder on are read; a
+    // listed object needs every task read, to stop it when its reminder is now off.
     TTaskInfoList tasks;
-    XMLOperation->GetTaskList(tasks);
-    // Usually the list is empty here; only tasks already listed need the walk of the list.
+    if (ReminderThreadList->Count() == 0)
+        XMLOperation->GetTasksWith(tasks, TXMLOperation::WithReminder);
+    else
+        XMLOperation->GetTaskList(tasks);
     QSet<QString> listed;
     for (int i = 0; i < ReminderThreadList->Count(); ++i)
         listed.insert(ReminderThreadList->Objects(i)->TaskInfo.ID);

@@ -381,8 +381,9 @@ void TFrmMainForm::ShowAtStart()
 void ReportStartNotices()
 {
     QStringList lines = XMLOperation->StartNotices();
+    // Only a reminder that is on can be unreadable.
     TTaskInfoList tasks;
-    XMLOperation->GetTaskList(tasks);
+    XMLOperation->GetTasksWith(tasks, TXMLOperation::WithReminder);
     QStringList unreadable;
     for (const TTaskInfo& task : std::as_const(tasks))
         if (task.Unreadable)
