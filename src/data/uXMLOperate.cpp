@@ -114,6 +114,7 @@ struct TXMLOperation::TDocument
     bool SavedKept = false;
     pugi::xml_document Doc;
     QHash<QByteArray, Entry> Index;
+    int DuplicateNames = 0; // names that more than one element of the root bears
     // Where each child of the root stands in Saved, once Saved is this document as the store
     // writes it out (after its first save): a change of one record then writes that record
     // alone into a copy of Saved, rather than the whole document anew.
@@ -234,11 +235,13 @@ struct TXMLOperation::TDocument
         }
         Doc = std::move(parsed);
         Index.clear();
+        DuplicateNames = 0;
         SpansKnown = false;
         Spans.clear();
         Saved.clear();
         SavedKept = false;
         FileSize = qsizetype(size);
+        Index.reserve(RecordCount());
         for (pugi::xml_node child = Root().first_child(); child; child = child.next_sibling())
             if (child.type() == pugi::node_element)
                 Remember(child);
@@ -249,6 +252,8 @@ struct TXMLOperation::TDocument
         Entry& entry = Index[QByteArray(node.name())];
         if (entry.Count++ == 0)
             entry.First = node;
+        else if (entry.Count == 2)
+            ++DuplicateNames;
     }
 
     pugi::xml_node Find(const QString& id) const { return Find(id.toUtf8()); }
@@ -260,6 +265,8 @@ struct TXMLOperation::TDocument
     // The first element named as `node` is.
     pugi::xml_node FirstNamedAs(pugi::xml_node node) const
     {
+        if (DuplicateNames == 0)
+            return node;
         return Find(QByteArray::fromRawData(node.name(), static_cast<qsizetype>(std::strlen(node.name()))));
     }
 
@@ -282,6 +289,8 @@ struct TXMLOperation::TDocument
         if (it == Index.end())
             return false;
         const pugi::xml_node node = it->First;
+        if (it->Count == 2)
+            --DuplicateNames;
         if (--it->Count == 0)
             Index.erase(it);
         else
