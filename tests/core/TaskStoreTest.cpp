@@ -3,6 +3,7 @@
 #include "data/Errors.h"
 #include "data/uXMLOperate.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -418,6 +419,54 @@ TEST(TaskListEntries, ReadWhatGetTaskListReadsOfTheShownFields)
     const quint64 before = store.Revision();
     store.SetTaskState(kId, QStringLiteral("true"));
     EXPECT_GT(store.Revision(), before);
+}
+
+// The tasks with a trait are read as GetTaskList reads them, in its order, and no other: a
+// reminder on whose texts do not read counts as on, a second element of a name reads as the
+// first, and a note or reminder whose state is any text but "true" is off.
+TEST(TasksWith, ReadTheTasksWhoseReminderOrNoteIsOnAsGetTaskListDoes)
+{
+    const QString noted = QStringLiteral("task20260105090000000");
+    const QString plain = QStringLiteral("task20260106090000000");
+    TestFolder folder;
+    folder.Write(kTaskFile,
+                 TaskFileOf({TaskElement(kEarlier, {{"taskreminderstate", "true"}, {"markformstate", "false"}}),
+                             TaskElement(kId, {{"taskreminderdate", "next Friday"}, {"markformstate", "false"}}),
+                             TaskElement(noted, {{"taskreminderstate", "false"}, {"markformstate", "true"}}),
+                             TaskElement(plain, {{"taskreminderstate", "True"}, {"markformstate", "yes"}}),
+                             TaskElement(kEarlier, {{"taskreminderstate", "false"}, {"taskname", "Second"}})}));
+    TXMLOperation store(folder.Path(), UnitedStates());
+    TTaskInfoList all;
+    store.GetTaskList(all);
+    const struct
+    {
+        unsigned Traits;
+        QStringList Ids;
+    } cases[] = {{TXMLOperation::WithReminder, {kEarlier, kId, kEarlier}},
+                 {TXMLOperation::WithNote, {noted}},
+                 {TXMLOperation::WithReminder | TXMLOperation::WithNote, {kEarlier, kId, noted, kEarlier}},
+                 {0, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Traits);
+        TTaskInfoList tasks;
+        store.GetTasksWith(tasks, c.Traits);
+        QStringList ids;
+        for (const TTaskInfo& task : std::as_const(tasks)) {
+            ids.append(task.ID);
+            const auto same = std::find_if(all.cbegin(), all.cend(), [&](const TTaskInfo& t) { return t.ID == task.ID; });
+            ASSERT_NE(same, all.cend());
+            EXPECT_EQ(task.TaskName, same->TaskName);
+            EXPECT_EQ(task.Reminder.State, same->Reminder.State);
+            EXPECT_EQ(task.Unreadable, same->Unreadable);
+            EXPECT_EQ(task.MarkFormState, same->MarkFormState);
+        }
+        EXPECT_EQ(ids, c.Ids);
+    }
+    TTaskInfoList reminded;
+    store.GetTasksWith(reminded, TXMLOperation::WithReminder);
+    ASSERT_EQ(reminded.size(), 3);
+    EXPECT_TRUE(reminded[1].Unreadable);
+    EXPECT_EQ(reminded[2].TaskName, reminded[0].TaskName); // the first element of the name
 }
 
 } // namespace
