@@ -512,7 +512,9 @@ class Desktop:
         args = ["search", "--all"]
         if visible:
             args.append("--onlyvisible")
-        out = self.xdotool(*args, *criteria, check=False) or ""
+        # What xdotool printed counts even when it ends with an error: a window that goes away
+        # while it looks (a tool tip, a menu) makes it fail after it printed the others.
+        out = self.run(["xdotool", *args, *criteria], check=False).stdout or ""
         return [Window(self, int(line)) for line in out.split() if line.isdigit()]
 
     def managed_windows(self):
