@@ -512,9 +512,15 @@ class Desktop:
         args = ["search", "--all"]
         if visible:
             args.append("--onlyvisible")
-        # What xdotool printed counts even when it ends with an error: a window that goes away
-        # while it looks (a tool tip, a menu) makes it fail after it printed the others.
-        out = self.run(["xdotool", *args, *criteria], check=False).stdout or ""
+        # A window that goes away while xdotool looks at it (a tool tip, a menu, a box just
+        # closed) ends the search with an X error and nothing found: look again. Finding nothing
+        # is an exit status of 1 with nothing on the error stream.
+        for _ in range(5):
+            result = self.run(["xdotool", *args, *criteria], check=False)
+            if result.returncode == 0 or not (result.stderr or "").strip():
+                break
+            time.sleep(0.05)
+        out = result.stdout or ""
         return [Window(self, int(line)) for line in out.split() if line.isdigit()]
 
     def managed_windows(self):
