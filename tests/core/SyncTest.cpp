@@ -632,7 +632,8 @@ TEST_F(SyncTest, TheSchedulerSyncsAtStartAfterAResumeAndAfterAChangeHere)
     Add(NewTask(QStringLiteral("task20260105080000002"), QStringLiteral("Typed later")));
     ASSERT_TRUE(finished());
     EXPECT_EQ(started, 3);
-    EXPECT_GE(since.elapsed(), SyncAfterChangeMs);
+    // A coarse timer (Qt's default) may fire up to 5 % of its interval early.
+    EXPECT_GE(since.elapsed(), SyncAfterChangeMs * 95 / 100);
     EXPECT_FALSE(RemoteTask(QStringLiteral("Typed later")).isEmpty());
 
     logind.closeWriteChannel();
