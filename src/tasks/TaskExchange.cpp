@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // The first of the category pictures, the one a new category starts with.
@@ -158,6 +160,14 @@ int Import(const TImportPlan& plan)
         task.MarkFormState = false; // notes and their places stay on the machine they were made on
         tasks.append(task);
     }
+    // Only the new categories that a task still goes into (another import may have added
+    // some of the tasks meanwhile).
+    added.removeIf([&tasks](const TCategoryInfo& category) {
+        return std::none_of(tasks.cbegin(), tasks.cend(),
+                            [&category](const TTaskInfo& task) { return task.TaskCategoryID == category.ID; });
+    });
+    if (tasks.isEmpty())
+        return 0;
     XMLOperation->AddTasks(tasks, added);
     if (TTaskDesktop* desktop = TaskDesktop())
         for (const TTaskInfo& task : std::as_const(tasks))
