@@ -21,6 +21,22 @@ void SendToRoot(xcb_connection_t* connection, const xcb_screen_t* screen,
                    reinterpret_cast<const char*>(&message));
 }
 
+// An EWMH _NET_WM_STATE request that adds (`add`) or removes one or two states of a window.
+xcb_client_message_event_t StateRequest(QWindow* window, xcb_atom_t state, bool add, xcb_atom_t first,
+                                        xcb_atom_t second = XCB_ATOM_NONE)
+{
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = state;
+    message.data.data32[0] = add ? 1 : 0; // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
+    message.data.data32[1] = first;
+    message.data.data32[2] = second;
+    message.data.data32[3] = 1; // from an ordinary application
+    return message;
+}
+
 // A window manager takes a mapped window's states only from a request sent to the root
 // window; Qt changes them only while the window is unmapped. The EWMH _NET_WM_STATE request
 // is what current window managers read; window managers that keep windows in layers (IceWM)
@@ -36,15 +52,7 @@ void RequestAbove(QWindow* window, bool above)
     const xcb_atom_t staysOnTop = X11::Atom(connection, "_NET_WM_STATE_STAYS_ON_TOP");
     if (!screen || state == XCB_ATOM_NONE || aboveState == XCB_ATOM_NONE)
         return;
-    xcb_client_message_event_t message = {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(window->winId());
-    message.type = state;
-    message.data.data32[0] = above ? 1 : 0; // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
-    message.data.data32[1] = aboveState;
-    message.data.data32[2] = staysOnTop;
-    message.data.data32[3] = 1; // from an ordinary application
+    const xcb_client_message_event_t message = StateRequest(window, state, above, aboveState, staysOnTop);
     SendToRoot(connection, screen, message);
 
     const xcb_atom_t layer = X11::Atom(connection, "_WIN_LAYER");
@@ -70,15 +78,7 @@ void RequestTaskBarEntry(QWindow* window, bool shown)
     const xcb_atom_t skipTaskBar = X11::Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (!screen || state == XCB_ATOM_NONE || skipTaskBar == XCB_ATOM_NONE)
         return;
-    xcb_client_message_event_t message = {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(window->winId());
-    message.type = state;
-    message.data.data32[0] = shown ? 0 : 1; // _NET_WM_STATE_REMOVE, _NET_WM_STATE_ADD
-    message.data.data32[1] = skipTaskBar;
-    message.data.data32[3] = 1;
-    SendToRoot(connection, screen, message);
+    SendToRoot(connection, screen, StateRequest(window, state, !shown, skipTaskBar));
     xcb_flush(connection);
 }
 #endif

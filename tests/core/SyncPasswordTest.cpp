@@ -1,6 +1,7 @@
 // The sync password in a real keyring: gnome-keyring on a private session bus of the test's own,
 // with a home folder of its own; read back by secret-tool, and found in no file. Without a
 // keyring the password is refused with a reason the user is shown.
+#include "CoreApplication.h"
 #include "sync/SyncPassword.h"
 #include "StoreTestSupport.h"
 #include "sync/SyncEngine.h"
@@ -23,15 +24,7 @@ const QString kPassword = QStringLiteral("pw-Zq81!x7Lm");
 class SyncPasswordTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "core_tests";
-            static char* argv[] = {name, nullptr};
-            new QCoreApplication(argc, argv); // lives as long as the test process
-        }
-    }
+    static void SetUpTestSuite() { EnsureCoreApplication(); }
 
     void SetUp() override
     {

@@ -1,5 +1,6 @@
 // Two-way sync against a real CalDAV server: Radicale, started here on 127.0.0.1, and
 // python3-caldav as another device that reads, adds, changes and deletes tasks on it.
+#include "CoreApplication.h"
 #include "RadicaleServer.h"
 #include "RecordingDesktop.h"
 #include "StoreTestSupport.h"
@@ -53,15 +54,7 @@ QString PhoneTodo(const QString& uid, const QString& summary, const QString& ext
 class SyncTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "core_tests";
-            static char* argv[] = {name, nullptr};
-            new QCoreApplication(argc, argv); // lives as long as the test process
-        }
-    }
+    static void SetUpTestSuite() { EnsureCoreApplication(); }
 
     void SetUp() override
     {
