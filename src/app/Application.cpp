@@ -63,12 +63,13 @@ bool CheckResourceLibrary()
     return false;
 }
 
-void CreateProcessObjects(const QString& folder, const TFormatSettings& formats)
+void CreateProcessObjects(const QString& folder, const TFormatSettings& formats,
+                          std::unique_ptr<TTaskFilePreload> preload)
 {
     ReminderThreadList = new TStringObjectList<TReminderThread>();
     MarkFormList = new TStringObjectList<TFrmMarkInfoForm>();
     InstallReminderDesktop();
-    XMLOperation = new TXMLOperation(folder, formats);
+    XMLOperation = new TXMLOperation(folder, formats, std::move(preload));
     XMLOperation->SetNoteClosedHandler(RemoveMarkFormEntry);
 }
 
@@ -125,7 +126,7 @@ void DestroyProcessObjects()
     ReminderThreadList = nullptr;
 }
 
-void InitApplication()
+void InitApplication(std::unique_ptr<TTaskFilePreload> preload)
 {
     const QString folder = DataFolder();
     SoftInfo = LoadSoftInfo(ResourceFolder() + ResourceLibraryName, QCoreApplication::applicationFilePath());
@@ -138,7 +139,7 @@ void InitApplication()
     RemoveInterruptedSaves(
         folder, {TaskFileName, CategoryFileName, SettingFileName, TSingleInstance::AddressFileName()});
     RemoveInterruptedSaves(QDir(folder).filePath(StateFolderName), {StoredFormatsFileName});
-    CreateProcessObjects(folder, TFormatSettings::System());
+    CreateProcessObjects(folder, TFormatSettings::System(), std::move(preload));
     CreateSyncObjects(folder);
 }
 
@@ -154,6 +155,9 @@ int RunTaskwick(int argc, char** argv)
     // event loops that run (a message box's at start-up included) are left, and those not yet
     // run are left out. (quit() would first ask every window to close, and a window may refuse.)
     Platform::CatchTerminationSignals();
+    // The task file is read and parsed beside the start of the windowing toolkit; the store
+    // takes it over if it is still the file there once this instance holds the folder.
+    auto preload = std::make_unique<TTaskFilePreload>(DataFolder(), TFormatSettings::System());
     PreferX11OnWayland();
     TApplication app(argc, argv);
     Platform::OnTerminationSignal(&app, [] { QCoreApplication::exit(0); });
@@ -187,7 +191,7 @@ int RunTaskwick(int argc, char** argv)
     }
 
     try {
-        InitApplication();
+        InitApplication(std::move(preload));
     } catch (...) {
         HandleException(std::current_exception());
         return 2;

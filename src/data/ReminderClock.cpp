@@ -1,5 +1,7 @@
 #include "data/ReminderClock.h"
 
+#include <cstdio>
+
 #include <QtGlobal>
 
 namespace {
@@ -11,13 +13,25 @@ QString TwoDigits(int n)
 
 TReminderMoment ReminderMomentOf(QDate date, QTime time, QChar timeSeparator)
 {
+    // Written straight into the strings: this runs for every reminder at start and at every tick.
     TReminderMoment moment;
-    moment.Day = QStringLiteral("%1%2%3")
-                     .arg(date.year(), 4, 10, QLatin1Char('0'))
-                     .arg(date.month(), 2, 10, QLatin1Char('0'))
-                     .arg(date.day(), 2, 10, QLatin1Char('0'));
-    moment.Time = TwoDigits(time.hour()) + timeSeparator + TwoDigits(time.minute()) + timeSeparator +
-                  TwoDigits(time.second());
+    char day[16];
+    const int length = std::snprintf(day, sizeof day, "%04d%02d%02d", date.year(), date.month(), date.day());
+    moment.Day = QString::fromLatin1(day, length);
+    if (!time.isValid()) {
+        moment.Time = TwoDigits(time.hour()) + timeSeparator + TwoDigits(time.minute()) + timeSeparator +
+                      TwoDigits(time.second());
+        return moment;
+    }
+    const int parts[] = {time.hour(), time.minute(), time.second()};
+    moment.Time = QString(8, Qt::Uninitialized);
+    QChar* out = moment.Time.data();
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            *out++ = timeSeparator;
+        *out++ = QLatin1Char(char('0' + parts[i] / 10));
+        *out++ = QLatin1Char(char('0' + parts[i] % 10));
+    }
     return moment;
 }
 

@@ -15,6 +15,11 @@
 
 #include <pugixml.hpp>
 
+#include <sys/stat.h>
+
+#include <condition_variable>
+#include <mutex>
+
 #include <algorithm>
 #include <vector>
 #include <array>
@@ -127,11 +132,16 @@ struct TXMLOperation::TDocument
     std::vector<Span> Spans;
     bool SpansKnown = false;
 
+    // Set while another thread reads the file: the texts of a failure, which the store's own
+    // reading gives again, are not translated there.
+    bool Quiet = false;
+    QString Message(const char* text) const { return Quiet ? QString() : Translate(text); }
+
     pugi::xml_node Root() const { return Doc.document_element(); }
 
     EFileError ReadError(const QFile& file) const
     {
-        return EFileError(Translate("Cannot read '%1': %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
+        return EFileError(Message("Cannot read '%1': %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
     }
 
     // Reads and parses the file; the document stays as it was when either fails.
@@ -211,7 +221,7 @@ struct TXMLOperation::TDocument
             own ? parsed.load_buffer_inplace_own(const_cast<char*>(data), size, options, pugi::encoding_auto)
                 : parsed.load_buffer(data, size, options, pugi::encoding_auto);
         auto malformed = [this](const QString& reason, qint64 offset) {
-            return EFileError(Translate("'%1' is not a well-formed data file: %2 (at byte %3)")
+            return EFileError(Message("'%1' is not a well-formed data file: %2 (at byte %3)")
                                   .arg(QDir::toNativeSeparators(Path), reason)
                                   .arg(offset));
         };
@@ -221,11 +231,11 @@ struct TXMLOperation::TDocument
         for (pugi::xml_node node = parsed.first_child(); node; node = node.next_sibling()) {
             if (node.type() == pugi::node_element) {
                 if (root)
-                    throw malformed(Translate("More than one root element"), node.offset_debug());
+                    throw malformed(Message("More than one root element"), node.offset_debug());
                 root = node;
             } else if ((node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) &&
                        !QByteArray(node.value()).trimmed().isEmpty()) {
-                throw malformed(Translate("Text outside the root element"), node.offset_debug());
+                throw malformed(Message("Text outside the root element"), node.offset_debug());
             }
         }
         if (!root) {
@@ -275,7 +285,7 @@ struct TXMLOperation::TDocument
         // The identifier names the element, so it must be an XML name for the file to stay readable.
         static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.-]*$"));
         if (!name.match(id).hasMatch())
-            throw EFileError(Translate("'%1' is not a valid identifier").arg(id));
+            throw EFileError(Message("'%1' is not a valid identifier").arg(id));
         pugi::xml_node node = Root().append_child(XmlText(id).constData());
         Remember(node);
         return node;
@@ -330,19 +340,36 @@ bool RestoreDefaultCategory(TXMLOperation::TDocument& doc)
 
 } // namespace
 
-TXMLOperation::TXMLOperation(const QString& folder, const TFormatSettings& formats)
-    : FTaskDoc(std::make_unique<TDocument>()), FCategoryDoc(std::make_unique<TDocument>()),
+struct TXMLOperation::TLoadedViews
+{
+    TFormatSettings Formats;
+    std::optional<QList<TTaskListEntry>> Entries;
+    std::optional<TTaskInfoList> WithReminder;
+    std::optional<TTaskInfoList> WithNote;
+};
+
+TXMLOperation::TXMLOperation(const QString& folder, const TFormatSettings& formats,
+                             std::unique_ptr<TTaskFilePreload> preload)
+    : FTaskDocument(std::make_unique<TDocument>()), FCategoryDoc(std::make_unique<TDocument>()),
       FSettingDoc(std::make_unique<TDocument>()), FFormats(formats)
 {
     const QDir dir(folder);
     FTaskFile = dir.filePath(TaskFileName);
     FCategoryFile = dir.filePath(CategoryFileName);
     FSettingFile = dir.filePath(SettingFileName);
-    FTaskDoc->Path = FTaskFile;
+    FTaskDocument->Path = FTaskFile;
     FCategoryDoc->Path = FCategoryFile;
     FSettingDoc->Path = FSettingFile;
     CheckDataFiles();
-    FTaskDoc->Load();
+    // The preload goes on reading what the window first shows of the file it parsed; the
+    // document is touched only once that is done (TaskDoc).
+    if (std::unique_ptr<TDocument> preloaded = preload ? preload->Take(FTaskFile) : nullptr) {
+        preloaded->Quiet = false;
+        FTaskDocument = std::move(preloaded);
+        FPreload = std::move(preload);
+    } else {
+        FTaskDocument->Load();
+    }
     FCategoryDoc->Load();
     if (RestoreDefaultCategory(*FCategoryDoc)) {
         try {
@@ -356,6 +383,36 @@ TXMLOperation::TXMLOperation(const QString& folder, const TFormatSettings& forma
     }
     FSettingDoc->Load();
     ReconcileFormats(folder);
+}
+
+void TXMLOperation::DropLoadedViews()
+{
+    TaskDoc(); // the preload is done with them
+    FLoadedViews.reset();
+}
+
+TXMLOperation::TDocument& TXMLOperation::TaskDoc() const
+{
+    if (FPreload) {
+        FPreload->Finish(FLoadedViews);
+        FPreload.reset();
+    }
+    return *FTaskDocument;
+}
+
+template <typename T> bool TXMLOperation::LoadedView(std::optional<T> TLoadedViews::*view, T& into) const
+{
+    TaskDoc(); // the preload's views are in once it is done
+    // The views read the file as loaded: the first save of it drops them. Read in other
+    // formats than the store's, they would not tell what the store reads.
+    if (!FLoadedViews || !SameTextForms(FLoadedViews->Formats, FFormats) ||
+        FLoadedViews->Formats.TwoDigitYearPivot != FFormats.TwoDigitYearPivot)
+        return false;
+    const std::optional<T>& held = (*FLoadedViews).*view;
+    if (!held)
+        return false;
+    into = *held; // shared until either side changes it
+    return true;
 }
 
 TXMLOperation::~TXMLOperation() = default;
@@ -498,6 +555,8 @@ qsizetype RecordPlace(const TXMLOperation::TDocument& doc, pugi::xml_node node)
 
 void TXMLOperation::Save(TDocument& doc, const TRecordEdit* edit)
 {
+    if (&doc == FTaskDocument.get())
+        DropLoadedViews();
     QByteArray data;
     std::vector<TDocument::Span> spans;
     bool spansKnown = edit && SpliceRecord(doc, *edit, data, spans);
@@ -507,7 +566,7 @@ void TXMLOperation::Save(TDocument& doc, const TRecordEdit* edit)
     if (!error.isEmpty()) {
         doc.Restore();
         ++FRevision;
-        if (&doc == FTaskDoc.get())
+        if (&doc == FTaskDocument.get())
             ++FTaskRevision;
         throw EFileError(error);
     }
@@ -517,7 +576,7 @@ void TXMLOperation::Save(TDocument& doc, const TRecordEdit* edit)
     doc.Spans = std::move(spans);
     doc.SpansKnown = spansKnown;
     ++FRevision;
-    if (&doc == FTaskDoc.get())
+    if (&doc == FTaskDocument.get())
         ++FTaskRevision;
 }
 
@@ -530,7 +589,7 @@ void TXMLOperation::ReconcileFormats(const QString& folder)
     if (record.Known) {
         written = record.Written;
         if (record.Rewriting &&
-            QCryptographicHash::hash(FTaskDoc->LastSaved(), QCryptographicHash::Sha256).toHex() ==
+            QCryptographicHash::hash(TaskDoc().LastSaved(), QCryptographicHash::Sha256).toHex() ==
                 record.TargetHash)
             written = record.Target;
     }
@@ -563,8 +622,8 @@ void TXMLOperation::ReconcileFormats(const QString& folder)
             ++rewritten;
         }
     };
-    FTaskDoc->ForEachRecord([&](pugi::xml_node node) {
-        if (FTaskDoc->FirstNamedAs(node) != node) // a duplicate is never read
+    TaskDoc().ForEachRecord([&](pugi::xml_node node) {
+        if (TaskDoc().FirstNamedAs(node) != node) // a duplicate is never read
             return;
         if (ReadChild(node, "taskduedate") != QLatin1String("none"))
             rewrite(node, "taskduedate", false);
@@ -577,11 +636,12 @@ void TXMLOperation::ReconcileFormats(const QString& folder)
         writeRecord(done); // without a record the texts are read as they are: nothing is lost
         return;
     }
+    DropLoadedViews(); // they hold the texts as they were
 
     // A copy of the file as it was, a record that says what is being done, the file, and
     // then the record of the new formats: a crash at any step leaves texts that read right.
     auto giveUp = [&](const QString& reason) {
-        FTaskDoc->Restore();
+        TaskDoc().Restore();
         FFormats = written;
         FNotices.append(Translate("The dates and times of the tasks stay in the regional formats they were "
                                   "written in, since they could not be rewritten in the new ones: %1")
@@ -597,7 +657,7 @@ void TXMLOperation::ReconcileFormats(const QString& folder)
         error = Translate("Cannot create the folder '%1'.").arg(backups);
     else
         try {
-            error = SaveFileAtomically(backup, FTaskDoc->LastSaved());
+            error = SaveFileAtomically(backup, TaskDoc().LastSaved());
         } catch (const EFileError& e) {
             error = e.Message();
         }
@@ -609,13 +669,13 @@ void TXMLOperation::ReconcileFormats(const QString& folder)
     rewriting.Rewriting = true;
     rewriting.Target = FFormats;
     rewriting.TargetHash =
-        QCryptographicHash::hash(Serialize(FTaskDoc->Doc, FTaskDoc->FileSize), QCryptographicHash::Sha256)
+        QCryptographicHash::hash(Serialize(TaskDoc().Doc, TaskDoc().FileSize), QCryptographicHash::Sha256)
             .toHex();
     error = writeRecord(rewriting);
     if (!error.isEmpty())
         return giveUp(error);
     try {
-        Save(*FTaskDoc);
+        Save(TaskDoc());
     } catch (const EFileError& e) {
         return giveUp(e.Message());
     }
@@ -780,6 +840,33 @@ TTaskListEntry ReadTaskListEntry(pugi::xml_node node, const QString& id, const T
     return entry;
 }
 
+// The tasks of `doc` that have any of `traits` (TXMLOperation::TTaskTrait), in file order.
+void ReadTasksWith(const TXMLOperation::TDocument& doc, const TFormatSettings& fmt, unsigned traits,
+                   TTaskInfoList& list)
+{
+    TTaskInfoList result;
+    doc.ForEachRecord([&](pugi::xml_node child) {
+        const pugi::xml_node node = doc.FirstNamedAs(child);
+        if (((traits & TXMLOperation::WithReminder) &&
+             IsTrue(node.child(kTaskChildNames[ChildReminderState]).text().get())) ||
+            ((traits & TXMLOperation::WithNote) && IsTrue(node.child(kTaskChildNames[ChildNoteState]).text().get())))
+            result.append(ReadTask(node, QString::fromUtf8(child.name()), fmt));
+    });
+    list = std::move(result);
+}
+
+void ReadTaskListEntries(const TXMLOperation::TDocument& doc, const TFormatSettings& fmt,
+                         QList<TTaskListEntry>& list)
+{
+    QList<TTaskListEntry> result;
+    result.reserve(doc.RecordCount());
+    QHash<QByteArray, QString> categories;
+    doc.ForEachRecord([&](pugi::xml_node child) {
+        result.append(ReadTaskListEntry(doc.FirstNamedAs(child), QString::fromUtf8(child.name()), fmt, categories));
+    });
+    list = std::move(result);
+}
+
 // The facts a task has beyond the twelve children. A UID, once given, stays: a record without
 // one keeps the stored one. The repeat rule is the record's: none removes a stored one.
 void SetTaskFacts(pugi::xml_node node, const TTaskInfo& task)
@@ -859,41 +946,31 @@ void WriteCategory(pugi::xml_node node, const TCategoryInfo& category)
 void TXMLOperation::GetTaskList(TTaskInfoList& list) const
 {
     TTaskInfoList result;
-    result.reserve(FTaskDoc->RecordCount());
-    FTaskDoc->ForEachRecord([&](pugi::xml_node child) {
+    result.reserve(TaskDoc().RecordCount());
+    TaskDoc().ForEachRecord([&](pugi::xml_node child) {
         // The first element of that name holds the record, as a search by identifier finds it.
-        result.append(ReadTask(FTaskDoc->FirstNamedAs(child), QString::fromUtf8(child.name()), FFormats));
+        result.append(ReadTask(TaskDoc().FirstNamedAs(child), QString::fromUtf8(child.name()), FFormats));
     });
     list = std::move(result);
 }
 
 void TXMLOperation::GetTasksWith(TTaskInfoList& list, unsigned traits) const
 {
-    TTaskInfoList result;
-    FTaskDoc->ForEachRecord([&](pugi::xml_node child) {
-        const pugi::xml_node node = FTaskDoc->FirstNamedAs(child);
-        if (((traits & WithReminder) && IsTrue(node.child(kTaskChildNames[ChildReminderState]).text().get())) ||
-            ((traits & WithNote) && IsTrue(node.child(kTaskChildNames[ChildNoteState]).text().get())))
-            result.append(ReadTask(node, QString::fromUtf8(child.name()), FFormats));
-    });
-    list = std::move(result);
+    if ((traits == WithReminder && LoadedView(&TLoadedViews::WithReminder, list)) ||
+        (traits == WithNote && LoadedView(&TLoadedViews::WithNote, list)))
+        return;
+    ReadTasksWith(TaskDoc(), FFormats, traits, list);
 }
 
 void TXMLOperation::GetTaskListEntries(QList<TTaskListEntry>& list) const
 {
-    QList<TTaskListEntry> result;
-    result.reserve(FTaskDoc->RecordCount());
-    QHash<QByteArray, QString> categories;
-    FTaskDoc->ForEachRecord([&](pugi::xml_node child) {
-        result.append(ReadTaskListEntry(FTaskDoc->FirstNamedAs(child), QString::fromUtf8(child.name()), FFormats,
-                                        categories));
-    });
-    list = std::move(result);
+    if (!LoadedView(&TLoadedViews::Entries, list))
+        ReadTaskListEntries(TaskDoc(), FFormats, list);
 }
 
 bool TXMLOperation::GetTaskListEntry(const QString& id, TTaskListEntry& entry) const
 {
-    const pugi::xml_node node = FTaskDoc->Find(id);
+    const pugi::xml_node node = TaskDoc().Find(id);
     if (!node)
         return false;
     QHash<QByteArray, QString> categories;
@@ -903,7 +980,7 @@ bool TXMLOperation::GetTaskListEntry(const QString& id, TTaskListEntry& entry) c
 
 void TXMLOperation::GetTask(const QString& id, TTaskInfo& task) const
 {
-    const pugi::xml_node node = FTaskDoc->Find(id);
+    const pugi::xml_node node = TaskDoc().Find(id);
     if (node)
         task = ReadTask(node, id, FFormats);
 }
@@ -911,10 +988,10 @@ void TXMLOperation::GetTask(const QString& id, TTaskInfo& task) const
 void TXMLOperation::AddTask(const TTaskInfo& task)
 {
     CheckDataFiles();
-    const pugi::xml_node node = FTaskDoc->Append(task.ID);
+    const pugi::xml_node node = TaskDoc().Append(task.ID);
     WriteTask(node, task, FFormats, TaskWrite::New);
     const TRecordEdit added{TRecordEdit::Added, node};
-    Save(*FTaskDoc, &added);
+    Save(TaskDoc(), &added);
 }
 
 void TXMLOperation::AddTasks(const TTaskInfoList& tasks, const Tcategorylist& categories)
@@ -928,9 +1005,9 @@ void TXMLOperation::AddTasks(const TTaskInfoList& tasks, const Tcategorylist& ca
     if (tasks.isEmpty())
         return;
     for (const TTaskInfo& task : tasks)
-        WriteTask(FTaskDoc->Append(task.ID), task, FFormats, TaskWrite::New);
+        WriteTask(TaskDoc().Append(task.ID), task, FFormats, TaskWrite::New);
     try {
-        Save(*FTaskDoc);
+        Save(TaskDoc());
     } catch (...) {
         // The new categories go again, so that both files stay as they were.
         bool removed = false;
@@ -948,53 +1025,53 @@ void TXMLOperation::AddTasks(const TTaskInfoList& tasks, const Tcategorylist& ca
 
 void TXMLOperation::UpdateTask(const TTaskInfo& task)
 {
-    pugi::xml_node node = FTaskDoc->Find(task.ID);
+    pugi::xml_node node = TaskDoc().Find(task.ID);
     if (!node) {
         AddTask(task);
         return;
     }
     WriteTask(node, task, FFormats, TaskWrite::Update);
     const TRecordEdit changed{TRecordEdit::Changed, node};
-    Save(*FTaskDoc, &changed);
+    Save(TaskDoc(), &changed);
 }
 
 void TXMLOperation::DeleteTask(const QString& id)
 {
-    const qsizetype place = RecordPlace(*FTaskDoc, FTaskDoc->Find(id));
-    if (!FTaskDoc->RemoveFirst(id))
+    const qsizetype place = RecordPlace(TaskDoc(), TaskDoc().Find(id));
+    if (!TaskDoc().RemoveFirst(id))
         return;
     const TRecordEdit removed{TRecordEdit::Removed, pugi::xml_node(), size_t(std::max<qsizetype>(place, 0))};
-    Save(*FTaskDoc, place >= 0 ? &removed : nullptr);
+    Save(TaskDoc(), place >= 0 ? &removed : nullptr);
 }
 
 void TXMLOperation::SetTaskState(const QString& id, const QString& state)
 {
-    pugi::xml_node node = FTaskDoc->Find(id);
+    pugi::xml_node node = TaskDoc().Find(id);
     if (!node)
         return;
     SetTaskChild(node, ChildState, state);
     const TRecordEdit changed{TRecordEdit::Changed, node};
-    Save(*FTaskDoc, &changed);
+    Save(TaskDoc(), &changed);
 }
 
 void TXMLOperation::SetTaskReminder(const QString& id, const TReminderInfo& reminder)
 {
-    pugi::xml_node node = FTaskDoc->Find(id);
+    pugi::xml_node node = TaskDoc().Find(id);
     if (!node)
         return;
     SetReminderChildren(node, reminder, FFormats, false);
     const TRecordEdit changed{TRecordEdit::Changed, node};
-    Save(*FTaskDoc, &changed);
+    Save(TaskDoc(), &changed);
 }
 
 void TXMLOperation::UpdateMarkForm(const TTaskInfo& task)
 {
-    pugi::xml_node node = FTaskDoc->Find(task.ID);
+    pugi::xml_node node = TaskDoc().Find(task.ID);
     if (!node)
         return;
     SetNoteChildren(node, task);
     const TRecordEdit changed{TRecordEdit::Changed, node};
-    Save(*FTaskDoc, &changed);
+    Save(TaskDoc(), &changed);
     // Only a closing that reached the file drops the note from the list of open notes.
     if (!task.MarkFormState && FNoteClosed)
         FNoteClosed(task.ID);
@@ -1050,16 +1127,16 @@ void TXMLOperation::DeleteCategory(const QString& id)
     // Only the category of each task is read, so a task whose other texts no longer
     // convert cannot stop the cascade half-way.
     QStringList doomed;
-    FTaskDoc->ForEachRecord([&](pugi::xml_node child) {
-        if (ReadChild(FTaskDoc->FirstNamedAs(child), "taskcategoryid") == id)
+    TaskDoc().ForEachRecord([&](pugi::xml_node child) {
+        if (ReadChild(TaskDoc().FirstNamedAs(child), "taskcategoryid") == id)
             doomed.append(QString::fromUtf8(child.name()));
     });
     // One save for all of them: a failure leaves every one of them stored, none half-deleted.
     bool removed = false;
     for (const QString& taskId : std::as_const(doomed))
-        removed = FTaskDoc->RemoveFirst(taskId) || removed;
+        removed = TaskDoc().RemoveFirst(taskId) || removed;
     if (removed)
-        Save(*FTaskDoc);
+        Save(TaskDoc());
 }
 
 void TXMLOperation::GetSetting(TSettingInfo& setting)
@@ -1113,7 +1190,7 @@ void TXMLOperation::SaveDisplayFilter(const QString& filter)
 
 bool TXMLOperation::HasTask(const QString& id) const
 {
-    return FTaskDoc->Find(id);
+    return TaskDoc().Find(id);
 }
 
 bool TXMLOperation::HasCategory(const QString& id) const
@@ -1124,4 +1201,108 @@ bool TXMLOperation::HasCategory(const QString& id) const
 void TXMLOperation::SetNoteClosedHandler(std::function<void(const QString&)> handler)
 {
     FNoteClosed = std::move(handler);
+}
+
+namespace {
+// The file at `path` as the system describes it; false when there is none.
+bool DescribeFile(const QString& path, struct stat& described)
+{
+    return ::stat(QFile::encodeName(path).constData(), &described) == 0;
+}
+
+// Whether two descriptions are of the same file with the same contents: files are replaced
+// whole by a rename, which gives a new file, and a write in place changes the times.
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+} // namespace
+
+struct TTaskFilePreload::TResult
+{
+    std::unique_ptr<TXMLOperation::TDocument> Doc;
+    struct stat Read = {};
+    std::unique_ptr<TXMLOperation::TLoadedViews> Views;
+    std::mutex Lock;
+    std::condition_variable Parsed;
+    bool ParseDone = false;
+};
+
+TTaskFilePreload::TTaskFilePreload(const QString& folder, const TFormatSettings& formats)
+    : FPath(QDir(folder).filePath(TaskFileName)), FResult(std::make_unique<TResult>())
+{
+    FThread = std::thread([path = FPath, formats, result = FResult.get()] {
+        TXMLOperation::TDocument* parsed = nullptr;
+        try {
+            struct stat before = {};
+            struct stat after = {};
+            if (DescribeFile(path, before)) {
+                auto doc = std::make_unique<TXMLOperation::TDocument>();
+                doc->Path = path;
+                doc->Quiet = true;
+                doc->Load();
+                // Not when it changed while being read.
+                if (DescribeFile(path, after) && SameFile(before, after)) {
+                    parsed = doc.get();
+                    result->Doc = std::move(doc);
+                    result->Read = after;
+                }
+            }
+        } catch (...) {
+            // What went wrong is found and told again by the store's own reading.
+        }
+        {
+            const std::lock_guard<std::mutex> lock(result->Lock);
+            result->ParseDone = true;
+        }
+        result->Parsed.notify_all();
+        if (!parsed)
+            return;
+        // The store holds the document from here on, and leaves it to this thread (which only
+        // reads it) until Finish.
+        try {
+            auto views = std::make_unique<TXMLOperation::TLoadedViews>();
+            views->Formats = formats;
+            views->Entries.emplace();
+            ReadTaskListEntries(*parsed, formats, *views->Entries);
+            views->WithReminder.emplace();
+            ReadTasksWith(*parsed, formats, TXMLOperation::WithReminder, *views->WithReminder);
+            views->WithNote.emplace();
+            ReadTasksWith(*parsed, formats, TXMLOperation::WithNote, *views->WithNote);
+            result->Views = std::move(views);
+        } catch (...) {
+            // The store reads them itself.
+        }
+    });
+}
+
+TTaskFilePreload::~TTaskFilePreload()
+{
+    if (FThread.joinable())
+        FThread.join();
+}
+
+std::unique_ptr<TXMLOperation::TDocument> TTaskFilePreload::Take(const QString& path)
+{
+    if (FThread.joinable()) {
+        std::unique_lock<std::mutex> lock(FResult->Lock);
+        FResult->Parsed.wait(lock, [this] { return FResult->ParseDone; });
+    }
+    struct stat now = {};
+    if (!FResult->Doc || path != FPath || !DescribeFile(path, now) || !SameFile(FResult->Read, now)) {
+        if (FThread.joinable())
+            FThread.join(); // before the document it may still read goes
+        FResult->Doc.reset();
+        return nullptr;
+    }
+    return std::move(FResult->Doc);
+}
+
+void TTaskFilePreload::Finish(std::unique_ptr<TXMLOperation::TLoadedViews>& views)
+{
+    if (FThread.joinable())
+        FThread.join();
+    views = std::move(FResult->Views);
 }

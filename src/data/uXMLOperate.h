@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <thread>
 
 namespace pugi {
 class xml_document;
@@ -21,6 +23,7 @@ inline const QString CategoryFileName = QStringLiteral("category.qrn");
 inline const QString SettingFileName = QStringLiteral("setting.qrn");
 
 class TXMLOperation;
+class TTaskFilePreload;
 struct TRecordEdit;
 // The one store of the running program, created at start-up.
 extern TXMLOperation* XMLOperation;
@@ -28,9 +31,11 @@ extern TXMLOperation* XMLOperation;
 class TXMLOperation
 {
 public:
-    // Creates every missing data file in `folder` and loads the three files.
+    // Creates every missing data file in `folder` and loads the three files; the task file
+    // from `preload` when that read it and it has not changed since.
     // Raises EFileError naming the path and the reason when a file cannot be created or read.
-    TXMLOperation(const QString& folder, const TFormatSettings& formats);
+    TXMLOperation(const QString& folder, const TFormatSettings& formats,
+                  std::unique_ptr<TTaskFilePreload> preload = nullptr);
     ~TXMLOperation();
     TXMLOperation(const TXMLOperation&) = delete;
     TXMLOperation& operator=(const TXMLOperation&) = delete;
@@ -96,8 +101,14 @@ public:
     QString SettingFile() const { return FSettingFile; }
 
     struct TDocument;
+    // What the start-up reads of the task file as loaded, read beside it by the preload; handed
+    // out until the file's first save.
+    struct TLoadedViews;
 
 private:
+    // A view of the task file as loaded, when the preload read it and the file was not saved since.
+    template <typename T> bool LoadedView(std::optional<T> TLoadedViews::*view, T& into) const;
+    void DropLoadedViews();
     // Writes the document out and saves it; `edit`, when given, names the one record changed.
     void Save(TDocument& doc, const TRecordEdit* edit = nullptr);
     // Rewrites the stored date and time texts once when the regional formats changed since
@@ -107,7 +118,10 @@ private:
     QString FTaskFile;
     QString FCategoryFile;
     QString FSettingFile;
-    std::unique_ptr<TDocument> FTaskDoc;
+    // The task file's document, through TaskDoc: while the preload still reads it, that waits.
+    TDocument& TaskDoc() const;
+    std::unique_ptr<TDocument> FTaskDocument;
+    mutable std::unique_ptr<TTaskFilePreload> FPreload;
     std::unique_ptr<TDocument> FCategoryDoc;
     std::unique_ptr<TDocument> FSettingDoc;
     TFormatSettings FFormats;
@@ -115,4 +129,32 @@ private:
     QStringList FNotices;
     quint64 FRevision = 0;
     quint64 FTaskRevision = 0;
+    mutable std::unique_ptr<TLoadedViews> FLoadedViews;
+};
+
+// The task file of a data folder, read and parsed on a thread of its own from the moment it
+// is made, while the program sets up its windows. The store takes the parsed file over when
+// the file on disk is still the one that was read (same file, size and times); otherwise, and
+// when the file did not read or parse, it reads the file itself and reports what is wrong.
+class TTaskFilePreload
+{
+public:
+    // Reads the task file of `folder`, and what the main window first shows of it in `formats`.
+    TTaskFilePreload(const QString& folder, const TFormatSettings& formats);
+    ~TTaskFilePreload(); // waits for the reading to end
+    TTaskFilePreload(const TTaskFilePreload&) = delete;
+    TTaskFilePreload& operator=(const TTaskFilePreload&) = delete;
+
+private:
+    friend class TXMLOperation;
+    struct TResult;
+    // Waits until the file is parsed and hands it over, once; null when `path` is not the file
+    // read, when it did not read or when it changed since. Reading the views goes on.
+    std::unique_ptr<TXMLOperation::TDocument> Take(const QString& path);
+    // Waits until the views are read, and hands them over (null when they could not be).
+    void Finish(std::unique_ptr<TXMLOperation::TLoadedViews>& views);
+
+    QString FPath;
+    std::unique_ptr<TResult> FResult;
+    std::thread FThread;
 };

@@ -65,7 +65,12 @@ bool MakeDataFolder(const QString& folder)
 
 QString ExecutableFolder()
 {
-    QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    // Before the application object exists, the system's link to the running executable gives
+    // the folder the application object would give.
+    QString folder = QDir::toNativeSeparators(
+        QCoreApplication::instance()
+            ? QCoreApplication::applicationDirPath()
+            : QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).canonicalPath());
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
     return folder;

@@ -196,7 +196,7 @@ void AddReminder(const TTaskInfo& task)
 
 TReminderThread::TReminderThread(bool createSuspended, const TTaskInfo& task, QObject* parent)
     : QObject(parent), TaskInfo(task), FReminderDate(task.Reminder.Date), FReminderTime(task.Reminder.Time),
-      FSuspended(true), FMoment(ReminderMomentOf(task.Reminder.Date, task.Reminder.Time, TimeSeparator()))
+      FSuspended(true)
 {
     UpdateDueMoment();
     if (!createSuspended)
