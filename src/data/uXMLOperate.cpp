@@ -739,11 +739,11 @@ std::array<const char*, TaskChildCount> TaskChildTexts(pugi::xml_node node)
 }
 
 // The text as a string; the few short texts that most tasks share ("0" to "2", "true",
-// "false") come from shared constants instead of a conversion and an allocation each.
+// "false", "none") come from shared constants instead of a conversion and an allocation each.
 QString TaskText(const char* text)
 {
-    static const QString shared[] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                                     QStringLiteral("true"), QStringLiteral("false")};
+    static const QString shared[] = {QStringLiteral("0"),    QStringLiteral("1"),     QStringLiteral("2"),
+                                     QStringLiteral("true"), QStringLiteral("false"), QStringLiteral("none")};
     const QLatin1StringView view(text);
     for (const QString& s : shared)
         if (view == s)
@@ -792,7 +792,7 @@ void ReadReminder(const std::array<const char*, TaskChildCount>& text, const TFo
 
 QString DueDateText(const char* text)
 {
-    return *text ? QString::fromUtf8(text) : QStringLiteral("none");
+    return *text ? TaskText(text) : QStringLiteral("none");
 }
 
 TTaskInfo ReadTask(pugi::xml_node node, const QString& id, const TFormatSettings& fmt)
