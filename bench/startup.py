@@ -8,7 +8,8 @@ folder when a task count is given), starts the program on its own Xvfb with no w
 manager, and times from the start of the process to the X server mapping its first window
 of at least 300 pixels wide. The resident memory (VmRSS) is read one second later.
 Prints one line per label: label, median ms, min ms, max ms, median processor ms until
-shown (all threads; less disturbed by other work on the machine), median MB.
+shown (all threads still running then: the thread that read the task file has ended and is
+not counted; less disturbed by other work on the machine), median MB.
 
 A generated data folder is written the way an older version wrote it (two-digit years), so
 the program's first start in it rewrites the dates once, as it does for a person who updates.

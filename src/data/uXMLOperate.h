@@ -121,6 +121,7 @@ private:
     // The task file's document, through TaskDoc: while the preload still reads it, that waits.
     TDocument& TaskDoc() const;
     std::unique_ptr<TDocument> FTaskDocument;
+    // Declared after the document it reads, so that it ends before the document goes.
     mutable std::unique_ptr<TTaskFilePreload> FPreload;
     std::unique_ptr<TDocument> FCategoryDoc;
     std::unique_ptr<TDocument> FSettingDoc;
