@@ -9,7 +9,6 @@
 #include <memory>
 
 class TFrmMainForm;
-struct TFormatSettings;
 
 // The application object: catches an error that escapes an event handler, shows it and
 // lets the program go on.

@@ -19,6 +19,14 @@
 #include <QSet>
 
 namespace {
+// What a sync that stops at a server's refusal tells: the reason, and whether a certificate
+// to trust or a password would let it on.
+void Failed(TSyncResult& result, const TDavReply& reply)
+{
+    result.Error = DescribeFailure(reply);
+    result.UntrustedCertificate = reply.UntrustedCertificate;
+    result.AuthenticationFailed = reply.Status == 401;
+}
 
 QString Translate(const char* text)
 {
@@ -476,9 +484,7 @@ TAsync<bool> TSyncEngine::Fetch(const QStringList& hrefs, QHash<QString, TRemote
         const THeaders depth1{{"Depth", "1"}};
         const TDavReply reply = co_await FClient.Send(kReport, calendar, body, depth1);
         if (reply.Status != 207) {
-            result.Error = DescribeFailure(reply);
-            result.UntrustedCertificate = reply.UntrustedCertificate;
-            result.AuthenticationFailed = reply.Status == 401;
+            Failed(result, reply);
             co_return false;
         }
         const TMultistatus got = ParseMultistatus(reply.Body);
@@ -580,9 +586,7 @@ TAsync<bool> TSyncEngine::Run(TSyncResult& result)
         break;
     }
     if (listingReply.Status == 0 || listingReply.Status == 401 || listingReply.Status == 404) {
-        result.Error = DescribeFailure(listingReply);
-        result.UntrustedCertificate = listingReply.UntrustedCertificate;
-        result.AuthenticationFailed = listingReply.Status == 401;
+        Failed(result, listingReply);
         co_return false;
     }
     if (listingReply.Status != 207) {
@@ -593,8 +597,7 @@ TAsync<bool> TSyncEngine::Run(TSyncResult& result)
         const THeaders depth1{{"Depth", "1"}};
         listingReply = co_await FClient.Send(kPropfind, calendar, body, depth1);
         if (listingReply.Status != 207) {
-            result.Error = DescribeFailure(listingReply);
-            result.AuthenticationFailed = listingReply.Status == 401;
+            Failed(result, listingReply);
             co_return false;
         }
     }
@@ -971,9 +974,7 @@ TAsync<bool> TSyncEngine::Execute(TPlan& plan, TLocalView& local, TSyncResult& r
         co_return done;
     }
     if (reply.Status == 0 || reply.Status == 401 || reply.Status == 403 || reply.Status == 412) {
-        result.Error = DescribeFailure(reply);
-        result.UntrustedCertificate = reply.UntrustedCertificate;
-        result.AuthenticationFailed = reply.Status == 401;
+        Failed(result, reply);
         co_return false;
     }
     // The server refused this one item (too large, not accepted): the others go on.
