@@ -13,8 +13,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # real components: a CalDAV server, an independent CalDAV client, password hashes, HTTP
   radicale python3-caldav python3-passlib curl
-  # another to-do program whose files the import must read
-  todoman
+  # another to-do program whose files the import must read, and the sync program it reads
+  # a server through; a second CalDAV server with its own reading of incremental sync; files
+  # written by another iCalendar library
+  todoman vdirsyncer xandikos python3-icalendar
   # real components: a notification daemon, private buses, a stand-in for logind, clock jumps
   dunst dbus libglib2.0-bin python3-dbus faketime
   # a real keyring on a private session bus, and its command-line client; logind's stand-in's
@@ -24,8 +26,8 @@ packages=(
   openssl
   # end-to-end: X server, window manager with task bar and tray, input, screenshots
   xvfb icewm xdotool x11-utils imagemagick fonts-dejavu-core python3
-  # desktop integration checks
-  desktop-file-utils appstream
+  # desktop integration checks; window managers other than IceWM; the desktop's event sounds
+  desktop-file-utils appstream xfwm4 xfce4-panel openbox libcanberra-dev
   # the Debian package: dpkg-shlibdeps and dpkg-buildflags, and its checker
   dpkg-dev lintian
 )
