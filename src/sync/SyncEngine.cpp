@@ -532,8 +532,52 @@ TAsync<bool> TSyncEngine::Fetch(const QStringList& hrefs, QHash<QString, TRemote
     co_return true;
 }
 
+// What one run gathers as it goes from phase to phase.
+struct TSyncEngine::TRun
+{
+    explicit TRun(TSyncResult& result) : Result(result) {}
+
+    TSyncResult& Result;
+    QUrl Calendar;
+    QString CalendarKey;                               // the calendar's own href, to leave it out
+    QString Token;                                     // the sync-token the listing was asked with
+    QString NewToken;                                  // the one the server answered with
+    bool Full = false;                                 // the listing names every item
+    QHash<QString, QPair<QString, QByteArray>> Listed; // key -> href, ETag
+    QSet<QString> Gone;                                // keys no longer on the server
+    QHash<QString, TRemote> Fetched;
+    TLocalView Here;
+    QVector<TPlan> Plans;
+    int RemoteCount = 0; // items of the server that hold a task
+    int DeleteHere = 0, DeleteThere = 0;
+    bool Changed = false; // the state needs saving
+};
+
+// One sync, phase by phase: each returns false when the run stops there, with the reason in
+// `result`. Nothing is changed on either side before the plan is agreed; the tasks here are
+// saved before the state, and the state after every phase that changes it.
 TAsync<bool> TSyncEngine::Run(TSyncResult& result)
 {
+    TRun run(result);
+    const bool found = co_await FindCalendar(run); // discover: which calendar
+    if (!found)
+        co_return false;
+    const bool listed = co_await List(run); // what the server holds now, by ETag
+    if (!listed)
+        co_return false;
+    const bool fetched = co_await FetchChanged(run); // the items that changed there
+    if (!fetched)
+        co_return false;
+    Plan(run); // each item decided three ways
+    if (!Ask(run) || !BackUp(run) || !ApplyHere(run))
+        co_return false;
+    const bool sent = co_await ApplyThere(run); // every write conditional
+    co_return sent;
+}
+
+TAsync<bool> TSyncEngine::FindCalendar(TRun& run)
+{
+    TSyncResult& result = run.Result;
     TSyncAccount& account = FState.Account;
     if (account.Server.trimmed().isEmpty()) {
         result.Error = Translate("no server is set");
@@ -569,96 +613,105 @@ TAsync<bool> TSyncEngine::Run(TSyncResult& result)
         FState.Items.clear();
         FBaseCache.clear();
     }
-    const QUrl calendar(FState.Collection);
-    const QString calendarKey = WithoutSlash(HrefKey(calendar.toString()));
+    run.Calendar = QUrl(FState.Collection);
+    run.CalendarKey = WithoutSlash(HrefKey(run.Calendar.toString()));
+    co_return true;
+}
 
-    // What the server holds: the changes since the last token, or every item with its ETag.
-    QString token = FState.SyncToken;
-    TDavReply listingReply;
+TAsync<bool> TSyncEngine::List(TRun& run)
+{
+    // The changes since the last token, or every item with its ETag.
+    TSyncResult& result = run.Result;
+    run.Token = FState.SyncToken;
+    TDavReply reply;
     for (;;) {
-        const QByteArray body = SyncCollectionBody(token);
-        listingReply = co_await FClient.Send(kReport, calendar, body);
-        if (!token.isEmpty() &&
-            (listingReply.Status == 403 || listingReply.Status == 409 || listingReply.Status == 400)) {
-            token.clear(); // the token expired or the server lost it: list everything
+        const QByteArray body = SyncCollectionBody(run.Token);
+        reply = co_await FClient.Send(kReport, run.Calendar, body);
+        if (!run.Token.isEmpty() && (reply.Status == 403 || reply.Status == 409 || reply.Status == 400)) {
+            run.Token.clear(); // the token expired or the server lost it: list everything
             continue;
         }
         break;
     }
-    if (listingReply.Status == 0 || listingReply.Status == 401 || listingReply.Status == 404) {
-        Failed(result, listingReply);
+    if (reply.Status == 0 || reply.Status == 401 || reply.Status == 404) {
+        Failed(result, reply);
         co_return false;
     }
-    if (listingReply.Status != 207) {
+    if (reply.Status != 207) {
         // No sync reports here: every item with its ETag.
-        token.clear();
+        run.Token.clear();
         const QByteArray body = PropfindBody(
             {{DavNamespace, QStringLiteral("getetag")}, {DavNamespace, QStringLiteral("resourcetype")}});
         const THeaders depth1{{"Depth", "1"}};
-        listingReply = co_await FClient.Send(kPropfind, calendar, body, depth1);
-        if (listingReply.Status != 207) {
-            Failed(result, listingReply);
+        reply = co_await FClient.Send(kPropfind, run.Calendar, body, depth1);
+        if (reply.Status != 207) {
+            Failed(result, reply);
             co_return false;
         }
     }
-    const TMultistatus listing = ParseMultistatus(listingReply.Body);
+    const TMultistatus listing = ParseMultistatus(reply.Body);
     if (!listing.Valid) {
         result.Error = Translate("the server's answer does not read: %1").arg(listing.Error);
         co_return false;
     }
-    const bool full = token.isEmpty();
-    QHash<QString, QPair<QString, QByteArray>> listed; // key -> href, ETag
-    QSet<QString> gone;
+    run.NewToken = listing.SyncToken;
+    run.Full = run.Token.isEmpty();
     for (const TDavResource& r : listing.Resources) {
         const QString key = HrefKey(r.Href);
-        if (WithoutSlash(key) == calendarKey || r.IsCalendar || r.Href.endsWith(QLatin1Char('/')))
+        if (WithoutSlash(key) == run.CalendarKey || r.IsCalendar || r.Href.endsWith(QLatin1Char('/')))
             continue;
         if (r.Status == 404)
-            gone.insert(key);
+            run.Gone.insert(key);
         else
-            listed.insert(key, {r.Href, r.ETag});
+            run.Listed.insert(key, {r.Href, r.ETag});
     }
-    if (full)
+    if (run.Full)
         for (auto it = FState.Items.cbegin(); it != FState.Items.cend(); ++it)
-            if (!listed.contains(it.key()))
-                gone.insert(it.key());
+            if (!run.Listed.contains(it.key()))
+                run.Gone.insert(it.key());
+    co_return true;
+}
 
-    QStringList toFetch;
-    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+TAsync<bool> TSyncEngine::FetchChanged(TRun& run)
+{
+    QStringList hrefs;
+    for (auto it = run.Listed.cbegin(); it != run.Listed.cend(); ++it) {
         const auto known = FState.Items.constFind(it.key());
         if (known == FState.Items.cend() || known->ETag != it->second || it->second.isEmpty())
-            toFetch.append(it->first);
+            hrefs.append(it->first);
     }
-    QHash<QString, TRemote> fetched;
-    const bool gotAll = co_await Fetch(toFetch, fetched, result);
-    if (!gotAll)
-        co_return false;
+    const bool ok = co_await Fetch(hrefs, run.Fetched, run.Result);
+    co_return ok;
+}
 
-    // Each item on either side, decided three ways.
-    TLocalView local;
+void TSyncEngine::Plan(TRun& run)
+{
+    // Each item the server holds or held, then each task here the server never had.
+    TLocalView& local = run.Here;
     local.Read();
-    QVector<TPlan> plans;
     QSet<QString> uids;
     QStringList keys = FState.Items.keys();
-    for (auto it = fetched.cbegin(); it != fetched.cend(); ++it)
+    for (auto it = run.Fetched.cbegin(); it != run.Fetched.cend(); ++it)
         if (!FState.Items.contains(it.key()))
             keys.append(it.key());
     keys.sort();
-    int remoteCount = 0;
     for (const QString& key : std::as_const(keys)) {
         const auto known = FState.Items.constFind(key);
         const bool inState = known != FState.Items.cend();
-        const auto got = fetched.constFind(key);
-        const bool wasFetched = got != fetched.cend();
+        const auto got = run.Fetched.constFind(key);
+        const bool wasFetched = got != run.Fetched.cend();
         if (wasFetched && got->Unreadable)
             continue;
         if (wasFetched && got->Foreign) {
             Record(key, {got->Href, got->ETag, QString(), QByteArray()});
+            run.Changed = true;
             continue;
         }
         if (!wasFetched && inState && known->Uid.isEmpty()) {
-            if (gone.contains(key))
+            if (run.Gone.contains(key)) {
                 Forget(key);
+                run.Changed = true;
+            }
             continue;
         }
         TPlan plan;
@@ -677,24 +730,25 @@ TAsync<bool> TSyncEngine::Run(TSyncResult& result)
             plan.Remote = *got;
             plan.Href = got->Href;
             plan.Uid = got->Uid;
-        } else if (inState && !gone.contains(key) && !(wasFetched && got->Missing)) {
-            plan.HasRemote = plan.HasBase;
+        } else if (inState && !run.Gone.contains(key) && !(wasFetched && got->Missing)) {
+            if (!plan.HasBase) {
+                // A base that no longer reads: treated as the server's copy, fetched next time.
+                Forget(key);
+                run.Changed = true;
+                continue;
+            }
+            plan.HasRemote = true;
             plan.Remote.Href = known->Href;
             plan.Remote.ETag = known->ETag;
             plan.Remote.Data = known->Data;
             plan.Remote.Uid = known->Uid;
             plan.Remote.Fields = plan.Base;
-            if (!plan.HasBase) {
-                // A base that no longer reads: treated as the server's copy, fetched next time.
-                Forget(key);
-                continue;
-            }
         }
         if (plan.HasRemote)
-            ++remoteCount;
+            ++run.RemoteCount;
         if (plan.Uid.isEmpty() || uids.contains(plan.Uid)) {
             if (!plan.Uid.isEmpty())
-                result.Skipped.append(Translate("%1: a second item with the UID %2").arg(key, plan.Uid));
+                run.Result.Skipped.append(Translate("%1: a second item with the UID %2").arg(key, plan.Uid));
             continue;
         }
         uids.insert(plan.Uid);
@@ -704,9 +758,9 @@ TAsync<bool> TSyncEngine::Run(TSyncResult& result)
             plan.LocalFields = local.Fields(local.Tasks[*mine]);
         }
         plan.Decide();
-        plans.append(plan);
+        run.Plans.append(plan);
     }
-    QString folder = calendar.path(QUrl::FullyEncoded);
+    QString folder = run.Calendar.path(QUrl::FullyEncoded);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     for (const TTaskInfo& task : std::as_const(local.Tasks)) {
@@ -721,80 +775,85 @@ TAsync<bool> TSyncEngine::Run(TSyncResult& result)
         plan.LocalId = task.ID;
         plan.LocalFields = local.Fields(task);
         plan.Decide();
-        plans.append(plan);
+        run.Plans.append(plan);
     }
-
-    // A run that would empty a side or delete many tasks goes on only when the user agrees.
-    int deleteHere = 0;
-    int deleteThere = 0;
-    for (const TPlan& p : std::as_const(plans)) {
-        deleteHere += p.Decision.Here == TItemDecision::Local::Delete;
-        deleteThere += p.Decision.There == TItemDecision::Remote::Delete;
+    for (const TPlan& p : std::as_const(run.Plans)) {
+        run.DeleteHere += p.Decision.Here == TItemDecision::Local::Delete;
+        run.DeleteThere += p.Decision.There == TItemDecision::Remote::Delete;
         if (p.Decision.Here != TItemDecision::Local::None || p.Decision.There != TItemDecision::Remote::None)
             ++FTotal;
     }
-    const bool emptiesHere = deleteHere > 0 && deleteHere == local.Tasks.size();
-    const bool emptiesThere = deleteThere > 0 && deleteThere == remoteCount;
-    if (emptiesHere || emptiesThere || deleteHere > MaxUnaskedSyncDeletions ||
-        deleteThere > MaxUnaskedSyncDeletions) {
-        QString question;
-        if (emptiesHere)
-            question = Translate("The calendar \"%1\" on the server no longer holds the %2 tasks synced with "
-                                 "it. This sync would delete all %2 tasks here.")
-                           .arg(account.CalendarName, QLocale().toString(deleteHere));
-        else if (emptiesThere)
-            question = Translate("All %1 tasks were deleted here. This sync would delete all %1 tasks of the "
-                                 "calendar \"%2\" on the server.")
-                           .arg(QLocale().toString(deleteThere), account.CalendarName);
-        else
-            question = Translate("This sync would delete %1 tasks here and %2 on the server.")
-                           .arg(QLocale().toString(deleteHere), QLocale().toString(deleteThere));
-        question += QLatin1Char(' ') + Translate("Do you want to go on?");
-        if (!FQuestion || !FQuestion(question)) {
-            result.Stopped = true;
-            co_return false;
-        }
-        local.Read(); // the question's window let the user change tasks meanwhile
-        for (TPlan& p : plans) {
-            if (p.LocalId.isEmpty())
-                continue;
-            const auto mine = local.ByUid.constFind(p.Uid);
-            if (mine == local.ByUid.cend()) {
-                p.LocalId.clear();
-            } else {
-                p.LocalFields = local.Fields(local.Tasks[*mine]);
-            }
-            p.Decide();
-        }
-    }
-    if (deleteHere > 0) {
-        const QString error = Backup();
-        if (!error.isEmpty()) {
-            result.Error = error;
-            co_return false;
-        }
-    }
+}
 
+bool TSyncEngine::Ask(TRun& run)
+{
+    // A run that would empty a side or delete many tasks goes on only when the user agrees.
+    TLocalView& local = run.Here;
+    const bool emptiesHere = run.DeleteHere > 0 && run.DeleteHere == local.Tasks.size();
+    const bool emptiesThere = run.DeleteThere > 0 && run.DeleteThere == run.RemoteCount;
+    if (!emptiesHere && !emptiesThere && run.DeleteHere <= MaxUnaskedSyncDeletions &&
+        run.DeleteThere <= MaxUnaskedSyncDeletions)
+        return true;
+    QString question;
+    if (emptiesHere)
+        question = Translate("The calendar \"%1\" on the server no longer holds the %2 tasks synced with "
+                             "it. This sync would delete all %2 tasks here.")
+                       .arg(FState.Account.CalendarName, QLocale().toString(run.DeleteHere));
+    else if (emptiesThere)
+        question = Translate("All %1 tasks were deleted here. This sync would delete all %1 tasks of the "
+                             "calendar \"%2\" on the server.")
+                       .arg(QLocale().toString(run.DeleteThere), FState.Account.CalendarName);
+    else
+        question = Translate("This sync would delete %1 tasks here and %2 on the server.")
+                       .arg(QLocale().toString(run.DeleteHere), QLocale().toString(run.DeleteThere));
+    question += QLatin1Char(' ') + Translate("Do you want to go on?");
+    if (!FQuestion || !FQuestion(question)) {
+        run.Result.Stopped = true;
+        return false;
+    }
+    local.Read(); // the question's window let the user change tasks meanwhile
+    for (TPlan& p : run.Plans) {
+        if (p.LocalId.isEmpty())
+            continue;
+        const auto mine = local.ByUid.constFind(p.Uid);
+        if (mine == local.ByUid.cend())
+            p.LocalId.clear();
+        else
+            p.LocalFields = local.Fields(local.Tasks[*mine]);
+        p.Decide();
+    }
+    return true;
+}
+
+bool TSyncEngine::BackUp(TRun& run)
+{
+    // A copy of the task file before any task here is deleted.
+    if (run.DeleteHere == 0)
+        return true;
+    run.Result.Error = Backup();
+    return run.Result.Error.isEmpty();
+}
+
+bool TSyncEngine::ApplyHere(TRun& run)
+{
     // The tasks here first, through the use cases, each saving the task file; then the state.
-    const QString beforeState = FState.SyncToken;
-    bool changed = false;
     try {
-        for (TPlan& plan : plans) {
+        for (TPlan& plan : run.Plans) {
             if (plan.Decision.Here == TItemDecision::Local::None &&
                 plan.Decision.There == TItemDecision::Remote::None) {
                 if (plan.HasRemote &&
                     (plan.Remote.ETag != plan.BaseETag || !FState.Items.contains(plan.Key))) {
                     Record(plan.Key, {plan.Remote.Href, plan.Remote.ETag, plan.Uid, plan.Remote.Data});
                     FBaseCache.insert(plan.Key, plan.Remote.Fields);
-                    changed = true;
+                    run.Changed = true;
                 } else if (plan.Decision.Forget) {
                     Forget(plan.Key);
-                    changed = true;
+                    run.Changed = true;
                 }
                 continue;
             }
-            changed = true;
-            Local(plan, result);
+            run.Changed = true;
+            Local(plan, run.Result);
             if (plan.Decision.There == TItemDecision::Remote::None)
                 Step();
         }
@@ -802,33 +861,33 @@ TAsync<bool> TSyncEngine::Run(TSyncResult& result)
         SaveState();
         throw;
     }
-    if (changed) {
-        const QString error = SaveState();
-        if (!error.isEmpty()) {
-            result.Error = error;
-            co_return false;
-        }
+    if (run.Changed) {
+        run.Result.Error = SaveState();
+        if (!run.Result.Error.isEmpty())
+            return false;
     }
+    return true;
+}
 
-    // Then the server, every write conditional.
-    local.ReadCategories(); // the run may have made some
-    for (TPlan& plan : plans) {
+TAsync<bool> TSyncEngine::ApplyThere(TRun& run)
+{
+    run.Here.ReadCategories(); // the run may have made some
+    for (TPlan& plan : run.Plans) {
         if (plan.Decision.There == TItemDecision::Remote::None)
             continue;
-        const bool ok = co_await Execute(plan, local, result, 0);
+        const bool ok = co_await Execute(plan, run.Here, run.Result, 0);
         Step();
         if (!ok) {
             SaveState();
             co_return false;
         }
     }
-    FState.SyncToken = listing.SyncToken;
-    if (changed || FState.SyncToken != beforeState) {
-        const QString error = SaveState();
-        if (!error.isEmpty()) {
-            result.Error = error;
+    const bool tokenMoved = FState.SyncToken != run.NewToken;
+    FState.SyncToken = run.NewToken;
+    if (run.Changed || tokenMoved) {
+        run.Result.Error = SaveState();
+        if (!run.Result.Error.isEmpty())
             co_return false;
-        }
     }
     co_return true;
 }

@@ -100,9 +100,19 @@ private:
     struct TRemote;
     struct TPlan;
     struct TLocalView;
+    struct TRun;
 
     TDetached RunLoop();
     TAsync<bool> Run(TSyncResult& result);
+    // The phases of a run, in their order; each false when the run stops there.
+    TAsync<bool> FindCalendar(TRun& run);
+    TAsync<bool> List(TRun& run);
+    TAsync<bool> FetchChanged(TRun& run);
+    void Plan(TRun& run);
+    bool Ask(TRun& run);
+    bool BackUp(TRun& run);
+    bool ApplyHere(TRun& run);
+    TAsync<bool> ApplyThere(TRun& run);
     TAsync<TCalendarList> Discover(QString server);
     TAsync<bool> Fetch(const QStringList& hrefs, QHash<QString, TRemote>& into, TSyncResult& result);
     TAsync<bool> Execute(TPlan& plan, TLocalView& local, TSyncResult& result, int attempt);
