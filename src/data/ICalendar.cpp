@@ -826,6 +826,13 @@ QByteArray UpdateICalendarTodo(const QByteArray& original, const TTaskInfo& task
             CopyProperties(mine, todo, kind);
         }
     }
+    // A due date set before a start another program wrote: the start goes (a moved one would be
+    // a date nobody chose), so that the item stays valid for every server.
+    icalproperty* start = icalcomponent_get_first_property(todo, ICAL_DTSTART_PROPERTY);
+    icalproperty* due = icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY);
+    if ((fields & TodoDue) && start && due &&
+        icaltime_compare(icalproperty_get_dtstart(start), icalproperty_get_due(due)) > 0)
+        RemoveProperties(todo, ICAL_DTSTART_PROPERTY);
     RemoveProperties(todo, ICAL_DTSTAMP_PROPERTY);
     icalcomponent_add_property(todo, icalproperty_new_dtstamp(UtcValue(now)));
     RemoveProperties(todo, ICAL_LASTMODIFIED_PROPERTY);

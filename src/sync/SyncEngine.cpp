@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
 
 namespace {
 // What a sync that stops at a server's refusal tells: the reason, and whether a certificate
@@ -68,6 +69,51 @@ QString Plural(int n, const char* one, const char* many)
     return (n == 1 ? Translate(one) : Translate(many)).arg(QLocale().toString(n));
 }
 
+// The server's own words for a refused write, with the status: the message of its error
+// document, the precondition it names, or the first line of a plain text; without any, what
+// the status says.
+QString ServerReason(const TDavReply& reply)
+{
+    const QByteArray body = reply.Body.left(64 * 1024);
+    QString words;
+    if (body.trimmed().startsWith('<')) {
+        QXmlStreamReader xml(body);
+        QString precondition;
+        int depth = 0;
+        while (!xml.atEnd() && words.isEmpty()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::DTD)
+                break; // declarations are not read
+            if (token == QXmlStreamReader::EndElement)
+                --depth;
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            ++depth;
+            if (xml.name() == QLatin1String("message") ||
+                xml.name() == QLatin1String("responsedescription")) {
+                words = xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+                --depth;
+            } else if (depth == 2 && precondition.isEmpty() &&
+                       (xml.namespaceUri() == DavNamespace || xml.namespaceUri() == CalDavNamespace)) {
+                precondition = xml.name().toString();
+            }
+        }
+        if (words.isEmpty())
+            words = precondition;
+    } else {
+        for (const QByteArray& line : body.split('\n'))
+            if (!line.trimmed().isEmpty()) {
+                words = QString::fromUtf8(line).simplified();
+                break;
+            }
+    }
+    if (words.isEmpty())
+        return DescribeFailure(reply);
+    if (words.size() > 200)
+        words = words.left(199) + QChar(0x2026);
+    return QStringLiteral("%1 (%2)").arg(words).arg(reply.Status);
+}
+
 } // namespace
 
 QString ShortTime(const QTime& time)
@@ -104,7 +150,17 @@ QString TSyncResult::Summary() const
     if (!Skipped.isEmpty())
         parts.append(
             Plural(int(Skipped.size()), "%1 item of the server skipped", "%1 items of the server skipped"));
+    if (!Refused.isEmpty())
+        parts.append(RefusedText());
     return Translate("Synced %1: %2").arg(ShortTime(When.time()), parts.join(QLatin1String("; ")));
+}
+
+QString TSyncResult::RefusedText() const
+{
+    if (Refused.isEmpty())
+        return QString();
+    return Plural(int(Refused.size()), "%1 task could not be sent: ", "%1 tasks could not be sent: ") +
+           Refused.join(QLatin1String("; "));
 }
 
 TSyncEngine* SyncEngine = nullptr;
@@ -134,6 +190,7 @@ struct TSyncEngine::TPlan
     QString LocalId; // empty: not here
     TSyncFields LocalFields;
     TItemDecision Decision;
+    bool Sent = false; // written on the server in this run
 
     void Decide()
     {
@@ -627,8 +684,11 @@ TAsync<bool> TSyncEngine::List(TRun& run)
     for (;;) {
         const QByteArray body = SyncCollectionBody(run.Token);
         reply = co_await FClient.Send(kReport, run.Calendar, body);
-        if (!run.Token.isEmpty() && (reply.Status == 403 || reply.Status == 409 || reply.Status == 400)) {
-            run.Token.clear(); // the token expired or the server lost it: list everything
+        if (!run.Token.isEmpty() &&
+            (reply.Status == 403 || reply.Status == 409 || reply.Status == 400 || reply.Status >= 500)) {
+            // The token expired, the server lost it, or it fails on one it did not expect (a
+            // server error): everything is listed.
+            run.Token.clear();
             continue;
         }
         break;
@@ -872,24 +932,67 @@ bool TSyncEngine::ApplyHere(TRun& run)
 TAsync<bool> TSyncEngine::ApplyThere(TRun& run)
 {
     run.Here.ReadCategories(); // the run may have made some
+    bool wrote = false;
     for (TPlan& plan : run.Plans) {
         if (plan.Decision.There == TItemDecision::Remote::None)
             continue;
         const bool ok = co_await Execute(plan, run.Here, run.Result, 0);
         Step();
+        wrote = wrote || plan.Sent;
         if (!ok) {
+            if (wrote)
+                FState.SyncToken.clear(); // see TokenAfterWrites: the next sync lists everything
             SaveState();
             co_return false;
         }
     }
-    const bool tokenMoved = FState.SyncToken != run.NewToken;
-    FState.SyncToken = run.NewToken;
-    if (run.Changed || tokenMoved) {
+    QString token = run.NewToken;
+    if (wrote)
+        token = co_await TokenAfterWrites(run);
+    const bool tokenMoved = FState.SyncToken != token;
+    FState.SyncToken = token;
+    if (run.Changed || tokenMoved || wrote) {
         run.Result.Error = SaveState();
         if (!run.Result.Error.isEmpty())
             co_return false;
     }
     co_return true;
+}
+
+TAsync<QString> TSyncEngine::TokenAfterWrites(TRun& run)
+{
+    // The token the listing gave comes from before our own writes. Asked with it, a server may
+    // leave out an item created and deleted since (RFC 6578 allows it): one of ours, deleted
+    // elsewhere before the next sync, would never go here. So a fresh token is taken now, and
+    // kept only when its changes are exactly our writes; anything else (a change by another
+    // client meanwhile, a write left out) gives none, and the next sync lists every item with its
+    // ETag and compares them with the items known.
+    if (run.NewToken.isEmpty())
+        co_return QString();
+    const QByteArray body = SyncCollectionBody(run.NewToken);
+    const TDavReply reply = co_await FClient.Send(kReport, run.Calendar, body);
+    if (reply.Status != 207)
+        co_return QString();
+    const TMultistatus changes = ParseMultistatus(reply.Body);
+    if (!changes.Valid || changes.SyncToken.isEmpty())
+        co_return QString();
+    QSet<QString> named;
+    for (const TDavResource& r : changes.Resources) {
+        const QString key = HrefKey(r.Href);
+        if (WithoutSlash(key) == run.CalendarKey || r.IsCalendar || r.Href.endsWith(QLatin1Char('/')))
+            continue;
+        named.insert(key);
+        const auto known = FState.Items.constFind(key);
+        const bool ours = r.Status == 404
+                              ? known == FState.Items.cend()
+                              : known != FState.Items.cend() && !r.ETag.isEmpty() && known->ETag == r.ETag;
+        if (!ours)
+            co_return QString();
+    }
+    for (const TPlan& plan : std::as_const(run.Plans))
+        if (plan.Sent && FState.Items.contains(plan.Key) && !named.contains(plan.Key))
+            co_return QString();
+    co_return changes.SyncToken;
 }
 
 void TSyncEngine::Local(TPlan& plan, TSyncResult& result)
@@ -979,6 +1082,7 @@ TAsync<bool> TSyncEngine::Execute(TPlan& plan, TLocalView& local, TSyncResult& r
         reply = co_await FClient.Send(kDelete, url, none, condition);
         if (reply.Ok() || reply.Status == 404) {
             Forget(plan.Key);
+            plan.Sent = true;
             ++result.DeletedThere;
             co_return true;
         }
@@ -999,6 +1103,7 @@ TAsync<bool> TSyncEngine::Execute(TPlan& plan, TLocalView& local, TSyncResult& r
         if (reply.Ok()) {
             Record(plan.Key, {plan.Href, reply.ETag, plan.Uid, body});
             FBaseCache.insert(plan.Key, sent);
+            plan.Sent = true;
             if (d.There == TItemDecision::Remote::Create)
                 ++result.AddedThere;
             else
@@ -1036,7 +1141,11 @@ TAsync<bool> TSyncEngine::Execute(TPlan& plan, TLocalView& local, TSyncResult& r
         Failed(result, reply);
         co_return false;
     }
-    // The server refused this one item (too large, not accepted): the others go on.
-    result.Skipped.append(QStringLiteral("%1: %2").arg(HrefKey(plan.Href), DescribeFailure(reply)));
+    // The server refused this one change (not valid there, too large): the others go on, and
+    // this one stays pending (its base unchanged), tried again at the next sync.
+    QString name = d.There == TItemDecision::Remote::Delete ? plan.Base.Name : task.TaskName;
+    if (name.trimmed().isEmpty())
+        name = HrefKey(plan.Href);
+    result.Refused.append(QStringLiteral("%1: %2").arg(name, ServerReason(reply)));
     co_return true;
 }

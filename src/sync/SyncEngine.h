@@ -34,10 +34,13 @@ struct TSyncResult
     int Conflicts = 0;
     int Refetched = 0;            // writes the server refused as stale (412), fetched again and merged
     QStringList Skipped;          // items of the server that could not be read, each with its reason
+    QStringList Refused;          // changes here the server would not take: "<name>: <its reason>"
     QString UntrustedCertificate; // set when the run failed on a certificate nobody vouches for
     bool AuthenticationFailed = false;
 
     QString Summary() const;
+    // "1 task could not be sent: <name>: <the server's reason>"; empty when none was refused.
+    QString RefusedText() const;
 };
 
 struct TCalendarInfo
@@ -113,6 +116,7 @@ private:
     bool BackUp(TRun& run);
     bool ApplyHere(TRun& run);
     TAsync<bool> ApplyThere(TRun& run);
+    TAsync<QString> TokenAfterWrites(TRun& run);
     TAsync<TCalendarList> Discover(QString server);
     TAsync<bool> Fetch(const QStringList& hrefs, QHash<QString, TRemote>& into, TSyncResult& result);
     TAsync<bool> Execute(TPlan& plan, TLocalView& local, TSyncResult& result, int attempt);

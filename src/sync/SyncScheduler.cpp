@@ -25,6 +25,8 @@ QString SyncStatusText(const TSyncResult& result)
         return Translate("Sync stopped");
     if (!result.Ok)
         return Translate("Sync failed: %1").arg(result.Error);
+    if (!result.Refused.isEmpty())
+        return result.RefusedText(); // a change of the user's did not arrive: that comes first
     return Translate("Synced %1").arg(ShortTime(result.When.time()));
 }
 

@@ -1,9 +1,10 @@
-// Two-way sync against a real CalDAV server: Radicale, started here on 127.0.0.1, and
-// python3-caldav as another device that reads, adds, changes and deletes tasks on it.
+// Two-way sync against real CalDAV servers: Radicale and Xandikos, each started here on
+// 127.0.0.1, and python3-caldav as another device that reads, adds, changes and deletes tasks.
 #include "CoreApplication.h"
 #include "RadicaleServer.h"
 #include "RecordingDesktop.h"
 #include "StoreTestSupport.h"
+#include "XandikosServer.h"
 #include "data/uXMLOperate.h"
 #include "sync/SyncEngine.h"
 #include "sync/SyncScheduler.h"
@@ -11,12 +12,12 @@
 #include "tasks/TaskUseCases.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <memory>
@@ -51,24 +52,90 @@ QString PhoneTodo(const QString& uid, const QString& summary, const QString& ext
         .arg(uid, summary, extra);
 }
 
-class SyncTest : public ::testing::Test
+// The server a test runs against, started on 127.0.0.1 and stopped by its process id.
+class TServer
+{
+public:
+    virtual ~TServer() = default;
+    virtual QString Start() = 0;
+    virtual void Stop(bool kill = false) = 0;
+    virtual QString MakeCalendar() = 0;
+    // curl (as alice where the server asks who); the HTTP status in Out.
+    virtual TRun Curl(const QStringList& args) const = 0;
+    // A python3-caldav script with `c`, the calendar, in scope.
+    virtual TRun Python(const QString& body, const QStringList& args = {}) const = 0;
+    virtual QString Base() const = 0;
+    virtual QString Calendar() const = 0;
+
+    // How many items the calendar holds, as the server lists them.
+    int StoredItems() const
+    {
+        const TRun listed = RunProgram(
+            QStringLiteral("curl"),
+            {QStringLiteral("-s"), QStringLiteral("-u"), QStringLiteral("alice:s3cret"), QStringLiteral("-X"),
+             QStringLiteral("PROPFIND"), QStringLiteral("-H"), QStringLiteral("Depth: 1"), Calendar()});
+        return int(QString::fromUtf8(listed.Out).count(QRegularExpression(QStringLiteral("\\.ics</"))));
+    }
+};
+
+template <typename T> class TServerOf : public TServer
+{
+public:
+    QString Start() override { return Server.Start(); }
+    void Stop(bool kill) override { Server.Stop(kill); }
+    QString MakeCalendar() override { return Server.MakeCalendar(); }
+    TRun Curl(const QStringList& args) const override { return Server.Curl(args); }
+    TRun Python(const QString& body, const QStringList& args) const override
+    {
+        return Server.Python(body, args);
+    }
+    QString Base() const override { return Server.Base; }
+    QString Calendar() const override { return Server.Calendar; }
+
+    T Server;
+};
+
+enum class TServerKind
+{
+    Radicale, // asks for a password; users alice and bob
+    Xandikos, // asks for none
+};
+
+std::string ServerName(const ::testing::TestParamInfo<TServerKind>& info)
+{
+    return info.param == TServerKind::Radicale ? "Radicale" : "Xandikos";
+}
+
+void PrintTo(TServerKind kind, std::ostream* out)
+{
+    *out << (kind == TServerKind::Radicale ? "Radicale" : "Xandikos");
+}
+
+class SyncTest : public ::testing::TestWithParam<TServerKind>
 {
 protected:
     static void SetUpTestSuite() { EnsureCoreApplication(); }
 
     void SetUp() override
     {
-        if (!TRadicale::Installed())
-            GTEST_SKIP() << "radicale and curl are installed by scripts/setup.sh";
-        ASSERT_EQ(Server.Start(), QString());
-        ASSERT_EQ(Server.MakeCalendar(), QString());
+        if (GetParam() == TServerKind::Radicale) {
+            if (!TRadicale::Installed())
+                GTEST_SKIP() << "radicale and curl are installed by scripts/setup.sh";
+            Server = std::make_unique<TServerOf<TRadicale>>();
+        } else {
+            if (!TXandikos::Installed())
+                GTEST_SKIP() << "xandikos and curl are installed by scripts/setup.sh";
+            Server = std::make_unique<TServerOf<TXandikos>>();
+        }
+        ASSERT_EQ(Server->Start(), QString());
+        ASSERT_EQ(Server->MakeCalendar(), QString());
         XMLOperation = new TXMLOperation(Data.Path(), UnitedStates());
         SetTaskDesktop(&Desktop);
         QObject::connect(TaskEvents(), &TTaskEvents::TasksChanged, &Listener,
                          [this](const QString& id) { Changed.append(id); });
         Engine = std::make_unique<TSyncEngine>(Data.Path());
         TSyncAccount account;
-        account.Server = Server.Base; // found from the server's root
+        account.Server = Server->Base(); // found from the server's root
         account.User = QStringLiteral("alice");
         account.Enabled = true;
         ASSERT_EQ(Engine->SetAccount(account), QString());
@@ -103,7 +170,7 @@ protected:
     // The calendar as python3-caldav reads it, by summary.
     QJsonArray Remote()
     {
-        const TRun run = Server.Python(kListScript);
+        const TRun run = Server->Python(kListScript);
         EXPECT_EQ(run.Code, 0) << run.Err.constData();
         return QJsonDocument::fromJson(run.Out).array();
     }
@@ -118,7 +185,7 @@ protected:
 
     void Py(const QString& body, const QStringList& args = {})
     {
-        const TRun run = Server.Python(body, args);
+        const TRun run = Server->Python(body, args);
         ASSERT_EQ(run.Code, 0) << run.Err.constData() << run.Out.constData();
     }
 
@@ -146,15 +213,23 @@ protected:
         return t;
     }
 
+    // The server of a test that only makes sense with users and passwords.
+    TRadicale& Radicale() { return static_cast<TServerOf<TRadicale>&>(*Server).Server; }
+
     TestFolder Data;
-    TRadicale Server;
+    std::unique_ptr<TServer> Server;
     RecordingDesktop Desktop;
     QObject Listener;
     QStringList Changed;
     std::unique_ptr<TSyncEngine> Engine;
 };
 
-TEST_F(SyncTest, TheFirstSyncOfThreeTasksIsReadByAnotherClientFieldForField)
+// Users, passwords and rights: Radicale's.
+class SyncWithPasswordTest : public SyncTest
+{
+};
+
+TEST_P(SyncTest, TheFirstSyncOfThreeTasksIsReadByAnotherClientFieldForField)
 {
     TTaskInfo a =
         NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Pay the rent, monthly; twice"));
@@ -175,7 +250,7 @@ TEST_F(SyncTest, TheFirstSyncOfThreeTasksIsReadByAnotherClientFieldForField)
     const TSyncResult first = Sync();
     ASSERT_TRUE(first.Ok) << first.Error.toStdString();
     EXPECT_EQ(first.AddedThere, 3);
-    EXPECT_EQ(Engine->Account().CalendarUrl, Server.Calendar); // found through discovery
+    EXPECT_EQ(Engine->Account().CalendarUrl, Server->Calendar()); // found through discovery
 
     const QJsonArray remote = Remote();
     ASSERT_EQ(remote.size(), 3) << QJsonDocument(remote).toJson().constData();
@@ -217,7 +292,7 @@ TEST_F(SyncTest, TheFirstSyncOfThreeTasksIsReadByAnotherClientFieldForField)
     EXPECT_EQ(Remote(), remote);
 }
 
-TEST_F(SyncTest, AddedChangedAndDeletedElsewhereReachTheTasksRemindersAndNotes)
+TEST_P(SyncTest, AddedChangedAndDeletedElsewhereReachTheTasksRemindersAndNotes)
 {
     TTaskInfo kept = NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Ticked on the phone"));
     kept.MarkFormState = true;
@@ -275,7 +350,7 @@ TEST_F(SyncTest, AddedChangedAndDeletedElsewhereReachTheTasksRemindersAndNotes)
         << again.Summary().toStdString();
 }
 
-TEST_F(SyncTest, TheSameTaskEditedOnBothSidesLosesNoText)
+TEST_P(SyncTest, TheSameTaskEditedOnBothSidesLosesNoText)
 {
     TTaskInfo task = NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Plan the trip"));
     task.TaskContent = QStringLiteral("Trains");
@@ -312,7 +387,7 @@ TEST_F(SyncTest, TheSameTaskEditedOnBothSidesLosesNoText)
     EXPECT_EQ(again.Conflicts + again.ChangedHere + again.ChangedThere, 0) << again.Summary().toStdString();
 }
 
-TEST_F(SyncTest, AStaleETagNeverOverwritesTheServer)
+TEST_P(SyncTest, AStaleETagNeverOverwritesTheServer)
 {
     TTaskInfo first = NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("A first"));
     first.Uid = QStringLiteral("a@example.com");
@@ -349,7 +424,7 @@ TEST_F(SyncTest, AStaleETagNeverOverwritesTheServer)
     EXPECT_FALSE(LocalTask(QStringLiteral("A first, renamed")).ID.isEmpty());
 }
 
-TEST_F(SyncTest, AServerEmptiedBetweenTwoSyncsStopsTheSyncAndAsks)
+TEST_P(SyncTest, AServerEmptiedBetweenTwoSyncsStopsTheSyncAndAsks)
 {
     for (int i = 1; i <= 3; ++i)
         Add(NewTask(QStringLiteral("task2026010508000000%1").arg(i), QStringLiteral("Task %1").arg(i)));
@@ -384,7 +459,7 @@ TEST_F(SyncTest, AServerEmptiedBetweenTwoSyncsStopsTheSyncAndAsks)
     EXPECT_EQ(Data.Read(QStringLiteral("state/backups/") + backups[0]), before);
 }
 
-TEST_F(SyncTest, AChangeBeatsADeletionOnEitherSide)
+TEST_P(SyncTest, AChangeBeatsADeletionOnEitherSide)
 {
     TTaskInfo deletedHere = NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Deleted here"));
     deletedHere.Uid = QStringLiteral("here@example.com");
@@ -413,7 +488,7 @@ TEST_F(SyncTest, AChangeBeatsADeletionOnEitherSide)
     EXPECT_EQ(Remote().size(), 3);
 }
 
-TEST_F(SyncTest, AWrongPasswordIsSaidAndTheNextSyncCompletes)
+TEST_P(SyncWithPasswordTest, AWrongPasswordIsSaidAndTheNextSyncCompletes)
 {
     Add(NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Kept")));
     Engine->SetPassword(QStringLiteral("wrong"));
@@ -431,23 +506,23 @@ TEST_F(SyncTest, AWrongPasswordIsSaidAndTheNextSyncCompletes)
     EXPECT_EQ(Remote().size(), 1);
 }
 
-TEST_F(SyncTest, ACalendarTheUserMayOnlyReadIsSaidAndNothingIsLost)
+TEST_P(SyncWithPasswordTest, ACalendarTheUserMayOnlyReadIsSaidAndNothingIsLost)
 {
     // Bob's calendar, which alice may read but not write.
-    Server.Stop();
-    ASSERT_EQ(Server.Start(QStringLiteral("owner_write")), QString());
-    ASSERT_EQ(Server.MakeCalendar(QStringLiteral("shared"), QStringLiteral("bob")), QString());
+    Server->Stop();
+    ASSERT_EQ(Radicale().Start(QStringLiteral("owner_write")), QString());
+    ASSERT_EQ(Radicale().MakeCalendar(QStringLiteral("shared"), QStringLiteral("bob")), QString());
     Data.Write(QStringLiteral("bob.ics"),
                PhoneTodo(QStringLiteral("bob-1@example.com"), QStringLiteral("Bob's")).toUtf8());
     const TRun put =
-        Server.Curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
-                     QStringLiteral("Content-Type: text/calendar"), QStringLiteral("--data-binary"),
-                     QStringLiteral("@") + Data.File(QStringLiteral("bob.ics")),
-                     Server.Calendar + QStringLiteral("bob-1.ics")},
-                    QStringLiteral("bob"));
+        Radicale().Curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
+                         QStringLiteral("Content-Type: text/calendar"), QStringLiteral("--data-binary"),
+                         QStringLiteral("@") + Data.File(QStringLiteral("bob.ics")),
+                         Server->Calendar() + QStringLiteral("bob-1.ics")},
+                        QStringLiteral("bob"));
     ASSERT_EQ(put.Out.trimmed(), "201");
     TSyncAccount account = Engine->Account();
-    account.CalendarUrl = Server.Calendar;
+    account.CalendarUrl = Server->Calendar();
     ASSERT_EQ(Engine->SetAccount(account), QString());
     Add(NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Mine")));
 
@@ -462,11 +537,11 @@ TEST_F(SyncTest, ACalendarTheUserMayOnlyReadIsSaidAndNothingIsLost)
     }
 }
 
-TEST_F(SyncTest, ACertificateNoAuthoritySignedShowsItsFingerprintAndIsUsedOnceTrusted)
+TEST_P(SyncWithPasswordTest, ACertificateNoAuthoritySignedShowsItsFingerprintAndIsUsedOnceTrusted)
 {
-    Server.Stop();
-    ASSERT_EQ(Server.Start(QStringLiteral("owner_only"), true), QString());
-    const QString fingerprint = Server.CertificateSha256();
+    Server->Stop();
+    ASSERT_EQ(Radicale().Start(QStringLiteral("owner_only"), true), QString());
+    const QString fingerprint = Radicale().CertificateSha256();
     ASSERT_EQ(fingerprint.size(), 32 * 3 - 1) << fingerprint.toStdString();
     auto list = [this] {
         TCalendarList listed;
@@ -477,12 +552,12 @@ TEST_F(SyncTest, ACertificateNoAuthoritySignedShowsItsFingerprintAndIsUsedOnceTr
             loop.quit();
         });
         QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-        Engine->ListCalendars(Server.Base, QStringLiteral("alice"), QStringLiteral("s3cret"));
+        Engine->ListCalendars(Server->Base(), QStringLiteral("alice"), QStringLiteral("s3cret"));
         loop.exec();
         return listed;
     };
     TSyncAccount account = Engine->Account();
-    account.Server = Server.Base;
+    account.Server = Server->Base();
     ASSERT_EQ(Engine->SetAccount(account), QString());
     Add(NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Mine")));
 
@@ -500,13 +575,13 @@ TEST_F(SyncTest, ACertificateNoAuthoritySignedShowsItsFingerprintAndIsUsedOnceTr
     ASSERT_EQ(Engine->SetAccount(account), QString());
     const TCalendarList listed = list();
     ASSERT_EQ(listed.Calendars.size(), 1) << listed.Error.toStdString();
-    EXPECT_EQ(listed.Calendars[0].Url, Server.Base + QStringLiteral("alice/tasks/"));
+    EXPECT_EQ(listed.Calendars[0].Url, Server->Base() + QStringLiteral("alice/tasks/"));
     const TSyncResult result = Sync();
     EXPECT_TRUE(result.Ok) << result.Error.toStdString();
     EXPECT_EQ(result.AddedThere, 1);
 }
 
-TEST_F(SyncTest, AnItemThatDoesNotReadIsSkippedListedAndTheRestSynced)
+TEST_P(SyncTest, AnItemThatDoesNotReadIsSkippedListedAndTheRestSynced)
 {
     Py(QStringLiteral("c.save_todo(sys.argv[2])\n"),
        {PhoneTodo(QStringLiteral("good@example.com"), QStringLiteral("Readable"))});
@@ -516,10 +591,10 @@ TEST_F(SyncTest, AnItemThatDoesNotReadIsSkippedListedAndTheRestSynced)
                        "END:VTODO\r\nEND:VCALENDAR\r\n");
     Data.Write(QStringLiteral("broken.ics"), broken.toUtf8());
     const TRun put =
-        Server.Curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
-                     QStringLiteral("Content-Type: text/calendar"), QStringLiteral("--data-binary"),
-                     QStringLiteral("@") + Data.File(QStringLiteral("broken.ics")),
-                     Server.Calendar + QStringLiteral("broken.ics")});
+        Server->Curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
+                      QStringLiteral("Content-Type: text/calendar"), QStringLiteral("--data-binary"),
+                      QStringLiteral("@") + Data.File(QStringLiteral("broken.ics")),
+                      Server->Calendar() + QStringLiteral("broken.ics")});
     ASSERT_EQ(put.Out.trimmed(), "201");
     Add(NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Mine")));
 
@@ -533,17 +608,18 @@ TEST_F(SyncTest, AnItemThatDoesNotReadIsSkippedListedAndTheRestSynced)
     EXPECT_FALSE(RemoteTask(QStringLiteral("Mine")).isEmpty());
 }
 
-TEST_F(SyncTest, AnUnknownSyncTokenFallsBackToTheWholeListing)
+TEST_P(SyncTest, AnUnknownSyncTokenFallsBackToTheWholeListing)
 {
     Add(NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Mine")));
     ASSERT_TRUE(Sync().Ok);
     Py(QStringLiteral("c.save_todo(sys.argv[2])\n"),
        {PhoneTodo(QStringLiteral("p@example.com"), QStringLiteral("Theirs"))});
-    // The server no longer knows the token the state holds.
-    QByteArray state = Data.Read(QStringLiteral("state/sync.xml"));
-    ASSERT_TRUE(state.contains("token=\"http://radicale.org/ns/sync/")) << state.constData();
-    state.replace("token=\"http://radicale.org/ns/sync/", "token=\"http://radicale.org/ns/sync/0000");
-    Data.Write(QStringLiteral("state/sync.xml"), state);
+    // The server no longer knows the token the state holds (Radicale answers 403, Xandikos 500).
+    QString state = QString::fromUtf8(Data.Read(QStringLiteral("state/sync.xml")));
+    const QRegularExpression token(QStringLiteral("token=\"([^\"]+)\""));
+    ASSERT_TRUE(token.match(state).hasMatch()) << state.toStdString();
+    state.replace(token, QStringLiteral("token=\"\\10000\""));
+    Data.Write(QStringLiteral("state/sync.xml"), state.toUtf8());
     Engine = std::make_unique<TSyncEngine>(Data.Path());
     Engine->SetPassword(QStringLiteral("s3cret"));
 
@@ -552,6 +628,167 @@ TEST_F(SyncTest, AnUnknownSyncTokenFallsBackToTheWholeListing)
     EXPECT_EQ(result.AddedHere, 1);
     EXPECT_EQ(result.AddedThere, 0);
     EXPECT_EQ(Local().size(), 2);
+}
+
+TEST_P(SyncTest, ADeletionElsewhereOfTasksJustUploadedReachesHere)
+{
+    for (int i = 1; i <= 3; ++i)
+        Add(NewTask(QStringLiteral("task2026010508000000%1").arg(i), QStringLiteral("Task %1").arg(i)));
+    // While the first sync uploads, another client deletes the first task it sent; after it,
+    // another client deletes a second one.
+    QString deletedMeanwhile;
+    QObject::connect(Engine.get(), &TSyncEngine::Progress, &Listener, [&](int done, int) {
+        if (done != 1 || !deletedMeanwhile.isEmpty())
+            return;
+        const TRun run = Server->Python(QStringLiteral("t = c.todos()[0]\n"
+                                                       "print(t.icalendar_component.get('summary'))\n"
+                                                       "t.delete()\n"));
+        ASSERT_EQ(run.Code, 0) << run.Err.constData();
+        deletedMeanwhile = QString::fromUtf8(run.Out.trimmed());
+    });
+    const TSyncResult first = Sync();
+    ASSERT_TRUE(first.Ok) << first.Error.toStdString();
+    EXPECT_EQ(first.AddedThere, 3);
+    ASSERT_FALSE(deletedMeanwhile.isEmpty());
+    const QString deletedAfter =
+        deletedMeanwhile == QLatin1String("Task 2") ? QStringLiteral("Task 3") : QStringLiteral("Task 2");
+    Py(QStringLiteral("[t.delete() for t in c.todos() if str(t.icalendar_component.get('summary')) == "
+                      "sys.argv[2]]\n"),
+       {deletedAfter});
+
+    const TSyncResult result = Sync();
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(result.DeletedHere, 2) << result.Summary().toStdString();
+    EXPECT_EQ(result.AddedThere, 0) << result.Summary().toStdString();
+    const TTaskInfoList tasks = Local();
+    ASSERT_EQ(tasks.size(), 1);
+    EXPECT_NE(tasks[0].TaskName, deletedMeanwhile);
+    EXPECT_NE(tasks[0].TaskName, deletedAfter);
+    EXPECT_EQ(Remote().size(), 1);
+}
+
+// A strict server in front of a real one (tests/tools/refusing_proxy.py), stopped by its
+// process id.
+class TRefusingProxy
+{
+public:
+    ~TRefusingProxy()
+    {
+        if (FProcess.state() == QProcess::NotRunning)
+            return;
+        ::kill(static_cast<pid_t>(FProcess.processId()), SIGTERM);
+        FProcess.waitForFinished(5000);
+    }
+
+    // Refuses a PUT whose body holds `marker` while the file `refuseWhile` exists. Returns its
+    // address, or what failed.
+    QString Start(const QString& upstream, const QString& marker, const QString& refuseWhile)
+    {
+        FProcess.start(QString::fromLatin1(kPython),
+                       {QStringLiteral(TASKWICK_REFUSING_PROXY), upstream, marker, refuseWhile});
+        if (!FProcess.waitForStarted())
+            return QStringLiteral("the proxy does not start");
+        while (!FProcess.canReadLine() && FProcess.waitForReadyRead(20000)) {
+        }
+        const QByteArray ready = FProcess.readLine().trimmed();
+        if (!ready.startsWith("ready "))
+            return QStringLiteral("the proxy said: ") +
+                   QString::fromUtf8(ready + FProcess.readAllStandardError());
+        return QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromLatin1(ready.mid(6)));
+    }
+
+private:
+    QProcess FProcess;
+};
+
+TEST_P(SyncTest, AChangeTheServerRefusesIsNamedAndSentOnceTheServerTakesIt)
+{
+    // A strict server: in front of the real one, it refuses a PUT that holds the marker while
+    // the switch file exists.
+    Data.Write(QStringLiteral("refuse"), QByteArray());
+    TRefusingProxy proxy;
+    const QString address =
+        proxy.Start(Server->Base(), QStringLiteral("Fix the tap"), Data.File(QStringLiteral("refuse")));
+    ASSERT_TRUE(address.startsWith(QLatin1String("http://"))) << address.toStdString();
+    TSyncAccount account = Engine->Account();
+    account.Server = address;
+    ASSERT_EQ(Engine->SetAccount(account), QString());
+    TSyncScheduler scheduler(Engine.get());
+
+    TTaskInfo tap = NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Fix the tap"));
+    Add(tap);
+    Add(NewTask(QStringLiteral("task20260105080000002"), QStringLiteral("Buy bread")));
+    const QString refusal = QStringLiteral("1 task could not be sent: Fix the tap: Validation error in "
+                                           "iCalendar: DUE must occur after DTSTART (415)");
+    for (int run = 0; run < 2; ++run) {
+        const TSyncResult refused = Sync();
+        ASSERT_TRUE(refused.Ok) << refused.Error.toStdString();
+        EXPECT_EQ(refused.AddedThere, 1 - run);
+        EXPECT_EQ(refused.RefusedText(), refusal);
+        EXPECT_TRUE(refused.Summary().endsWith(QLatin1String("; ") + refusal))
+            << refused.Summary().toStdString();
+        EXPECT_EQ(scheduler.Status(), refusal); // the status bar's text
+        EXPECT_TRUE(RemoteTask(tap.TaskName).isEmpty());
+        EXPECT_FALSE(RemoteTask(QStringLiteral("Buy bread")).isEmpty());
+    }
+
+    // Taken once the server accepts it; a change refused later stays pending the same way.
+    QFile::remove(Data.File(QStringLiteral("refuse")));
+    const TSyncResult taken = Sync();
+    ASSERT_TRUE(taken.Ok) << taken.Error.toStdString();
+    EXPECT_EQ(taken.AddedThere, 1);
+    EXPECT_TRUE(taken.Refused.isEmpty());
+    EXPECT_TRUE(scheduler.Status().startsWith(QLatin1String("Synced "))) << scheduler.Status().toStdString();
+    EXPECT_FALSE(RemoteTask(tap.TaskName).isEmpty());
+
+    Data.Write(QStringLiteral("refuse"), QByteArray());
+    TTaskInfo edited = LocalTask(tap.TaskName);
+    edited.TaskContent = QStringLiteral("The one in the kitchen");
+    Tasks::Save(edited, false);
+    const TSyncResult refused = Sync();
+    EXPECT_EQ(refused.RefusedText(), refusal);
+    EXPECT_EQ(refused.ChangedThere, 0);
+    QFile::remove(Data.File(QStringLiteral("refuse")));
+    const TSyncResult sent = Sync();
+    ASSERT_TRUE(sent.Ok) << sent.Error.toStdString();
+    EXPECT_EQ(sent.ChangedThere, 1);
+    EXPECT_EQ(sent.ChangedHere, 0);
+    EXPECT_EQ(RemoteTask(tap.TaskName)[QLatin1String("description")].toString(), edited.TaskContent);
+    const TSyncResult settled = Sync();
+    EXPECT_EQ(settled.AddedThere + settled.ChangedThere + settled.ChangedHere + settled.Conflicts, 0)
+        << settled.Summary().toStdString();
+}
+
+TEST_P(SyncTest, ADueDateSetBeforeTheStartAnotherClientWroteDropsTheStart)
+{
+    Py(QStringLiteral("c.save_todo(sys.argv[2])\n"),
+       {PhoneTodo(QStringLiteral("start@example.com"), QStringLiteral("Paint the fence"),
+                  QStringLiteral("DTSTART;VALUE=DATE:20300120\r\nDUE;VALUE=DATE:20300125\r\n"
+                                 "X-OTHER-APP:kept\r\n"))});
+    ASSERT_TRUE(Sync().Ok);
+    TTaskInfo task = LocalTask(QStringLiteral("Paint the fence"));
+    ASSERT_EQ(task.TaskDueDate, QStringLiteral("1/25/2030"));
+    const QString script =
+        QStringLiteral("v = c.todo_by_uid('start@example.com').icalendar_component\n"
+                       "print(v.get('dtstart').to_ical().decode() if v.get('dtstart') "
+                       "else '-', v.get('due').to_ical().decode(), v.get('x-other-app'))\n");
+
+    // Moved later: the start stays.
+    task.TaskDueDate = QStringLiteral("1/28/2030");
+    Tasks::Save(task, false);
+    ASSERT_TRUE(Sync().Ok);
+    TRun run = Server->Python(script);
+    EXPECT_EQ(run.Out.trimmed(), "20300120 20300128 kept") << run.Err.constData();
+
+    // Before the start: the start goes, the rest stays.
+    task.TaskDueDate = QStringLiteral("1/10/2030");
+    Tasks::Save(task, false);
+    const TSyncResult result = Sync();
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(result.ChangedThere, 1);
+    run = Server->Python(script);
+    EXPECT_EQ(run.Out.trimmed(), "- 20300110 kept") << run.Err.constData();
+    EXPECT_EQ(LocalTask(QStringLiteral("Paint the fence")).TaskDueDate, QStringLiteral("1/10/2030"));
 }
 
 // A stand-in for logind on a private system bus: owns org.freedesktop.login1 and, for each line
@@ -578,7 +815,7 @@ const QString kLogindScript =
                    "print('ready', flush=True)\n"
                    "loop.run()\n");
 
-TEST_F(SyncTest, TheSchedulerSyncsAtStartAfterAResumeAndAfterAChangeHere)
+TEST_P(SyncTest, TheSchedulerSyncsAtStartAfterAResumeAndAfterAChangeHere)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
         GTEST_SKIP() << "dbus is installed by scripts/setup.sh";
@@ -636,18 +873,7 @@ TEST_F(SyncTest, TheSchedulerSyncsAtStartAfterAResumeAndAfterAChangeHere)
     }
 }
 
-// How many tasks the server holds, counted in its storage.
-int StoredItems(const QString& storage)
-{
-    int n = 0;
-    QDirIterator it(storage, {QStringLiteral("*.ics")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        if (!it.next().contains(QLatin1String("/.Radicale")))
-            ++n;
-    return n;
-}
-
-TEST_F(SyncTest, AServerStoppedInTheMiddleLosesNothingAndTheNextSyncCompletes)
+TEST_P(SyncTest, AServerStoppedInTheMiddleLosesNothingAndTheNextSyncCompletes)
 {
     for (int i = 1; i <= 120; ++i)
         Add(NewTask(QStringLiteral("task20260105080%1").arg(i, 6, 10, QLatin1Char('0')),
@@ -656,7 +882,7 @@ TEST_F(SyncTest, AServerStoppedInTheMiddleLosesNothingAndTheNextSyncCompletes)
     QObject::connect(Engine.get(), &TSyncEngine::Progress, &Listener, [&](int done, int) {
         if (done >= 30 && !stopped) {
             stopped = true;
-            Server.Stop(true);
+            Server->Stop(true);
         }
     });
     const TSyncResult cut = Sync();
@@ -665,14 +891,14 @@ TEST_F(SyncTest, AServerStoppedInTheMiddleLosesNothingAndTheNextSyncCompletes)
     EXPECT_TRUE(cut.Summary().startsWith(QLatin1String("Sync failed: "))) << cut.Summary().toStdString();
     EXPECT_EQ(Local().size(), 120);
 
-    ASSERT_EQ(Server.Start(), QString());
+    ASSERT_EQ(Server->Start(), QString());
     const TSyncResult result = Sync();
     ASSERT_TRUE(result.Ok) << result.Error.toStdString();
     EXPECT_EQ(Local().size(), 120);
     EXPECT_EQ(Remote().size(), 120);
 }
 
-TEST_F(SyncTest, AProgramKilledInTheMiddleLosesNothingAndTheNextSyncCompletes)
+TEST_P(SyncTest, AProgramKilledInTheMiddleLosesNothingAndTheNextSyncCompletes)
 {
     for (int i = 1; i <= 150; ++i)
         Add(NewTask(QStringLiteral("task20260105080%1").arg(i, 6, 10, QLatin1Char('0')),
@@ -722,12 +948,16 @@ TEST_F(SyncTest, AProgramKilledInTheMiddleLosesNothingAndTheNextSyncCompletes)
     }
     const QJsonArray remote = Remote();
     EXPECT_EQ(remote.size(), 160);
-    EXPECT_EQ(StoredItems(Server.Storage()), 160);
+    EXPECT_EQ(Server->StoredItems(), 160);
     for (const QJsonValue& v : remote) {
         if (v[QLatin1String("summary")].toString() == QLatin1String("Task 1")) {
             EXPECT_EQ(v[QLatin1String("description")].toString(), QStringLiteral("changed before the kill"));
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, SyncTest, ::testing::Values(TServerKind::Radicale, TServerKind::Xandikos),
+                         ServerName);
+INSTANTIATE_TEST_SUITE_P(Servers, SyncWithPasswordTest, ::testing::Values(TServerKind::Radicale), ServerName);
 
 } // namespace
