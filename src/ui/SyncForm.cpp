@@ -119,6 +119,7 @@ TFrmSyncForm::TFrmSyncForm(TSyncEngine* engine, TSyncScheduler* scheduler, QWidg
                 }
                 CmbCalendar->addItem(made.Name, made.Url);
                 CmbCalendar->setCurrentIndex(CmbCalendar->count() - 1);
+                LabLastResult->setText(tr("The calendar \"%1\" was made on the server.").arg(made.Name));
             });
     connect(engine, &TSyncEngine::Started, this, [this] { LabLastResult->setText(tr("Syncing")); });
     connect(engine, &TSyncEngine::Progress, this, [this](int done, int total) {
@@ -149,9 +150,19 @@ void TFrmSyncForm::BtnFindCalendarsClick()
     FEngine->ListCalendars(EdtServer->text(), EdtUser->text().trimmed(), EdtPassword->text());
 }
 
+void TFrmSyncForm::ClearCalendars()
+{
+    CmbCalendar->clear();
+    FHomeSet.clear();
+    BtnNewCalendar->setEnabled(false);
+}
+
 void TFrmSyncForm::CalendarsListed(const TCalendarList& list)
 {
     BtnFindCalendars->setEnabled(true);
+    // What was listed before belongs to another search: a failed one leaves no calendar to pick.
+    if (!list.Error.isEmpty() || !list.UntrustedCertificate.isEmpty())
+        ClearCalendars();
     if (!list.UntrustedCertificate.isEmpty()) {
         if (TrustCertificate(list.UntrustedCertificate)) {
             TSyncAccount account = FEngine->Account();
@@ -189,6 +200,7 @@ void TFrmSyncForm::BtnNewCalendarClick()
     if (!ok || name.isEmpty())
         return;
     BtnNewCalendar->setEnabled(false);
+    LabLastResult->setText(tr("Making the calendar \"%1\"...").arg(name));
     FEngine->CreateCalendar(FHomeSet, name, EdtUser->text().trimmed(), EdtPassword->text());
 }
 

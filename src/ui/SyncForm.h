@@ -47,6 +47,8 @@ private:
     // Asks whether to trust a certificate no authority vouches for; true when the user does.
     bool TrustCertificate(const QString& sha256);
     void CalendarsListed(const TCalendarList& list);
+    // Empties the list of calendars, which no longer says what the server holds.
+    void ClearCalendars();
 
     TSyncEngine* FEngine;
     TSyncScheduler* FScheduler;

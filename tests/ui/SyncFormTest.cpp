@@ -124,6 +124,8 @@ TEST_F(SyncFormTest, MakesANewCalendarOnTheServer)
     });
     QTest::mouseClick(Form->BtnNewCalendar, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(Form->CmbCalendar->count(), 2, 10000);
+    EXPECT_EQ(Form->LabLastResult->text(),
+              QStringLiteral("The calendar \"Groceries\" was made on the server."));
     EXPECT_EQ(Form->CmbCalendar->currentText(), QStringLiteral("Groceries"));
     EXPECT_EQ(Form->CmbCalendar->currentData().toString(), Server.Base + QStringLiteral("alice/groceries/"));
     // Listed again from the server, it is there as a calendar for tasks.
@@ -131,6 +133,41 @@ TEST_F(SyncFormTest, MakesANewCalendarOnTheServer)
     QTRY_VERIFY_WITH_TIMEOUT(Form->BtnFindCalendars->isEnabled(), 10000);
     EXPECT_EQ(Form->CmbCalendar->count(), 2);
     EXPECT_NE(Form->CmbCalendar->findText(QStringLiteral("Groceries")), -1);
+
+    // The same name again: the server refuses, and the last result says so in place of the
+    // list's count.
+    EXPECT_EQ(Form->LabLastResult->text(), QStringLiteral("2 calendar(s) for tasks found."));
+    const auto again = WhenDialogOpens<QInputDialog>([](QInputDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Groceries"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTest::mouseClick(Form->BtnNewCalendar, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Form->LabLastResult->text().startsWith(QLatin1String("The calendar was not made: ")), 10000);
+    EXPECT_EQ(Form->CmbCalendar->count(), 2);
+}
+
+TEST_F(SyncFormTest, AFailedSearchClearsTheCalendarsOfTheOneBefore)
+{
+    FillIn(QStringLiteral("s3cret"));
+    QTest::mouseClick(Form->BtnFindCalendars, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(Form->CmbCalendar->count(), 1, 10000);
+    ASSERT_TRUE(Form->BtnNewCalendar->isEnabled());
+
+    // Another address, where no server answers: none of the first server's calendars is left
+    // to pick, nor a place to make one.
+    Server.Stop();
+    QTest::mouseClick(Form->BtnFindCalendars, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Form->BtnFindCalendars->isEnabled(), 10000);
+    EXPECT_TRUE(Form->LabLastResult->text().startsWith(QLatin1String("No calendars found: ")))
+        << Form->LabLastResult->text().toStdString();
+    EXPECT_EQ(Form->CmbCalendar->count(), 0);
+    EXPECT_FALSE(Form->BtnNewCalendar->isEnabled());
+    EXPECT_EQ(Form->BuildAccount().CalendarUrl, QString());
+    Form->grab().save(QStringLiteral(TASKWICK_SCREENSHOTS "/sync-dialog-failed-search.png"));
 }
 
 TEST_F(SyncFormTest, AWrongPasswordIsSaid)
