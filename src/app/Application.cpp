@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SingleInstance.h"
+#include "app/SyncCommand.h"
 #include "data/BaseVar.h"
 #include "data/Errors.h"
 #include "data/FormatSettings.h"
@@ -176,6 +177,7 @@ int RunTaskwick(int argc, char** argv)
         MakeDataFolder(dataFolder);
     TSingleInstance instance(dataFolder);
     instance.SetAddHandler(QuickAddHere);
+    instance.SetSyncHandler(SyncHere);
     switch (instance.Acquire()) {
     case TSingleInstance::TResult::First:
         break;

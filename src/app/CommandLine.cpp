@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/SingleInstance.h"
+#include "app/SyncCommand.h"
 #include "data/BaseVar.h"
 #include "data/Errors.h"
 #include "data/FormatSettings.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-const char* const kOwnOptions[] = {"--add", "--category", "--help",    "-h",
-                                   "-?",    "--help-all", "--version", "-v"};
+const char* const kOwnOptions[] = {"--add",      "--category", "--help", "-h",    "-?",
+                                   "--help-all", "--version",  "-v",     "--sync"};
 
 void Print(FILE* stream, const QString& text)
 {
@@ -130,8 +131,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
         Tr("TEXT"));
     const QCommandLineOption category(QStringLiteral("category"), Tr("The category of the task added."),
                                       Tr("NAME"));
+    const QCommandLineOption sync(
+        QStringLiteral("sync"), Tr("Syncs the tasks now with the account set in the Sync dialog, through the "
+                                   "running program when one runs; exits with 0 when the sync completed."));
     parser.addOption(add);
     parser.addOption(category);
+    parser.addOption(sync);
     parser.addPositionalArgument(QStringLiteral("words"), Tr("More words of the text to add."),
                                  Tr("[WORDS...]"));
     if (helpText)
@@ -145,6 +150,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     line.Help = parser.isSet(help) || arguments.contains(QStringLiteral("--help-all"));
     line.Version = parser.isSet(version);
     line.Add = parser.isSet(add);
+    line.Sync = parser.isSet(sync) && !line.Add;
+    if (parser.isSet(sync) && line.Add)
+        line.Error = Tr("--sync goes alone.");
     if (line.Add) {
         QStringList words = parser.values(add);
         if (words.size() > 1) {
@@ -184,5 +192,5 @@ int RunCommandLine(int argc, char** argv)
               QStringLiteral("taskwick %1").arg(version.isEmpty() ? Tr("(version unknown)") : version));
         return StatusDone;
     }
-    return HandOverOrAdd(line);
+    return line.Sync ? RunSyncCommand() : HandOverOrAdd(line);
 }

@@ -1,5 +1,5 @@
 // The program's command line: --add TEXT [--category NAME] hands a task to the running program
-// for the data folder, or adds it when none runs; --help and --version.
+// for the data folder, or adds it when none runs; --sync syncs now; --help and --version.
 #pragma once
 
 #include "app/SingleInstance.h"
@@ -12,6 +12,7 @@ struct TCommandLine
     bool Help = false;
     bool Version = false;
     bool Add = false;
+    bool Sync = false;
     QString Text;     // --add's value and any further words, joined by blanks
     QString Category; // null: not given
     QString Error;    // not empty: the command line cannot be used

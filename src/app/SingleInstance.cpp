@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QThread>
@@ -28,6 +29,10 @@ constexpr qint64 kMaxAddressFileSize = 4096;
 
 // How long a running program has to answer a request once connected.
 constexpr int kAnswerMs = 2000;
+// How long a sync may go without a step before the later start gives up waiting.
+constexpr int kSyncStepMs = 15 * 60 * 1000;
+// Set on a connection whose request takes longer than kAnswerMs (a sync).
+const char* const kLongRequest = "taskwickLongRequest";
 // How long a later start waits for the owner of the lock to say where it listens: it may be
 // starting (it listens right after it takes the lock) or ending (it stops listening first).
 constexpr int kOwnerPatienceMs = 2000;
@@ -142,6 +147,8 @@ TLocalRequest TLocalRequest::Parse(const QByteArray& received)
         request.Kind = TKind::Show;
     else if (lines[0] == "add")
         request.Kind = TKind::Add;
+    else if (lines[0] == "sync")
+        request.Kind = TKind::Sync;
     else
         return Refused(QStringLiteral("unknown request '%1'").arg(QString::fromLatin1(lines[0].left(32))));
     bool hasText = false;
@@ -180,6 +187,11 @@ QByteArray TLocalRequest::AddRequest(const QString& text, const QString& categor
     if (!category.isNull())
         request += "category " + Encoded(category) + '\n';
     return request + "end\n";
+}
+
+QByteArray TLocalRequest::SyncRequest()
+{
+    return kVersionWord + ' ' + QByteArray::number(Version) + "\nsync\nend\n";
 }
 
 QByteArray TLocalRequest::Answer(bool ok, const QString& message)
@@ -260,11 +272,21 @@ bool TSingleInstance::AskRunningInstance(const QString& socketPath, const QByteA
     socket.flush();
     QElapsedTimer waited;
     waited.start();
-    while (!socket.canReadLine() && waited.elapsed() < kAnswerMs &&
-           socket.waitForReadyRead(int(kAnswerMs - waited.elapsed()))) {
+    int patience = kAnswerMs;
+    QByteArray line;
+    for (;;) {
+        while (!socket.canReadLine() && waited.elapsed() < patience &&
+               socket.waitForReadyRead(int(patience - waited.elapsed()))) {
+        }
+        line = socket.canReadLine() ? socket.readLine(TLocalRequest::MaxRequestLength) : QByteArray();
+        const QList<QByteArray> step = line.trimmed().split(' ');
+        if (step.size() != 3 || step[0] != "progress")
+            break;
+        if (FProgress)
+            FProgress(step[1].toInt(), step[2].toInt());
+        waited.restart();
+        patience = kSyncStepMs;
     }
-    const QByteArray line =
-        socket.canReadLine() ? socket.readLine(TLocalRequest::MaxRequestLength) : QByteArray();
     socket.abort();
     if (line == kShowAnswer) {
         FAnswer = {true, QString()};
@@ -339,6 +361,8 @@ void TSingleInstance::AcceptConnections()
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
         // A client that does not finish its request in time is cut off.
         QTimer::singleShot(kAnswerMs, socket, [socket] {
+            if (socket->property(kLongRequest).toBool())
+                return;
             socket->abort();
             socket->deleteLater();
         });
@@ -368,6 +392,27 @@ void TSingleInstance::ReadRequest(QLocalSocket* socket)
         if (FAddHandler)
             answer = FAddHandler(request.Text, request.Category);
         Finish(socket, TLocalRequest::Answer(answer.Ok, answer.Message));
+        return;
+    }
+    case TLocalRequest::TKind::Sync: {
+        if (!FSyncHandler) {
+            Finish(socket, TLocalRequest::Answer(false, QStringLiteral("this program does not sync")));
+            return;
+        }
+        socket->setProperty(kLongRequest, true);
+        FReceived.remove(socket);
+        disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+        const QPointer<QLocalSocket> client(socket);
+        auto progress = [client](int done, int total) {
+            if (client)
+                client->write("progress " + QByteArray::number(done) + ' ' + QByteArray::number(total) +
+                              '\n');
+        };
+        progress(0, 0); // under way: the later start waits on
+        FSyncHandler(progress, [this, client](const TLocalAnswer& answer) {
+            if (client)
+                Finish(client, TLocalRequest::Answer(answer.Ok, answer.Message));
+        });
         return;
     }
     case TLocalRequest::TKind::Refused:

@@ -21,8 +21,10 @@ class QLocalSocket;
 // the fields between are one line each, their values percent-encoded UTF-8:
 //     taskwick 1 / add / text <value> / [category <value>] / end
 //     taskwick 1 / show / end
+//     taskwick 1 / sync / end
 // It is answered with one line: "ok <message>" or "error <message>", the message
-// percent-encoded. A request is at most MaxRequestLength bytes.
+// percent-encoded; a sync first with lines "progress <done> <total>" as it goes. A request is at
+// most MaxRequestLength bytes.
 struct TLocalRequest
 {
     enum class TKind
@@ -32,6 +34,7 @@ struct TLocalRequest
         Refused,    // of this protocol but unusable: answered with Error
         Show,
         Add,
+        Sync,
     };
     TKind Kind = TKind::Incomplete;
     QString Text;
@@ -44,6 +47,7 @@ struct TLocalRequest
     // What `received`, the bytes of one connection so far, asks for.
     static TLocalRequest Parse(const QByteArray& received);
     static QByteArray AddRequest(const QString& text, const QString& category);
+    static QByteArray SyncRequest();
     static QByteArray Answer(bool ok, const QString& message);
 };
 
@@ -77,6 +81,14 @@ public:
     // What the first does with a quick add another start hands over.
     using TAddHandler = std::function<TLocalAnswer(const QString& text, const QString& category)>;
     void SetAddHandler(TAddHandler handler) { FAddHandler = std::move(handler); }
+    // What the first does with a sync another start asks for: it runs one, reports its steps
+    // through `progress` and its end through `done`.
+    using TProgress = std::function<void(int done, int total)>;
+    using TSyncHandler =
+        std::function<void(TProgress progress, std::function<void(const TLocalAnswer&)> done)>;
+    void SetSyncHandler(TSyncHandler handler) { FSyncHandler = std::move(handler); }
+    // Where a later start hands the running program's progress lines.
+    void SetProgressHandler(TProgress handler) { FProgress = std::move(handler); }
 
     // The file in the data folder that names the socket of the program running from it,
     // with that program's process id.
@@ -103,5 +115,7 @@ private:
     QString FSocketFolder;
     QHash<QLocalSocket*, QByteArray> FReceived;
     TAddHandler FAddHandler;
+    TSyncHandler FSyncHandler;
+    TProgress FProgress;
     TLocalAnswer FAnswer;
 };

@@ -5,6 +5,9 @@ Radicale runs on 127.0.0.1 with a free port, a temporary storage folder and an h
 and is stopped by its process id; python3-caldav stands for the phone. A task typed into the
 program reaches the server after "Sync Now"; one the phone adds reaches the task file after the
 next. With no keyring on the session bus, the program says so and keeps the password.
+
+`taskwick --sync` syncs with the account set in the dialog and the password the keyring holds
+(gnome-keyring on a private session bus): through the running program, and alone when none runs.
 """
 
 import base64
@@ -102,6 +105,33 @@ class Radicale:
         self.folder.cleanup()
 
 
+class Keyring:
+    """gnome-keyring, unlocked, on a private session bus; both stopped by process id."""
+
+    def __init__(self, program):
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                    stdout=subprocess.PIPE)
+        self.address = self.bus.stdout.readline().decode().strip()
+        env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address, HOME=str(program.home),
+                   XDG_DATA_HOME=str(program.user / "data"), XDG_RUNTIME_DIR=str(program.user / "runtime"))
+        self.daemon = subprocess.Popen(["gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"],
+                                       stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL, env=env)
+        self.daemon.stdin.write(b"keyring-pw")
+        self.daemon.stdin.close()
+        owned = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                 "org.freedesktop.DBus.NameHasOwner", "string:org.freedesktop.secrets"]
+        wait_until(lambda: b"boolean true" in subprocess.run(owned, env=env, capture_output=True).stdout,
+                   timeout=20)
+
+    def stop(self):
+        for proc in (self.daemon, self.bus):
+            if proc.poll() is None:
+                os.kill(proc.pid, signal.SIGTERM)
+                proc.wait(timeout=10)
+        self.bus.stdout.close()
+
+
 class SyncDialogTest(E2ETestCase):
     def setUp(self):
         super().setUp()
@@ -170,6 +200,86 @@ class SyncDialogTest(E2ETestCase):
         settle()
         main.screenshot("main-with-phone-task")
         self.assertEqual(self.server.summaries(), sorted([NAME, PHONE]))
+
+
+class SyncCommandTest(E2ETestCase):
+    def setUp(self):
+        super().setUp()
+        for tool in ("radicale", "dbus-daemon", "gnome-keyring-daemon"):
+            if shutil.which(tool) is None:
+                self.skipTest("%s is installed by scripts/setup.sh" % tool)
+        self.server = Radicale()
+        self.keyring = None
+
+    def tearDown(self):
+        self.server.stop()
+        if self.keyring:
+            self.keyring.stop()
+        super().tearDown()
+
+    def sync_command(self, program):
+        """`taskwick --sync` from the program's folder; returns (status, output)."""
+        other = self.new_program(same_folder_as=program, env=program.extra_env)
+        other.start("--sync")
+        return other.wait_exit(timeout=60), other.log()
+
+    def test_syncs_through_the_running_program_and_alone_with_the_keyring_password(self):
+        program = self.new_program()
+        self.keyring = Keyring(program)
+        program.extra_env["DBUS_SESSION_BUS_ADDRESS"] = self.keyring.address
+        program.start()
+        main = program.wait_window(MAIN_WINDOW_TITLE)
+        settle()
+        # Nothing set yet: said, and nothing done.
+        status, output = self.sync_command(program)
+        self.assertEqual(status, 1, output)
+        self.assertIn("No sync account is set", output)
+
+        main.key("ctrl+a")
+        editor = program.wait_window("Task")
+        editor.type(NAME)
+        editor.key("Return")
+        editor.wait_gone()
+        # The account and the password, set in the dialog (sync left off: only the command syncs).
+        main.activate()
+        main.key("alt+f")
+        time.sleep(0.3)
+        self.desktop.key("y")
+        dialog = program.wait_window("Sync")
+        dialog.type(self.server.base)
+        dialog.key("Tab")
+        dialog.type("alice")
+        dialog.key("Tab")
+        dialog.type("s3cret")
+        dialog.key("alt+f")  # Find Calendars
+        time.sleep(1.5)
+        dialog.key("alt+o")  # Ok
+        dialog.wait_gone()
+        self.assertNotIn(b"s3cret", program.read("state/sync.xml"))
+
+        # Through the running program: its steps and its result on the terminal.
+        status, output = self.sync_command(program)
+        self.assertEqual(status, 0, output)
+        self.assertIn("Syncing 1 of 1", output)
+        self.assertIn("1 added, 0 changed, 0 deleted on the server", output)
+        self.assertEqual(self.server.summaries(), [NAME])
+
+        # Alone, under the folder's lock, with the password from the keyring.
+        program.kill()
+        self.server.caldav("c.save_todo(sys.argv[2])\n", PHONE_TODO)
+        status, output = self.sync_command(program)
+        self.assertEqual(status, 0, output)
+        self.assertIn("1 added, 0 changed, 0 deleted here", output)
+        self.assertIn(PHONE.encode(), program.read("task.qrn"))
+        status, output = self.sync_command(program)
+        self.assertEqual(status, 0, output)
+        self.assertIn("nothing to change", output)
+
+        # No server: the reason, and a status that is not 0.
+        self.server.stop()
+        status, output = self.sync_command(program)
+        self.assertNotEqual(status, 0, output)
+        self.assertIn("Sync failed: ", output)
 
 
 if __name__ == "__main__":
