@@ -101,9 +101,17 @@ QString TSyncResult::Summary() const
     if (Conflicts > 0)
         parts.append(Plural(Conflicts, "%1 task changed on both sides, both versions kept",
                             "%1 tasks changed on both sides, both versions kept"));
-    if (!Skipped.isEmpty())
-        parts.append(
-            Plural(int(Skipped.size()), "%1 item of the server skipped", "%1 items of the server skipped"));
+    if (!Skipped.isEmpty()) {
+        // "1 task on the server was not read: Holiday photos: larger than 10 MB"
+        const qsizetype shown = qMin<qsizetype>(Skipped.size(), 3);
+        QString which = Skipped.mid(0, shown).join(QLatin1String("; "));
+        if (Skipped.size() > shown)
+            which += QLatin1String("; ") +
+                     Translate("and %1 more").arg(QLocale().toString(Skipped.size() - shown));
+        parts.append(Skipped.size() == 1 ? Translate("1 task on the server was not read: %1").arg(which)
+                                         : Translate("%1 tasks on the server were not read: %2")
+                                               .arg(QLocale().toString(Skipped.size()), which));
+    }
     return Translate("Synced %1: %2").arg(ShortTime(When.time()), parts.join(QLatin1String("; ")));
 }
 
@@ -328,7 +336,7 @@ TDetached TSyncEngine::RunLoop()
 TAsync<TCalendarList> TSyncEngine::Discover(QString server)
 {
     TCalendarList list;
-    QUrl base = QUrl::fromUserInput(server.trimmed());
+    QUrl base = ServerUrl(server);
     if (server.trimmed().isEmpty() || !base.isValid() || base.host().isEmpty()) {
         list.Error = Translate("'%1' is not a server address").arg(server);
         co_return list;
@@ -349,11 +357,11 @@ TAsync<TCalendarList> TSyncEngine::Discover(QString server)
     TDavReply last;
     for (const QUrl& start : starts) {
         last = co_await FClient.Send(kPropfind, start, startBody, depth0);
-        if (last.Status == 0 || last.Status == 401)
-            break; // trying elsewhere on the same server cannot help
+        if (last.Status == 0 || last.Status == 401) // also sent elsewhere, or an answer not read
+            break;                                  // trying elsewhere on the same server cannot help
         if (last.Status != 207)
             continue;
-        const TMultistatus found = ParseMultistatus(last.Body);
+        const TMultistatus& found = last.Multistatus;
         for (const TDavResource& r : found.Resources) {
             if (r.IsCalendar && (!r.HasComponentSet || r.Components.contains(QLatin1String("VTODO")))) {
                 const QUrl url = last.Url.resolved(QUrl::fromEncoded(r.Href.toUtf8()));
@@ -382,7 +390,7 @@ TAsync<TCalendarList> TSyncEngine::Discover(QString server)
     TDavReply home = co_await FClient.Send(kPropfind, principalUrl, homeBody, depth0);
     QString homeSet;
     if (home.Status == 207)
-        for (const TDavResource& r : ParseMultistatus(home.Body).Resources)
+        for (const TDavResource& r : std::as_const(home.Multistatus.Resources))
             if (!r.HomeSetHref.isEmpty())
                 homeSet =
                     home.Url.resolved(QUrl::fromEncoded(r.HomeSetHref.toUtf8())).toString(QUrl::FullyEncoded);
@@ -404,7 +412,7 @@ TAsync<TCalendarList> TSyncEngine::Discover(QString server)
         list.Error = DescribeFailure(calendars);
         co_return list;
     }
-    for (const TDavResource& r : ParseMultistatus(calendars.Body).Resources) {
+    for (const TDavResource& r : std::as_const(calendars.Multistatus.Resources)) {
         if (!r.IsCalendar || (r.HasComponentSet && !r.Components.contains(QLatin1String("VTODO"))))
             continue;
         const QUrl url = calendars.Url.resolved(QUrl::fromEncoded(r.Href.toUtf8()));
@@ -418,7 +426,7 @@ TAsync<TCalendarList> TSyncEngine::Discover(QString server)
 
 void TSyncEngine::ListCalendars(const QString& server, const QString& user, const QString& password)
 {
-    FClient.SetCredentials(user, password);
+    FClient.Prepare(server, user, password);
     FClient.SetTrustedCertificates(FState.Account.TrustedCertificates);
     RunListCalendars(server);
 }
@@ -437,7 +445,8 @@ TDetached TSyncEngine::RunListCalendars(QString server)
 void TSyncEngine::CreateCalendar(const QString& homeSet, const QString& name, const QString& user,
                                  const QString& password)
 {
-    FClient.SetCredentials(user, password);
+    // The calendar is made on the server the calendars were listed from.
+    FClient.Prepare(homeSet, user, password);
     FClient.SetTrustedCertificates(FState.Account.TrustedCertificates);
     RunCreateCalendar(homeSet, name);
 }
@@ -487,7 +496,7 @@ TAsync<bool> TSyncEngine::Fetch(const QStringList& hrefs, QHash<QString, TRemote
             Failed(result, reply);
             co_return false;
         }
-        const TMultistatus got = ParseMultistatus(reply.Body);
+        const TMultistatus& got = reply.Multistatus;
         if (!got.Valid) {
             result.Error = Translate("the server's answer does not read: %1").arg(got.Error);
             co_return false;
@@ -499,6 +508,16 @@ TAsync<bool> TSyncEngine::Fetch(const QStringList& hrefs, QHash<QString, TRemote
             TRemote remote;
             remote.Href = r.Href;
             remote.ETag = r.ETag;
+            if (r.TooLarge) {
+                // Left as it is on both sides, and named.
+                remote.Unreadable = true;
+                const QString summary = SummaryOfStart(r.CalendarData);
+                result.Skipped.append(Translate("%1: larger than %2 MB")
+                                          .arg(summary.isEmpty() ? HrefKey(r.Href) : summary)
+                                          .arg(MaxCalendarDataBytes / (1024 * 1024)));
+                into.insert(key, remote);
+                continue;
+            }
             if (r.Status == 404 || r.CalendarData.isEmpty()) {
                 remote.Missing = true;
                 into.insert(key, remote);
@@ -543,7 +562,7 @@ TAsync<bool> TSyncEngine::Run(TSyncResult& result)
         result.Error = Translate("the tasks are not loaded");
         co_return false;
     }
-    FClient.SetCredentials(account.User, FPassword);
+    FClient.Prepare(account.Server, account.User, FPassword);
     FClient.SetTrustedCertificates(account.TrustedCertificates);
     if (account.CalendarUrl.isEmpty()) {
         const TCalendarList list = co_await Discover(account.Server);
@@ -601,7 +620,7 @@ TAsync<bool> TSyncEngine::Run(TSyncResult& result)
             co_return false;
         }
     }
-    const TMultistatus listing = ParseMultistatus(listingReply.Body);
+    const TMultistatus& listing = listingReply.Multistatus;
     if (!listing.Valid) {
         result.Error = Translate("the server's answer does not read: %1").arg(listing.Error);
         co_return false;
