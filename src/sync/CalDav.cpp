@@ -445,12 +445,13 @@ struct TReading
 TAsync<TDavReply> TCalDavClient::Send(QByteArray method, QUrl url, QByteArray body, THeaders headers)
 {
     TDavReply result;
+    QUrl from = url; // the address that sent here
     for (int hop = 0; hop <= 5; ++hop) {
         url.setUserInfo(QString());
         if (!Allowed(url)) {
             // Another server than the one the user named: nothing goes there.
             result = TDavReply();
-            result.Url = url;
+            result.Url = from;
             result.Elsewhere = url;
             co_return result;
         }
@@ -502,6 +503,7 @@ TAsync<TDavReply> TCalDavClient::Send(QByteArray method, QUrl url, QByteArray bo
             result.Body = std::move(reading->Body);
         if (!IsRedirect(result.Status) || !reply->hasRawHeader("Location"))
             co_return result;
+        from = url;
         url = url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
     }
     co_return result;

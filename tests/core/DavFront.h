@@ -46,7 +46,10 @@ public:
             return QStringLiteral("the test server does not start: ") +
                    QString::fromUtf8(FFolder.Read(QStringLiteral("front.err")));
         Port = QString::fromLatin1(FServer.readLine().trimmed());
-        Base = QStringLiteral("http://127.0.0.1:%1/").arg(Port);
+        Base = QStringLiteral("%1://127.0.0.1:%2/")
+                   .arg(options.contains(QLatin1String("--tls")) ? QStringLiteral("https")
+                                                                 : QStringLiteral("http"),
+                        Port);
         return Port.toInt() > 0 ? QString() : QStringLiteral("the test server names no port");
     }
 
@@ -72,6 +75,25 @@ public:
                         o[QLatin1String("host")].toString(), o[QLatin1String("authorization")].toString()});
         }
         return out;
+    }
+
+    // Makes a certificate for 127.0.0.1 that no authority signed, for --tls; returns its files
+    // (certificate, key) and, in `sha256`, its fingerprint as the sync writes it.
+    QStringList MakeCertificate(QString* sha256) const
+    {
+        const QString cert = FFolder.File(QStringLiteral("cert.pem"));
+        const QString key = FFolder.File(QStringLiteral("key.pem"));
+        RunProgram(QStringLiteral("openssl"),
+                   {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                    QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
+                    QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"),
+                    QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+        const TRun print =
+            RunProgram(QStringLiteral("openssl"),
+                       {QStringLiteral("x509"), QStringLiteral("-noout"), QStringLiteral("-fingerprint"),
+                        QStringLiteral("-sha256"), QStringLiteral("-in"), cert});
+        *sha256 = QString::fromUtf8(print.Out).trimmed().section(QLatin1Char('='), 1);
+        return {cert, key};
     }
 
     void ClearLog() { FFolder.Write(QStringLiteral("requests.log"), QByteArray()); }

@@ -186,22 +186,36 @@ TEST_F(SyncServerTrustTest, NoRequestCarriesCredentialsBeforeTheServerAsks)
     EXPECT_EQ(RemoteSummaries(), QStringList{QStringLiteral("Mine")});
 }
 
-// A server that sends the client to another port, or to the same port under another name of
-// this computer: nothing goes there, and the user is told where the server wanted to go.
+// A server that sends the client to another port, to the same port under another name of this
+// computer, or from https to http: nothing goes there, and the user is told where the server
+// wanted to go.
 TEST_F(SyncServerTrustTest, ARedirectToAnotherServerIsNotFollowedAndItsAddressIsSaid)
 {
+    enum class TTo
+    {
+        AnotherPort,
+        AnotherHostName,
+        Unencrypted
+    };
     struct Case
     {
         const char* What;
-        bool SamePort;
+        TTo To;
+        const char* Says;
+    };
+    const Case cases[] = {
+        {"another port", TTo::AnotherPort, "; enter that address if you trust it"},
+        {"another host name", TTo::AnotherHostName, "; enter that address if you trust it"},
+        {"from https to http", TTo::Unencrypted, ", which is not encrypted: not followed"},
     };
     AddLocal(QStringLiteral("task20260105080000001"), QStringLiteral("Mine"));
-    for (const Case c : {Case{"another port", false}, Case{"another host name", true}}) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         TDavFront recorder;
         TDavFront redirector;
         QString target;
-        if (c.SamePort) {
+        QStringList trusted;
+        if (c.To == TTo::AnotherHostName) {
             const QString port = TDavFront::FreePort();
             target = QStringLiteral("http://localhost:%1/").arg(port);
             ASSERT_EQ(
@@ -210,24 +224,32 @@ TEST_F(SyncServerTrustTest, ARedirectToAnotherServerIsNotFollowedAndItsAddressIs
         } else {
             ASSERT_EQ(recorder.Start({}), QString());
             target = recorder.Base;
-            ASSERT_EQ(redirector.Start({QStringLiteral("--redirect"), target}), QString());
+            QStringList tls;
+            if (c.To == TTo::Unencrypted) {
+                QString sha256;
+                tls = QStringList{QStringLiteral("--tls")} + redirector.MakeCertificate(&sha256);
+                trusted = {sha256};
+            }
+            ASSERT_EQ(redirector.Start(QStringList{QStringLiteral("--redirect"), target} + tls), QString());
         }
         UseServer(redirector.Base);
+        TSyncAccount account = Engine->Account();
+        account.TrustedCertificates = trusted;
+        ASSERT_EQ(Engine->SetAccount(account), QString());
 
         const TCalendarList listed = List(redirector.Base, QStringLiteral("s3cret"));
         EXPECT_TRUE(listed.Calendars.isEmpty());
         EXPECT_TRUE(listed.Error.startsWith(QStringLiteral("the server sends to ") + target))
             << listed.Error.toStdString();
-        EXPECT_TRUE(listed.Error.endsWith(QLatin1String("; enter that address if you trust it")))
-            << listed.Error.toStdString();
+        EXPECT_TRUE(listed.Error.endsWith(QLatin1String(c.Says))) << listed.Error.toStdString();
 
         const TSyncResult result = Sync();
         EXPECT_FALSE(result.Ok);
         EXPECT_TRUE(result.Summary().startsWith(QStringLiteral("Sync failed: the server sends to ") + target))
             << result.Summary().toStdString();
 
-        // What reached either server: never a credential, and nothing at all under the other name.
-        QVector<TRecordedRequest> seen = redirector.Requests() + recorder.Requests();
+        // What reached either server: never a credential, and nothing at all where it was sent.
+        const QVector<TRecordedRequest> seen = redirector.Requests() + recorder.Requests();
         EXPECT_GE(seen.size(), 2) << Print(seen);
         for (const TRecordedRequest& r : seen) {
             EXPECT_EQ(r.Authorization, QString()) << Print(seen);

@@ -14,7 +14,8 @@ the Authorization header (empty when there was none). What it does with a reques
                      each calendar-multiget that names it (generated as it is sent, never held);
   --huge-listing MB  answers the calendar's sync listing with MB megabytes of responses;
   --doctype          answers the sync listing with a DOCTYPE that declares an entity, used as
-                     the sync-token.
+                     the sync-token;
+  --tls CERT KEY     answers https with this certificate and key.
 
 Without --upstream or --redirect it only records and asks for Basic credentials. It prints its
 port on the first line of standard output once it listens.
@@ -29,6 +30,7 @@ import json
 import os
 import re
 import socketserver
+import ssl
 import sys
 import threading
 import urllib.parse
@@ -255,8 +257,13 @@ def main():
     parser.add_argument("--big-item")
     parser.add_argument("--huge-listing", type=int)
     parser.add_argument("--doctype", action="store_true")
+    parser.add_argument("--tls", nargs=2)
     ARGS = parser.parse_args()
     server = Server(("127.0.0.1", ARGS.port), Handler)
+    if ARGS.tls:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(ARGS.tls[0], ARGS.tls[1])
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     print(server.server_address[1], flush=True)
     server.serve_forever()
 
