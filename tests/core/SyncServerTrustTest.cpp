@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -184,6 +186,46 @@ TEST_F(SyncServerTrustTest, NoRequestCarriesCredentialsBeforeTheServerAsks)
         })) << Print(requests);
     }
     EXPECT_EQ(RemoteSummaries(), QStringList{QStringLiteral("Mine")});
+}
+
+// A server that asks for no password (Xandikos as packaged) never gets one.
+TEST_F(SyncServerTrustTest, AServerThatAsksForNoPasswordGetsNone)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xandikos")).isEmpty())
+        GTEST_SKIP() << "xandikos is installed by scripts/setup.sh";
+    TestFolder store;
+    const QString port = TDavFront::FreePort();
+    QProcess xandikos;
+    xandikos.setStandardOutputFile(store.File(QStringLiteral("xandikos.log")));
+    xandikos.setStandardErrorFile(store.File(QStringLiteral("xandikos.log")), QIODevice::Append);
+    xandikos.start(QStringLiteral("xandikos"),
+                   {QStringLiteral("--defaults"), QStringLiteral("-d"), store.File(QStringLiteral("data")),
+                    QStringLiteral("-l"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), port});
+    ASSERT_TRUE(xandikos.waitForStarted());
+    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(port);
+    bool ready = false;
+    for (int i = 0; i < 400 && !ready && xandikos.state() == QProcess::Running; ++i) {
+        ready = RunProgram(QStringLiteral("curl"),
+                           {QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("/dev/null"), address})
+                    .Code == 0;
+        if (!ready)
+            QThread::msleep(50);
+    }
+    ASSERT_TRUE(ready) << store.Read(QStringLiteral("xandikos.log")).constData();
+    TDavFront front;
+    ASSERT_EQ(front.Start({QStringLiteral("--upstream"), address}), QString());
+    UseServer(front.Base);
+    AddLocal(QStringLiteral("task20260105080000001"), QStringLiteral("Mine"));
+
+    const TSyncResult result = Sync();
+    EXPECT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(result.AddedThere, 1);
+    const QVector<TRecordedRequest> seen = front.Requests();
+    EXPECT_GE(seen.size(), 3) << Print(seen);
+    for (const TRecordedRequest& r : seen)
+        EXPECT_EQ(r.Authorization, QString()) << Print(seen);
+    ::kill(static_cast<pid_t>(xandikos.processId()), SIGTERM);
+    xandikos.waitForFinished(10000);
 }
 
 // A server that sends the client to another port, to the same port under another name of this
