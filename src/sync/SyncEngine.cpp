@@ -45,6 +45,9 @@ const QByteArray kMakeCalendar("MKCALENDAR");
 constexpr int kMultigetSize = 100;
 // Tries at writing one item that the server says changed meanwhile.
 constexpr int kMaxAttempts = 3;
+// The most item data one run holds from the server, all answers together; a calendar that
+// holds more stops the sync with a message rather than fill the memory.
+constexpr qint64 kMaxFetchedBytes = 128 * 1024 * 1024;
 
 QString WithoutSlash(QString path)
 {
@@ -487,6 +490,7 @@ TAsync<bool> TSyncEngine::Fetch(const QStringList& hrefs, QHash<QString, TRemote
     for (const TCategoryInfo& c : std::as_const(categories))
         if (c.ID == DefaultCategoryID)
             defaultName = c.CategoryName;
+    qint64 held = 0;
     for (qsizetype from = 0; from < hrefs.size(); from += kMultigetSize) {
         const QStringList chunk = hrefs.mid(from, kMultigetSize);
         const QByteArray body = MultigetBody(chunk);
@@ -501,6 +505,13 @@ TAsync<bool> TSyncEngine::Fetch(const QStringList& hrefs, QHash<QString, TRemote
             result.Error = Translate("the server's answer does not read: %1").arg(got.Error);
             co_return false;
         }
+        for (const TDavResource& r : got.Resources)
+            held += r.CalendarData.size();
+        if (held > kMaxFetchedBytes) {
+            result.Error = Translate("the calendar's items are larger than %1 MB together")
+                               .arg(kMaxFetchedBytes / (1024 * 1024));
+            co_return false;
+        }
         QSet<QString> answered;
         for (const TDavResource& r : got.Resources) {
             const QString key = HrefKey(r.Href);
@@ -513,8 +524,8 @@ TAsync<bool> TSyncEngine::Fetch(const QStringList& hrefs, QHash<QString, TRemote
                 remote.Unreadable = true;
                 const QString summary = SummaryOfStart(r.CalendarData);
                 result.Skipped.append(Translate("%1: larger than %2 MB")
-                                          .arg(summary.isEmpty() ? HrefKey(r.Href) : summary)
-                                          .arg(MaxCalendarDataBytes / (1024 * 1024)));
+                                          .arg(summary.isEmpty() ? HrefKey(r.Href) : summary,
+                                               QLocale().toString(MaxCalendarDataBytes / (1024 * 1024))));
                 into.insert(key, remote);
                 continue;
             }
