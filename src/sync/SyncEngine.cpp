@@ -46,6 +46,9 @@ const QByteArray kMakeCalendar("MKCALENDAR");
 constexpr int kMultigetSize = 100;
 // Tries at writing one item that the server says changed meanwhile.
 constexpr int kMaxAttempts = 3;
+// The most item data one run holds from the server, all answers together; a calendar that
+// holds more stops the sync with a message rather than fill the memory.
+constexpr qint64 kMaxFetchedBytes = 128 * 1024 * 1024;
 
 QString WithoutSlash(QString path)
 {
@@ -147,9 +150,17 @@ QString TSyncResult::Summary() const
     if (Conflicts > 0)
         parts.append(Plural(Conflicts, "%1 task changed on both sides, both versions kept",
                             "%1 tasks changed on both sides, both versions kept"));
-    if (!Skipped.isEmpty())
-        parts.append(
-            Plural(int(Skipped.size()), "%1 item of the server skipped", "%1 items of the server skipped"));
+    if (!Skipped.isEmpty()) {
+        // "1 task on the server was not read: Holiday photos: larger than 10 MB"
+        const qsizetype shown = qMin<qsizetype>(Skipped.size(), 3);
+        QString which = Skipped.mid(0, shown).join(QLatin1String("; "));
+        if (Skipped.size() > shown)
+            which += QLatin1String("; ") +
+                     Translate("and %1 more").arg(QLocale().toString(Skipped.size() - shown));
+        parts.append(Skipped.size() == 1 ? Translate("1 task on the server was not read: %1").arg(which)
+                                         : Translate("%1 tasks on the server were not read: %2")
+                                               .arg(QLocale().toString(Skipped.size()), which));
+    }
     if (!Refused.isEmpty())
         parts.append(RefusedText());
     return Translate("Synced %1: %2").arg(ShortTime(When.time()), parts.join(QLatin1String("; ")));
@@ -385,7 +396,7 @@ TDetached TSyncEngine::RunLoop()
 TAsync<TCalendarList> TSyncEngine::Discover(QString server)
 {
     TCalendarList list;
-    QUrl base = QUrl::fromUserInput(server.trimmed());
+    QUrl base = ServerUrl(server);
     if (server.trimmed().isEmpty() || !base.isValid() || base.host().isEmpty()) {
         list.Error = Translate("'%1' is not a server address").arg(server);
         co_return list;
@@ -406,11 +417,11 @@ TAsync<TCalendarList> TSyncEngine::Discover(QString server)
     TDavReply last;
     for (const QUrl& start : starts) {
         last = co_await FClient.Send(kPropfind, start, startBody, depth0);
-        if (last.Status == 0 || last.Status == 401)
-            break; // trying elsewhere on the same server cannot help
+        if (last.Status == 0 || last.Status == 401) // also sent elsewhere, or an answer not read
+            break;                                  // trying elsewhere on the same server cannot help
         if (last.Status != 207)
             continue;
-        const TMultistatus found = ParseMultistatus(last.Body);
+        const TMultistatus& found = last.Multistatus;
         for (const TDavResource& r : found.Resources) {
             if (r.IsCalendar && (!r.HasComponentSet || r.Components.contains(QLatin1String("VTODO")))) {
                 const QUrl url = last.Url.resolved(QUrl::fromEncoded(r.Href.toUtf8()));
@@ -439,7 +450,7 @@ TAsync<TCalendarList> TSyncEngine::Discover(QString server)
     TDavReply home = co_await FClient.Send(kPropfind, principalUrl, homeBody, depth0);
     QString homeSet;
     if (home.Status == 207)
-        for (const TDavResource& r : ParseMultistatus(home.Body).Resources)
+        for (const TDavResource& r : std::as_const(home.Multistatus.Resources))
             if (!r.HomeSetHref.isEmpty())
                 homeSet =
                     home.Url.resolved(QUrl::fromEncoded(r.HomeSetHref.toUtf8())).toString(QUrl::FullyEncoded);
@@ -461,7 +472,7 @@ TAsync<TCalendarList> TSyncEngine::Discover(QString server)
         list.Error = DescribeFailure(calendars);
         co_return list;
     }
-    for (const TDavResource& r : ParseMultistatus(calendars.Body).Resources) {
+    for (const TDavResource& r : std::as_const(calendars.Multistatus.Resources)) {
         if (!r.IsCalendar || (r.HasComponentSet && !r.Components.contains(QLatin1String("VTODO"))))
             continue;
         const QUrl url = calendars.Url.resolved(QUrl::fromEncoded(r.Href.toUtf8()));
@@ -475,7 +486,7 @@ TAsync<TCalendarList> TSyncEngine::Discover(QString server)
 
 void TSyncEngine::ListCalendars(const QString& server, const QString& user, const QString& password)
 {
-    FClient.SetCredentials(user, password);
+    FClient.Prepare(server, user, password);
     FClient.SetTrustedCertificates(FState.Account.TrustedCertificates);
     RunListCalendars(server);
 }
@@ -494,7 +505,8 @@ TDetached TSyncEngine::RunListCalendars(QString server)
 void TSyncEngine::CreateCalendar(const QString& homeSet, const QString& name, const QString& user,
                                  const QString& password)
 {
-    FClient.SetCredentials(user, password);
+    // The calendar is made on the server the calendars were listed from.
+    FClient.Prepare(homeSet, user, password);
     FClient.SetTrustedCertificates(FState.Account.TrustedCertificates);
     RunCreateCalendar(homeSet, name);
 }
@@ -535,6 +547,7 @@ TAsync<bool> TSyncEngine::Fetch(const QStringList& hrefs, QHash<QString, TRemote
     for (const TCategoryInfo& c : std::as_const(categories))
         if (c.ID == DefaultCategoryID)
             defaultName = c.CategoryName;
+    qint64 held = 0;
     for (qsizetype from = 0; from < hrefs.size(); from += kMultigetSize) {
         const QStringList chunk = hrefs.mid(from, kMultigetSize);
         const QByteArray body = MultigetBody(chunk);
@@ -544,9 +557,16 @@ TAsync<bool> TSyncEngine::Fetch(const QStringList& hrefs, QHash<QString, TRemote
             Failed(result, reply);
             co_return false;
         }
-        const TMultistatus got = ParseMultistatus(reply.Body);
+        const TMultistatus& got = reply.Multistatus;
         if (!got.Valid) {
             result.Error = Translate("the server's answer does not read: %1").arg(got.Error);
+            co_return false;
+        }
+        for (const TDavResource& r : got.Resources)
+            held += r.CalendarData.size();
+        if (held > kMaxFetchedBytes) {
+            result.Error = Translate("the calendar's items are larger than %1 MB together")
+                               .arg(kMaxFetchedBytes / (1024 * 1024));
             co_return false;
         }
         QSet<QString> answered;
@@ -556,6 +576,16 @@ TAsync<bool> TSyncEngine::Fetch(const QStringList& hrefs, QHash<QString, TRemote
             TRemote remote;
             remote.Href = r.Href;
             remote.ETag = r.ETag;
+            if (r.TooLarge) {
+                // Left as it is on both sides, and named.
+                remote.Unreadable = true;
+                const QString summary = SummaryOfStart(r.CalendarData);
+                result.Skipped.append(Translate("%1: larger than %2 MB")
+                                          .arg(summary.isEmpty() ? HrefKey(r.Href) : summary,
+                                               QLocale().toString(MaxCalendarDataBytes / (1024 * 1024))));
+                into.insert(key, remote);
+                continue;
+            }
             if (r.Status == 404 || r.CalendarData.isEmpty()) {
                 remote.Missing = true;
                 into.insert(key, remote);
@@ -644,7 +674,7 @@ TAsync<bool> TSyncEngine::FindCalendar(TRun& run)
         result.Error = Translate("the tasks are not loaded");
         co_return false;
     }
-    FClient.SetCredentials(account.User, FPassword);
+    FClient.Prepare(account.Server, account.User, FPassword);
     FClient.SetTrustedCertificates(account.TrustedCertificates);
     if (account.CalendarUrl.isEmpty()) {
         const TCalendarList list = co_await Discover(account.Server);
@@ -709,7 +739,7 @@ TAsync<bool> TSyncEngine::List(TRun& run)
             co_return false;
         }
     }
-    const TMultistatus listing = ParseMultistatus(reply.Body);
+    const TMultistatus& listing = reply.Multistatus;
     if (!listing.Valid) {
         result.Error = Translate("the server's answer does not read: %1").arg(listing.Error);
         co_return false;
@@ -973,7 +1003,7 @@ TAsync<QString> TSyncEngine::TokenAfterWrites(TRun& run)
     const TDavReply reply = co_await FClient.Send(kReport, run.Calendar, body);
     if (reply.Status != 207)
         co_return QString();
-    const TMultistatus changes = ParseMultistatus(reply.Body);
+    const TMultistatus& changes = reply.Multistatus;
     if (!changes.Valid || changes.SyncToken.isEmpty())
         co_return QString();
     QSet<QString> named;

@@ -39,6 +39,13 @@ TFrmSyncForm::TFrmSyncForm(TSyncEngine* engine, TSyncScheduler* scheduler, QWidg
     LabPassword->setObjectName(QStringLiteral("LabPassword"));
     LabPassword->setWordWrap(true);
     LabPassword->setText(tr("The password is kept in the desktop's keyring."));
+    LabUnencrypted = new QLabel(
+        tr("This address is not encrypted (http): the password and the tasks can be read by anyone on the "
+           "networks in between. Use an https address unless you trust them all."),
+        this);
+    LabUnencrypted->setObjectName(QStringLiteral("LabUnencrypted"));
+    LabUnencrypted->setWordWrap(true);
+    LabUnencrypted->setVisible(SendsInTheClear(account.Server));
 
     CmbCalendar = new QComboBox(this);
     CmbCalendar->setObjectName(QStringLiteral("CmbCalendar"));
@@ -78,6 +85,7 @@ TFrmSyncForm::TFrmSyncForm(TSyncEngine* engine, TSyncScheduler* scheduler, QWidg
 
     auto* form = new QFormLayout;
     form->addRow(tr("Ser&ver:"), EdtServer);
+    form->addRow(QString(), LabUnencrypted);
     form->addRow(tr("&User name:"), EdtUser);
     form->addRow(tr("&Password:"), EdtPassword);
     form->addRow(QString(), LabPassword);
@@ -109,6 +117,8 @@ TFrmSyncForm::TFrmSyncForm(TSyncEngine* engine, TSyncScheduler* scheduler, QWidg
     connect(BtnSyncNow, &QPushButton::clicked, this, [this] { RunCommand([this] { BtnSyncNowClick(); }); });
     connect(BtnOk, &QPushButton::clicked, this, [this] { RunCommand([this] { BtnOkClick(); }); });
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(EdtServer, &QLineEdit::textChanged, this,
+            [this](const QString& address) { LabUnencrypted->setVisible(SendsInTheClear(address)); });
     connect(engine, &TSyncEngine::CalendarsListed, this, &TFrmSyncForm::CalendarsListed);
     connect(engine, &TSyncEngine::CalendarCreated, this,
             [this](const TCalendarInfo& made, const QString& error) {

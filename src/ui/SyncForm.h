@@ -30,6 +30,8 @@ public:
     QCheckBox* ChkSync;
     QPushButton* BtnSyncNow;
     QLabel* LabPassword;
+    // Shown while the address is http:// to another computer: the password would travel readable.
+    QLabel* LabUnencrypted;
     QLabel* LabLastResult;
     QPushButton* BtnOk;
     QPushButton* BtnCancel;

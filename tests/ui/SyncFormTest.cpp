@@ -170,6 +170,39 @@ TEST_F(SyncFormTest, AFailedSearchClearsTheCalendarsOfTheOneBefore)
     Form->grab().save(QStringLiteral(TASKWICK_SCREENSHOTS "/sync-dialog-failed-search.png"));
 }
 
+// Before the password is first sent: an http:// address to another computer is warned about
+// as it is typed; the same address to this computer, or an https one, is not.
+TEST_F(SyncFormTest, AnUnencryptedAddressOfAnotherComputerIsWarnedAboutAsItIsTyped)
+{
+    struct Case
+    {
+        const char* Address;
+        bool Warned;
+    };
+    const Case cases[] = {
+        {"http://192.0.2.7/dav/", true},        {"dav.example.org", true},
+        {"HTTP://dav.example.org:8080/", true}, {"https://dav.example.org/", false},
+        {"http://127.0.0.1:5232/", false},      {"http://localhost:5232/", false},
+        {"http://[::1]:5232/", false},          {"", false},
+    };
+    const int plainHeight = Form->height();
+    for (const Case& c : cases) {
+        Type(Form->EdtServer, QString::fromLatin1(c.Address));
+        EXPECT_EQ(Form->LabUnencrypted->isVisible(), c.Warned) << c.Address;
+    }
+    Type(Form->EdtServer, QStringLiteral("http://192.0.2.7/dav/"));
+    QTRY_VERIFY(Form->height() > plainHeight);
+    EXPECT_EQ(
+        Form->LabUnencrypted->text(),
+        QStringLiteral("This address is not encrypted (http): the password and the tasks can be read by "
+                       "anyone on the networks in between. Use an https address unless you trust them all."));
+    // Wholly inside the dialog, under the address.
+    const QRect label(Form->LabUnencrypted->mapTo(Form.get(), QPoint(0, 0)), Form->LabUnencrypted->size());
+    EXPECT_TRUE(Form->rect().contains(label));
+    EXPECT_GT(label.top(), Form->EdtServer->geometry().bottom());
+    Form->grab().save(QStringLiteral(TASKWICK_SCREENSHOTS "/sync-dialog-http.png"));
+}
+
 TEST_F(SyncFormTest, AWrongPasswordIsSaid)
 {
     FillIn(QStringLiteral("wrong"));
