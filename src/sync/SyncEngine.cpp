@@ -486,6 +486,7 @@ TAsync<TCalendarList> TSyncEngine::Discover(QString server)
 
 void TSyncEngine::ListCalendars(const QString& server, const QString& user, const QString& password)
 {
+    FListedServer = server;
     FClient.Prepare(server, user, password);
     FClient.SetTrustedCertificates(FState.Account.TrustedCertificates);
     RunListCalendars(server);
@@ -505,8 +506,8 @@ TDetached TSyncEngine::RunListCalendars(QString server)
 void TSyncEngine::CreateCalendar(const QString& homeSet, const QString& name, const QString& user,
                                  const QString& password)
 {
-    // The calendar is made on the server the calendars were listed from.
-    FClient.Prepare(homeSet, user, password);
+    // Made on the server the calendars were listed from, and nowhere else.
+    FClient.Prepare(FListedServer.isEmpty() ? FState.Account.Server : FListedServer, user, password);
     FClient.SetTrustedCertificates(FState.Account.TrustedCertificates);
     RunCreateCalendar(homeSet, name);
 }

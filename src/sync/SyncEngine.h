@@ -136,6 +136,7 @@ private:
     TSyncState FState;
     QHash<QString, TSyncFields> FBaseCache;
     QString FPassword;
+    QString FListedServer; // the address the calendars were last listed from
     std::function<bool(const QString&)> FQuestion;
     TCalDavClient FClient;
     bool FRunning = false;

@@ -40,11 +40,11 @@ TFrmSyncForm::TFrmSyncForm(TSyncEngine* engine, TSyncScheduler* scheduler, QWidg
     LabPassword->setWordWrap(true);
     LabPassword->setText(tr("The password is kept in the desktop's keyring."));
     LabUnencrypted = new QLabel(
-        tr("This address is not encrypted (http): the password and the tasks can be read by anyone on the "
-           "networks in between. Use an https address unless you trust them all."),
+        tr("This address is not encrypted (http): the password and the tasks can\nbe read by anyone on the "
+           "networks in between. Use an https address\nunless you trust them all."),
         this);
     LabUnencrypted->setObjectName(QStringLiteral("LabUnencrypted"));
-    LabUnencrypted->setWordWrap(true);
+    // Broken into lines by hand: a wrapped label would leave the fixed-size dialog a gap.
     LabUnencrypted->setVisible(SendsInTheClear(account.Server));
 
     CmbCalendar = new QComboBox(this);

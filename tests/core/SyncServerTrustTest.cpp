@@ -303,6 +303,38 @@ TEST_F(SyncServerTrustTest, ARedirectToAnotherServerIsNotFollowedAndItsAddressIs
     }
 }
 
+// A home for new calendars that a server names on another server: nothing is made, or sent,
+// there.
+TEST_F(SyncServerTrustTest, ACalendarIsMadeOnlyOnTheServerTheCalendarsWereListedFrom)
+{
+    TDavFront recorder;
+    ASSERT_EQ(recorder.Start({}), QString());
+    ASSERT_EQ(List(Server.Base, QStringLiteral("s3cret")).Calendars.size(), 1);
+    auto make = [this](const QString& homeSet) {
+        QString error = QStringLiteral("no answer");
+        bool answered = false;
+        QEventLoop loop;
+        QObject::connect(Engine.get(), &TSyncEngine::CalendarCreated, &loop,
+                         [&](const TCalendarInfo&, const QString& e) {
+                             error = e;
+                             answered = true;
+                             loop.quit();
+                         });
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        Engine->CreateCalendar(homeSet, QStringLiteral("Groceries"), QStringLiteral("alice"),
+                               QStringLiteral("s3cret"));
+        if (!answered) // refused before any request went out
+            loop.exec();
+        return error;
+    };
+    const QString elsewhere = recorder.Base + QStringLiteral("alice/");
+    EXPECT_EQ(make(elsewhere),
+              QStringLiteral("the server sends to %1groceries/; enter that address if you trust it")
+                  .arg(elsewhere));
+    EXPECT_TRUE(recorder.Requests().isEmpty()) << Print(recorder.Requests());
+    EXPECT_EQ(make(Server.Base + QStringLiteral("alice/")), QString());
+}
+
 TEST_F(SyncServerTrustTest, ADigestOnlyServerListsAndSyncsWithTheRightPasswordAndSaysAWrongOne)
 {
     TDavFront front;

@@ -192,10 +192,10 @@ TEST_F(SyncFormTest, AnUnencryptedAddressOfAnotherComputerIsWarnedAboutAsItIsTyp
     }
     Type(Form->EdtServer, QStringLiteral("http://192.0.2.7/dav/"));
     QTRY_VERIFY(Form->height() > plainHeight);
-    EXPECT_EQ(
-        Form->LabUnencrypted->text(),
-        QStringLiteral("This address is not encrypted (http): the password and the tasks can be read by "
-                       "anyone on the networks in between. Use an https address unless you trust them all."));
+    EXPECT_EQ(Form->LabUnencrypted->text(),
+              QStringLiteral(
+                  "This address is not encrypted (http): the password and the tasks can\nbe read by "
+                  "anyone on the networks in between. Use an https address\nunless you trust them all."));
     // Wholly inside the dialog, under the address.
     const QRect label(Form->LabUnencrypted->mapTo(Form.get(), QPoint(0, 0)), Form->LabUnencrypted->size());
     EXPECT_TRUE(Form->rect().contains(label));
