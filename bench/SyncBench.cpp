@@ -3,8 +3,9 @@
 // synced once into an empty calendar, then again REPETITIONS times with nothing changed.
 // Prints one line:
 //
-//   sync figures: tasks N first F ms nochange-median M ms nochange-max X ms
+//   sync figures: tasks N first F ms nochange-median M ms nochange-max X ms calendar URL
 //
+// where URL is the calendar the tasks went to.
 // Usage: taskwick_sync_bench SERVER USER PASSWORD [COUNT] [REPETITIONS]
 #include "data/Errors.h"
 #include "data/FormatSettings.h"
@@ -105,9 +106,10 @@ int main(int argc, char** argv)
             times.push_back(ms);
     }
     std::sort(times.begin(), times.end());
-    std::printf("sync figures: tasks %d first %lld ms nochange-median %lld ms nochange-max %lld ms\n", count,
-                static_cast<long long>(first), static_cast<long long>(times[times.size() / 2]),
-                static_cast<long long>(times.back()));
+    std::printf(
+        "sync figures: tasks %d first %lld ms nochange-median %lld ms nochange-max %lld ms calendar %s\n",
+        count, static_cast<long long>(first), static_cast<long long>(times[times.size() / 2]),
+        static_cast<long long>(times.back()), engine.Account().CalendarUrl.toUtf8().constData());
     delete XMLOperation;
     XMLOperation = nullptr;
     return 0;

@@ -281,38 +281,88 @@ kill_section() {
     figure "  time for the kills and starts" "${seconds:-n/a}" s -
 }
 
-# The sync against a real CalDAV server: Radicale on 127.0.0.1 with a free port and a temporary
-# storage folder, stopped by its process id. SYNC_TASKS tasks (default 1000) are synced into an
-# empty calendar, then synced again with nothing changed, REPETITIONS times.
+# A CalDAV server on 127.0.0.1 with a free port, its storage in WORK: radicale (user alice,
+# password s3cret, a calendar "tasks" made) or xandikos (no password; the calendar its defaults
+# make). Sets SERVER_PID, SERVER_BASE (the address the program is given, calendars found from
+# there) and SERVER_HOME (where more calendars are made). Stop it with: kill "$SERVER_PID".
+start_caldav() { # NAME WORK
+    local port
+    port="$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')"
+    SERVER_BASE="http://127.0.0.1:$port/"
+    if [ "$1" = radicale ]; then
+        /usr/bin/python3 -c 'from passlib.hash import apr_md5_crypt; print("alice:" + apr_md5_crypt.hash("s3cret"))' >"$2/users"
+        radicale --config "" --server-hosts "127.0.0.1:$port" --storage-filesystem-folder "$2/store" \
+            --auth-type htpasswd --auth-htpasswd-filename "$2/users" --auth-htpasswd-encryption md5 \
+            --auth-delay 0 --rights-type owner_only >"$2/server.log" 2>&1 &
+        SERVER_HOME="${SERVER_BASE}alice/"
+    else
+        xandikos --defaults -d "$2/data" -l 127.0.0.1 -p "$port" >"$2/server.log" 2>&1 &
+        SERVER_HOME="${SERVER_BASE}user/calendars/"
+    fi
+    SERVER_PID=$!
+    until curl -s -o /dev/null "$SERVER_BASE"; do sleep 0.05; done
+    [ "$1" = radicale ] && make_calendar "${SERVER_HOME}tasks/"
+    return 0
+}
+
+make_calendar() { # URL
+    curl -sf -u alice:s3cret -X MKCALENDAR "$1" -H 'Content-Type: application/xml' \
+        --data-binary '<?xml version="1.0"?><C:mkcalendar xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav"><D:set><D:prop><C:supported-calendar-component-set><C:comp name="VTODO"/></C:supported-calendar-component-set></D:prop></D:set></C:mkcalendar>' >/dev/null
+}
+
+# python3-caldav, as another client, uploads the items of the calendar FROM (read beforehand,
+# not timed) into the empty calendar TO, one PUT each. Prints "<items> <milliseconds>".
+CALDAV_UPLOAD='
+import caldav, sys, time
+def calendar(url):
+    return caldav.DAVClient(url=url, username="alice", password="s3cret").calendar(url=url)
+items = [t.data for t in calendar(sys.argv[1]).todos(include_completed=True)]
+target = calendar(sys.argv[2])
+start = time.monotonic()
+for item in items:
+    target.save_todo(item)
+print(len(items), round((time.monotonic() - start) * 1000))
+'
+
+# The sync against real CalDAV servers, Radicale and Xandikos, each on 127.0.0.1 with a free port
+# and a temporary storage folder, stopped by its process id. SYNC_TASKS tasks (default 1000) are
+# synced into an empty calendar, then synced again with nothing changed, REPETITIONS times; then
+# python3-caldav uploads the same items into another empty calendar of the same server.
 sync_section() {
     build taskwick_sync_bench
-    local tasks="${SYNC_TASKS:-1000}"
-    if ! command -v radicale >/dev/null; then
-        figure "Sync (radicale missing)" n/a ms -
-        return
-    fi
-    local work port rpid out first median worst
-    work="$(mktemp -d)"
-    port="$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')"
-    /usr/bin/python3 -c 'from passlib.hash import apr_md5_crypt; print("alice:" + apr_md5_crypt.hash("s3cret"))' >"$work/users"
-    radicale --config "" --server-hosts "127.0.0.1:$port" --storage-filesystem-folder "$work/store" \
-        --auth-type htpasswd --auth-htpasswd-filename "$work/users" --auth-htpasswd-encryption md5 \
-        --auth-delay 0 --rights-type owner_only >"$work/radicale.log" 2>&1 &
-    rpid=$!
-    until curl -s -o /dev/null "http://127.0.0.1:$port/"; do sleep 0.05; done
-    curl -sf -u alice:s3cret -X MKCALENDAR "http://127.0.0.1:$port/alice/tasks/" -H 'Content-Type: application/xml' \
-        --data-binary '<?xml version="1.0"?><C:mkcalendar xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav"><D:set><D:prop><C:supported-calendar-component-set><C:comp name="VTODO"/></C:supported-calendar-component-set></D:prop></D:set></C:mkcalendar>' >/dev/null
-    if ! out="$("$BUILD_DIR/bench/taskwick_sync_bench" "http://127.0.0.1:$port/" alice s3cret "$tasks" "$REPETITIONS" 2>&1)"; then
-        echo "the sync benchmark failed: $out" >&2
-    fi
-    kill "$rpid"
-    wait "$rpid" 2>/dev/null || true
-    rm -rf "$work"
-    # "sync figures: tasks N first F ms nochange-median M ms nochange-max X ms"
-    read -r first median worst <<<"$(sed -n 's/^sync figures: tasks [0-9]* first \([0-9]*\) ms nochange-median \([0-9]*\) ms nochange-max \([0-9]*\) ms$/\1 \2 \3/p' <<<"$out")" || true
-    figure "First sync of $tasks tasks" "${first:-n/a}" ms -
-    figure "Sync with nothing changed" "${median:-n/a}" ms 100
-    figure "  slowest of $REPETITIONS" "${worst:-n/a}" ms -
+    local tasks="${SYNC_TASKS:-1000}" server name work out first median worst calendar uploaded python ratio
+    for server in radicale xandikos; do
+        name="$(tr '[:lower:]' '[:upper:]' <<<"${server:0:1}")${server:1}"
+        if ! command -v "$server" >/dev/null; then
+            figure "Sync ($server missing)" n/a ms -
+            continue
+        fi
+        work="$(mktemp -d)"
+        start_caldav "$server" "$work"
+        if ! out="$("$BUILD_DIR/bench/taskwick_sync_bench" "$SERVER_BASE" alice s3cret "$tasks" "$REPETITIONS" 2>&1)"; then
+            echo "the sync benchmark failed against $name: $out" >&2
+        fi
+        # "sync figures: tasks N first F ms nochange-median M ms nochange-max X ms calendar URL"
+        first="" median="" worst="" calendar="" python="" ratio=""
+        read -r first median worst calendar <<<"$(sed -n 's/^sync figures: tasks [0-9]* first \([0-9]*\) ms nochange-median \([0-9]*\) ms nochange-max \([0-9]*\) ms calendar \(.*\)$/\1 \2 \3 \4/p' <<<"$out")" || true
+        if [ -n "$calendar" ]; then
+            make_calendar "${SERVER_HOME}copy/"
+            read -r uploaded python <<<"$(/usr/bin/python3 -c "$CALDAV_UPLOAD" "$calendar" "${SERVER_HOME}copy/" 2>"$work/python.log")" || true
+            if [ "${uploaded:-0}" != "$tasks" ]; then
+                echo "python3-caldav uploaded ${uploaded:-no} items to $name: $(tail -n 3 "$work/python.log")" >&2
+                python=""
+            fi
+        fi
+        [ -n "$first" ] && [ -n "$python" ] && ratio="$(awk -v a="$first" -v b="$python" 'BEGIN { printf "%.2f", a / b }')"
+        kill "$SERVER_PID"
+        wait "$SERVER_PID" 2>/dev/null || true
+        rm -rf "$work"
+        figure "First sync of $tasks tasks ($name)" "${first:-n/a}" ms -
+        figure "  python3-caldav uploading them" "${python:-n/a}" ms -
+        figure "  first sync / python3-caldav" "${ratio:-n/a}" x 1.2
+        figure "Sync with nothing changed ($name)" "${median:-n/a}" ms 100
+        figure "  slowest of $REPETITIONS" "${worst:-n/a}" ms -
+    done
 }
 
 # Fuzzing the loading of the three data files for FUZZ_SECONDS (default 60; an hour:
