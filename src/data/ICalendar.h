@@ -59,6 +59,10 @@ struct TICalendarImport
     QStringList AllProblems() const;
 };
 
+// The text with its folded lines joined again (a line end followed by a blank or a tab removed
+// with that blank), as RFC 5545 says a reader does before it decodes anything.
+QByteArray Unfolded(const QByteArray& text);
+
 // Reads the VTODOs of one or several VCALENDARs. `categories` are the existing ones, matched by
 // name; `formats` write the due date texts.
 TICalendarImport ReadICalendar(const QByteArray& data, const Tcategorylist& categories,
