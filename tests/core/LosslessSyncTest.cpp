@@ -221,7 +221,7 @@ TEST_F(LosslessSync, CategoriesWithCommasAndNamesEndingInBlanksReadTheSameInOthe
     Tasks::SaveCategory(MakeCategory(kErrandsId, kErrands, 6), true);
     TTaskInfo notary =
         MakeTask(QStringLiteral("task20260105080000001"), QStringLiteral("Call the notary "), kSmithId);
-    notary.TaskContent = QStringLiteral("Bring the papers, all of them; \\ ");
+    notary.TaskContent = QStringLiteral("Bring the papers ");
     Tasks::Save(notary, true);
     Tasks::Save(
         MakeTask(QStringLiteral("task20260105080000002"), QStringLiteral(" Post office  "), kErrandsId),
@@ -230,6 +230,12 @@ TEST_F(LosslessSync, CategoriesWithCommasAndNamesEndingInBlanksReadTheSameInOthe
     const TSyncResult first = Sync();
     ASSERT_TRUE(first.Ok) << first.Error.toStdString();
     EXPECT_EQ(first.AddedThere, 2);
+    // An edit here goes out as a change of the server's item.
+    notary.TaskContent = QStringLiteral("Bring the papers, all of them; \\ ");
+    Tasks::Save(notary, false);
+    const TSyncResult edit = Sync();
+    ASSERT_TRUE(edit.Ok) << edit.Error.toStdString();
+    EXPECT_EQ(edit.ChangedThere, 1) << edit.Summary().toStdString();
 
     // python3-caldav: the names exact, each category one.
     const QJsonArray todos = CaldavRead();
@@ -286,7 +292,7 @@ TEST_F(LosslessSync, CategoriesWithCommasAndNamesEndingInBlanksReadTheSameInOthe
     EXPECT_EQ(filtered[0][QLatin1String("summary")].toString(), notary.TaskName);
     EXPECT_EQ(filtered[0][QLatin1String("description")].toString(), notary.TaskContent);
 
-    // Read back here, nothing differs: a second sync writes nothing, and no item changes.
+    // Read back here, nothing differs: the next sync writes nothing, and no item changes.
     const QStringList names = ItemNames();
     ASSERT_EQ(names.size(), 2);
     QVector<TRawItem> before;
