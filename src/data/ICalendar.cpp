@@ -586,6 +586,13 @@ QByteArray Unfolded(const QByteArray& text)
     return out;
 }
 
+QByteArray WithCalendarLineEnds(const QByteArray& text)
+{
+    if (text.contains('\r'))
+        return text;
+    return QByteArray(text).replace("\n", "\r\n");
+}
+
 namespace {
 
 bool StartsAsCalendar(const QByteArray& data)

@@ -63,6 +63,11 @@ struct TICalendarImport
 // with that blank), as RFC 5545 says a reader does before it decodes anything.
 QByteArray Unfolded(const QByteArray& text);
 
+// A calendar text as a CalDAV server holds it, from the text an XML reader gave of it: XML
+// reads every CRLF as a line feed, so a text with line feeds alone gets its CRLFs back (one that
+// kept a carriage return anywhere is left as it is).
+QByteArray WithCalendarLineEnds(const QByteArray& text);
+
 // Reads the VTODOs of one or several VCALENDARs. `categories` are the existing ones, matched by
 // name; `formats` write the due date texts.
 TICalendarImport ReadICalendar(const QByteArray& data, const Tcategorylist& categories,

@@ -266,6 +266,18 @@ TEST_F(ICalendarLossless, UnfoldingJoinsOnlyContinuedLines)
     EXPECT_EQ(Unfolded("A:b\r\n\r\n  c"), QByteArray("A:b\r\n c"));
 }
 
+// What a server's XML answer gives of an item: its CRLFs read as line feeds.
+TEST_F(ICalendarLossless, AServersItemGetsItsCrLfBack)
+{
+    QByteArray fromXml = kForeign;
+    fromXml.replace("\r\n", "\n");
+    EXPECT_EQ(WithCalendarLineEnds(fromXml), kForeign);
+    EXPECT_EQ(WithCalendarLineEnds(kForeign), kForeign);
+    // A carriage return kept (written as &#13; in the XML): the text is left as it came.
+    const QByteArray mixed = "BEGIN:VCALENDAR\r\nVERSION:2.0\nEND:VCALENDAR\n";
+    EXPECT_EQ(WithCalendarLineEnds(mixed), mixed);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Edits of another program's item
 
