@@ -266,6 +266,18 @@ TEST_F(ICalendarLossless, UnfoldingJoinsOnlyContinuedLines)
     EXPECT_EQ(Unfolded("A:b\r\n\r\n  c"), QByteArray("A:b\r\n c"));
 }
 
+// Servers that rewrite items through a library that splits a list at every comma (Xandikos
+// does) store "Smith\, John\; Jr." as "Smith, John\; Jr.": the pieces still name the category
+// here, so the task keeps it and the item is not taken for changed.
+TEST_F(ICalendarLossless, ACategoryAServerSplitAtItsCommasIsStillTheSame)
+{
+    QByteArray split = kForeign;
+    split.replace("CATEGORIES:Work,Home", "CATEGORIES:Smith, John\\; Jr.");
+    const TICalendarItem item = ReadOne(split);
+    EXPECT_EQ(item.CategoryName, QStringLiteral("Smith, John; Jr."));
+    EXPECT_EQ(item.Task.TaskCategoryID, kSmith);
+}
+
 // What a server's XML answer gives of an item: its CRLFs read as line feeds.
 TEST_F(ICalendarLossless, AServersItemGetsItsCrLfBack)
 {
