@@ -245,22 +245,29 @@ struct TContentLine
     QByteArray Value; // as written, escapes and all
 };
 
+// Calls `take` with each content line of the text in turn, without keeping them.
+template <typename Take> void ForEachContentLine(const QByteArray& text, Take take)
+{
+    qsizetype start = 0;
+    while (start < text.size()) {
+        // The line goes on while the next physical line begins with a blank or a tab.
+        qsizetype end = start;
+        do {
+            end = text.indexOf('\n', end);
+            end = end < 0 ? text.size() : end + 1;
+        } while (end < text.size() && (text[end] == ' ' || text[end] == '\t'));
+        TContentLine line{text.mid(start, end - start), {}, {}};
+        if (!SplitLine(Unfolded(line.Raw), line.Name, line.Value))
+            line.Name.clear();
+        take(std::move(line));
+        start = end;
+    }
+}
+
 QVector<TContentLine> ContentLines(const QByteArray& text)
 {
     QVector<TContentLine> lines;
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        qsizetype end = text.indexOf('\n', pos);
-        end = end < 0 ? text.size() : end + 1;
-        if ((text[pos] == ' ' || text[pos] == '\t') && !lines.isEmpty())
-            lines.last().Raw.append(text.constData() + pos, end - pos);
-        else
-            lines.append({text.mid(pos, end - pos), {}, {}});
-        pos = end;
-    }
-    for (TContentLine& line : lines)
-        if (!SplitLine(Unfolded(line.Raw), line.Name, line.Value))
-            line.Name.clear();
+    ForEachContentLine(text, [&lines](TContentLine&& line) { lines.append(std::move(line)); });
     return lines;
 }
 
@@ -292,7 +299,7 @@ QVector<QVector<TRawTodo>> RawTodos(const QByteArray& data)
     QVector<QVector<TRawTodo>> tops;
     int depth = 0;
     bool inTodo = false;
-    for (const TContentLine& line : ContentLines(data)) {
+    ForEachContentLine(data, [&](const TContentLine& line) {
         if (line.Name == "BEGIN") {
             if (++depth == 1)
                 tops.append(QVector<TRawTodo>());
@@ -316,7 +323,7 @@ QVector<QVector<TRawTodo>> RawTodos(const QByteArray& data)
                 todo.Priority = line.Value;
             }
         }
-    }
+    });
     return tops;
 }
 
