@@ -127,9 +127,12 @@ enum TTodoField : unsigned
 };
 
 // `original` (a VCALENDAR with one VTODO, as another program or a server wrote it) with the
-// VTODO's properties of the `fields` replaced by those of `task`, its DTSTAMP and LAST-MODIFIED
-// set to `now`, and every other property and component kept. A text that does not read as a
-// VCALENDAR with a VTODO gives the task written anew.
+// lines of the VTODO's properties of the `fields` replaced by those of `task` where their text
+// differs, its DTSTAMP and LAST-MODIFIED set to `now` and a SEQUENCE counted up. Every other line
+// goes back byte for byte, with its parameters, escapes, folds and line end; a new SUMMARY or
+// DESCRIPTION keeps the parameters of the line it replaces but an ALTREP. The reminder replaces
+// the VTODO's VALARMs. A text that does not read as a VCALENDAR with a VTODO gives the task
+// written anew.
 QByteArray UpdateICalendarTodo(const QByteArray& original, const TTaskInfo& task, unsigned fields,
                                const Tcategorylist& categories, const TFormatSettings& formats,
                                const QDateTime& now = QDateTime::currentDateTimeUtc(),
