@@ -49,6 +49,17 @@ QByteArray IcalText(const QString& text)
     return s.toUtf8();
 }
 
+// A CATEGORIES property naming one category. libical writes a CATEGORIES value as a list, its
+// commas and semicolons as they are, so "Smith, John" would read back as two categories; a value
+// that belongs to no property it writes as one text, every comma, semicolon, backslash and line
+// break escaped.
+icalproperty* NewCategoryProperty(const QString& name)
+{
+    icalproperty* p = icalproperty_new_categories(IcalText(name).constData());
+    icalvalue_set_parent(icalproperty_get_value(p), nullptr);
+    return p;
+}
+
 icaltimetype DateValue(QDate date)
 {
     // Not icaltime_null_date(): its time of day is not midnight, which the recurrence
@@ -117,7 +128,7 @@ QByteArray TasksToICalendar(const TTaskInfoList& tasks, const Tcategorylist& cat
                                        icalproperty_new_description(IcalText(task.TaskContent).constData()));
         const QString category = categoryNames.value(task.TaskCategoryID);
         if (!category.isEmpty())
-            icalcomponent_add_property(todo, icalproperty_new_categories(IcalText(category).constData()));
+            icalcomponent_add_property(todo, NewCategoryProperty(category));
         const QString priority = task.TaskPriorityID.trimmed();
         icalcomponent_add_property(todo, icalproperty_new_priority(priority == QLatin1String("0")   ? 1
                                                                    : priority == QLatin1String("2") ? 9
@@ -180,7 +191,7 @@ namespace {
 // one that is no number as 0).
 struct TRawTodo
 {
-    QHash<QByteArray, QPair<QByteArray, QByteArray>> Blanks; // name -> blanks before, after the value
+    QHash<QByteArray, QByteArray> Texts; // SUMMARY, DESCRIPTION -> the value as written
     QByteArray Priority;
     bool HasPriority = false;
 };
@@ -225,6 +236,97 @@ QByteArray TrailingBlanks(const QByteArray& v)
     return v.right(n);
 }
 
+// One content line as it was written: its bytes with every fold and its line end, and its name
+// and value once unfolded.
+struct TContentLine
+{
+    QByteArray Raw;
+    QByteArray Name;  // upper-case; empty for a line that is no property
+    QByteArray Value; // as written, escapes and all
+};
+
+// Calls `take` with each content line of the text in turn, without keeping them.
+template <typename Take> void ForEachContentLine(const QByteArray& text, Take take)
+{
+    qsizetype start = 0;
+    while (start < text.size()) {
+        // The line goes on while the next physical line begins with a blank or a tab.
+        qsizetype end = start;
+        do {
+            end = text.indexOf('\n', end);
+            end = end < 0 ? text.size() : end + 1;
+        } while (end < text.size() && (text[end] == ' ' || text[end] == '\t'));
+        TContentLine line{text.mid(start, end - start), {}, {}};
+        if (!SplitLine(Unfolded(line.Raw), line.Name, line.Value))
+            line.Name.clear();
+        take(std::move(line));
+        start = end;
+    }
+}
+
+QVector<TContentLine> ContentLines(const QByteArray& text)
+{
+    QVector<TContentLine> lines;
+    ForEachContentLine(text, [&lines](TContentLine&& line) { lines.append(std::move(line)); });
+    return lines;
+}
+
+// The unfolded line without its line end.
+QByteArray Logical(const TContentLine& line)
+{
+    QByteArray text = Unfolded(line.Raw);
+    while (text.endsWith('\n') || text.endsWith('\r'))
+        text.chop(1);
+    return text;
+}
+
+// The first text of a list value, up to its first comma that is no escaped one.
+QByteArray FirstListItem(const QByteArray& value)
+{
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\')
+            ++i;
+        else if (value[i] == ',')
+            return value.left(i);
+    }
+    return value;
+}
+
+// The VTODOs of each component at the top of the text (a VCALENDAR, or anything else), as
+// written, in their order.
+QVector<QVector<TRawTodo>> RawTodos(const QByteArray& data)
+{
+    QVector<QVector<TRawTodo>> tops;
+    int depth = 0;
+    bool inTodo = false;
+    ForEachContentLine(data, [&](const TContentLine& line) {
+        if (line.Name == "BEGIN") {
+            if (++depth == 1)
+                tops.append(QVector<TRawTodo>());
+            if (depth == 2) {
+                inTodo = line.Value.trimmed().toUpper() == "VTODO";
+                if (inTodo)
+                    tops.last().append(TRawTodo());
+            }
+        } else if (line.Name == "END") {
+            if (depth == 2)
+                inTodo = false;
+            depth = qMax(0, depth - 1);
+        } else if (inTodo && depth == 2) {
+            TRawTodo& todo = tops.last().last();
+            if ((line.Name == "SUMMARY" || line.Name == "DESCRIPTION" || line.Name == "CATEGORIES") &&
+                !todo.Texts.contains(line.Name))
+                todo.Texts.insert(line.Name,
+                                  line.Name == "CATEGORIES" ? FirstListItem(line.Value) : line.Value);
+            else if (line.Name == "PRIORITY" && !todo.HasPriority) {
+                todo.HasPriority = true;
+                todo.Priority = line.Value;
+            }
+        }
+    });
+    return tops;
+}
+
 // Feeds libical's line reader from a buffer, as fgets would from a file.
 struct TLineSource
 {
@@ -253,16 +355,25 @@ QString PropertyText(icalproperty* p)
     return QString::fromUtf8(icalproperty_get_value_as_string(p));
 }
 
-// A text value with the blanks libical trimmed put back.
+// A text value with the blanks libical's reader trimmed put back: those of the line as
+// written, when the rest of it reads as the text libical gave.
 QString TextValue(const char* text, const QByteArray& name, const TRawTodo& raw)
 {
-    QString value = QString::fromUtf8(text ? text : "");
-    const auto it = raw.Blanks.constFind(name);
-    if (it != raw.Blanks.constEnd()) {
-        value.prepend(QString::fromLatin1(it->first));
-        value.append(QString::fromLatin1(it->second));
+    const QByteArray read(text ? text : "");
+    const auto it = raw.Texts.constFind(name);
+    if (it != raw.Texts.constEnd()) {
+        const QByteArray before = LeadingBlanks(*it);
+        const QByteArray after = TrailingBlanks(*it);
+        if (!before.isEmpty() || !after.isEmpty()) {
+            icalvalue* value = icalvalue_new_from_string(ICAL_TEXT_VALUE, it->trimmed().constData());
+            const bool same = value && read == icalvalue_get_text(value);
+            if (value)
+                icalvalue_free(value);
+            if (same)
+                return QString::fromUtf8(before + read + after);
+        }
     }
-    return value;
+    return QString::fromUtf8(read);
 }
 
 struct TMoment
@@ -369,7 +480,9 @@ void ReadTodo(icalcomponent* todo, icalcomponent* calendar, const TRawTodo& raw,
     QStringList names;
     for (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_CATEGORIES_PROPERTY); p;
          p = icalcomponent_get_next_property(todo, ICAL_CATEGORIES_PROPERTY)) {
-        const QString name = QString::fromUtf8(icalproperty_get_categories(p)).trimmed();
+        QString name = QString::fromUtf8(icalproperty_get_categories(p)).trimmed();
+        if (names.isEmpty() && !name.isEmpty()) // the first, with its blanks
+            name = TextValue(icalproperty_get_categories(p), "CATEGORIES", raw);
         if (!name.isEmpty())
             names.append(name);
     }
@@ -420,9 +533,8 @@ void ReadTodo(icalcomponent* todo, icalcomponent* calendar, const TRawTodo& raw,
         if (rule.freq == ICAL_NO_RECURRENCE)
             item.Problems.append(Translate("RRULE %1 is not a recurrence rule").arg(text));
         else if (rule.count > MaxImportedRepeatCount)
-            item.Problems.append(Translate("RRULE %1 has a COUNT above %2")
-                                     .arg(text)
-                                     .arg(MaxImportedRepeatCount));
+            item.Problems.append(
+                Translate("RRULE %1 has a COUNT above %2").arg(text).arg(MaxImportedRepeatCount));
         else
             task.RepeatRule = text;
     }
@@ -463,6 +575,33 @@ void ReadTodo(icalcomponent* todo, icalcomponent* calendar, const TRawTodo& raw,
     result.Items.append(std::move(item));
 }
 
+} // namespace
+
+QByteArray Unfolded(const QByteArray& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    for (qsizetype i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1)) {
+        if (i + 1 < text.size() && (text[i + 1] == ' ' || text[i + 1] == '\t')) {
+            const qsizetype end = i > 0 && text[i - 1] == '\r' ? i - 1 : i;
+            out.append(text.constData() + from, end - from);
+            from = i + 2;
+        }
+    }
+    out.append(text.constData() + from, text.size() - from);
+    return out;
+}
+
+QByteArray WithCalendarLineEnds(const QByteArray& text)
+{
+    if (text.contains('\r'))
+        return text;
+    return QByteArray(text).replace("\n", "\r\n");
+}
+
+namespace {
+
 bool StartsAsCalendar(const QByteArray& data)
 {
     qsizetype i = 0;
@@ -497,8 +636,10 @@ TICalendarImport ReadICalendar(const QByteArray& input, const Tcategorylist& cat
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
     {
+        // A writer may fold a line inside a character of several bytes: the text is whole only
+        // once its lines are joined again.
         QStringDecoder decoder(QStringDecoder::Utf8);
-        const QString text = decoder(data);
+        const QString text = decoder(Unfolded(data));
         if (decoder.hasError() || data.contains('\0')) {
             result.Error = Translate("The file is not UTF-8 text.");
             return result;
@@ -519,53 +660,22 @@ TICalendarImport ReadICalendar(const QByteArray& input, const Tcategorylist& cat
     icalparser* parser = icalparser_new();
     TLineSource source{data.constData(), data.constData() + data.size()};
     icalparser_set_gen_data(parser, &source);
-    QVector<TRawTodo> raws; // of the VTODOs of the calendar being read
-    TRawTodo current;
-    int depth = 0;      // components open in the calendar being read
-    int todoDepth = -1; // the depth at which the current VTODO was opened
-    bool open = false;  // lines read since the last complete component
+    // libical's reader trims the blanks at the end of a line: those are read from the text.
+    const QVector<QVector<TRawTodo>> rawTops = RawTodos(data);
+    qsizetype top = 0; // the component at the top of the text being read
+    bool open = false; // lines read since the last complete component
     char* line = nullptr;
     do {
         line = icalparser_get_line(parser, ReadLine);
-        if (line) {
-            QByteArray name, value;
-            const QByteArray text = QByteArray(line).trimmed();
-            if (!text.isEmpty())
-                open = true;
-            if (SplitLine(QByteArray(line), name, value)) {
-                const QByteArray upper = value.trimmed().toUpper();
-                if (name == "BEGIN") {
-                    ++depth;
-                    if (upper == "VTODO" && todoDepth < 0) {
-                        todoDepth = depth;
-                        current = TRawTodo();
-                    }
-                } else if (name == "END") {
-                    if (depth == todoDepth && upper == "VTODO") {
-                        raws.append(current);
-                        todoDepth = -1;
-                    }
-                    --depth;
-                } else if (todoDepth > 0 && depth == todoDepth) {
-                    if (name == "SUMMARY" || name == "DESCRIPTION") {
-                        if (!value.trimmed().isEmpty())
-                            current.Blanks.insert(name, {LeadingBlanks(value), TrailingBlanks(value)});
-                    } else if (name == "PRIORITY" && !current.HasPriority) {
-                        current.HasPriority = true;
-                        current.Priority = value;
-                    }
-                }
-            }
-        }
+        if (line && !QByteArray(line).trimmed().isEmpty())
+            open = true;
         ComponentPtr component(icalparser_add_line(parser, line));
         if (!component)
             continue;
         open = false;
-        depth = 0;
-        todoDepth = -1;
+        const QVector<TRawTodo> raws = rawTops.value(top++);
         if (icalcomponent_isa(component.get()) != ICAL_VCALENDAR_COMPONENT) {
             ++result.OtherComponents;
-            raws.clear();
             continue;
         }
         ++result.Calendars;
@@ -581,7 +691,6 @@ TICalendarImport ReadICalendar(const QByteArray& input, const Tcategorylist& cat
                 ++result.OtherComponents;
             }
         }
-        raws.clear();
     } while (line);
     icalparser_free(parser);
 
@@ -738,52 +847,123 @@ QString RuleOfRepeat(const TRepeat& repeat)
 
 namespace {
 
-// The properties of the VTODO that hold each field.
-QVector<icalproperty_kind> FieldProperties(unsigned field)
+// Where one VTODO lies among the lines: its BEGIN and END, its own properties (by line), and
+// the components inside it (their first and last line).
+struct TTodoLines
+{
+    qsizetype Begin = -1;
+    qsizetype End = -1;
+    QVector<qsizetype> Own;
+    QVector<QPair<qsizetype, qsizetype>> Inner;
+    QVector<QByteArray> InnerNames;
+
+    bool Found() const { return Begin >= 0 && End > Begin; }
+    QVector<qsizetype> Named(const QVector<TContentLine>& lines, const QByteArray& name) const
+    {
+        QVector<qsizetype> found;
+        for (qsizetype i : Own)
+            if (lines[i].Name == name)
+                found.append(i);
+        return found;
+    }
+    // Where a property or component that was not there goes: before the first inner component.
+    qsizetype InsertionPoint() const { return Inner.isEmpty() ? End : Inner.first().first; }
+};
+
+// The first VTODO of the calendar that is no override of one occurrence (RECURRENCE-ID).
+TTodoLines FindTodo(const QVector<TContentLine>& lines)
+{
+    QVector<QByteArray> open;
+    TTodoLines todo;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const TContentLine& line = lines[i];
+        const QByteArray value = line.Value.trimmed().toUpper();
+        if (line.Name == "BEGIN") {
+            open.append(value);
+            if (value == "VTODO" && open.size() == 2 && !todo.Found()) {
+                todo = TTodoLines();
+                todo.Begin = i;
+            } else if (todo.Begin >= 0 && open.size() == 3) {
+                todo.Inner.append({i, i});
+                todo.InnerNames.append(value);
+            }
+        } else if (line.Name == "END") {
+            if (open.isEmpty())
+                break;
+            if (todo.Begin >= 0 && todo.End < 0) {
+                if (open.size() == 2) {
+                    const bool override = !todo.Named(lines, "RECURRENCE-ID").isEmpty();
+                    todo.End = i;
+                    if (override)
+                        todo = TTodoLines();
+                } else if (open.size() == 3) {
+                    todo.Inner.last().second = i;
+                }
+            }
+            open.removeLast();
+            if (todo.Found())
+                return todo;
+        } else if (todo.Begin >= 0 && todo.End < 0 && open.size() == 2 && !line.Name.isEmpty()) {
+            todo.Own.append(i);
+        }
+    }
+    return {};
+}
+
+// The properties of the VTODO that hold each field (the reminder is its VALARMs).
+QVector<QByteArray> FieldProperties(unsigned field)
 {
     switch (field) {
     case TodoName:
-        return {ICAL_SUMMARY_PROPERTY};
+        return {"SUMMARY"};
     case TodoContent:
-        return {ICAL_DESCRIPTION_PROPERTY};
+        return {"DESCRIPTION"};
     case TodoCategory:
-        return {ICAL_CATEGORIES_PROPERTY};
+        return {"CATEGORIES"};
     case TodoPriority:
-        return {ICAL_PRIORITY_PROPERTY};
+        return {"PRIORITY"};
     case TodoDue:
-        return {ICAL_DUE_PROPERTY};
+        return {"DUE"};
     case TodoDone:
-        return {ICAL_STATUS_PROPERTY, ICAL_COMPLETED_PROPERTY, ICAL_PERCENTCOMPLETE_PROPERTY};
+        return {"STATUS", "COMPLETED", "PERCENT-COMPLETE"};
     case TodoRepeat:
-        return {ICAL_RRULE_PROPERTY, ICAL_DTSTART_PROPERTY};
+        return {"RRULE", "DTSTART"};
     default:
         return {};
     }
 }
 
-void RemoveProperties(icalcomponent* c, icalproperty_kind kind)
+// A property line written by libical.
+QByteArray PropertyLine(icalproperty* p)
 {
-    for (icalproperty* p = icalcomponent_get_first_property(c, kind); p;
-         p = icalcomponent_get_first_property(c, kind)) {
-        icalcomponent_remove_property(c, p);
-        icalproperty_free(p);
+    QByteArray line = TakeBuffer(icalproperty_as_ical_string_r(p));
+    icalproperty_free(p);
+    return line;
+}
+
+// The new line of a text property (SUMMARY, DESCRIPTION) written with the parameters of the
+// line it replaces (a LANGUAGE, a parameter of another program), save an ALTREP, which pointed
+// to another form of the old text.
+QByteArray TextLineLike(const TContentLine& old, const TContentLine& fresh)
+{
+    icalproperty* p = icalproperty_new_from_string(Logical(old).constData());
+    icalproperty* ours = icalproperty_new_from_string(Logical(fresh).constData());
+    QByteArray line;
+    if (p && ours && icalproperty_isa(p) == icalproperty_isa(ours)) {
+        // The new text as read from our own line, with the blanks libical's reader trims.
+        QString text = QString::fromUtf8(icalvalue_get_text(icalproperty_get_value(ours)));
+        const QByteArray value = fresh.Value;
+        text = QString::fromUtf8(LeadingBlanks(value)) + text + QString::fromUtf8(TrailingBlanks(value));
+        icalproperty_set_value(p, icalvalue_new_text(text.toUtf8().constData()));
+        icalproperty_remove_parameter_by_kind(p, ICAL_ALTREP_PARAMETER);
+        line = PropertyLine(p);
+        p = nullptr;
     }
-}
-
-void CopyProperties(icalcomponent* from, icalcomponent* to, icalproperty_kind kind)
-{
-    for (icalproperty* p = icalcomponent_get_first_property(from, kind); p;
-         p = icalcomponent_get_next_property(from, kind))
-        icalcomponent_add_property(to, icalproperty_new_clone(p));
-}
-
-icalcomponent* FirstTodo(icalcomponent* calendar)
-{
-    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VTODO_COMPONENT); c;
-         c = icalcomponent_get_next_component(calendar, ICAL_VTODO_COMPONENT))
-        if (!icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY))
-            return c;
-    return nullptr;
+    if (p)
+        icalproperty_free(p);
+    if (ours)
+        icalproperty_free(ours);
+    return line.isEmpty() ? fresh.Raw : line;
 }
 
 } // namespace
@@ -793,51 +973,111 @@ QByteArray UpdateICalendarTodo(const QByteArray& original, const TTaskInfo& task
                                const QDateTime& now, QStringList* problems)
 {
     const QByteArray fresh = TasksToICalendar({task}, categories, formats, now, problems);
-    ComponentPtr ours(icalparser_parse_string(fresh.constData()));
-    ComponentPtr theirs(icalparser_parse_string(original.constData()));
-    if (!theirs || icalcomponent_isa(theirs.get()) != ICAL_VCALENDAR_COMPONENT)
+    {
+        ComponentPtr theirs(icalparser_parse_string(original.constData()));
+        if (!theirs || icalcomponent_isa(theirs.get()) != ICAL_VCALENDAR_COMPONENT)
+            return fresh;
+    }
+    const QVector<TContentLine> lines = ContentLines(original);
+    const QVector<TContentLine> ours = ContentLines(fresh);
+    const TTodoLines todo = FindTodo(lines);
+    const TTodoLines mine = FindTodo(ours);
+    if (!todo.Found() || !mine.Found())
         return fresh;
-    icalcomponent* todo = FirstTodo(theirs.get());
-    icalcomponent* mine = ours ? FirstTodo(ours.get()) : nullptr;
-    if (!todo || !mine)
-        return fresh;
-    // The text fields are always written: libical's reader trims the blanks around a text, so
-    // an unchanged one would lose them.
-    fields |= TodoName | TodoContent;
+
+    // Every line of the original stays as it is, save those of the changed properties: they
+    // are removed, and the new ones put where the first of them stood.
+    QSet<qsizetype> removed;
+    QHash<qsizetype, QByteArray> before; // new lines, by the original line they go before
+    auto replace = [&](const QVector<qsizetype>& old, const QByteArray& now, qsizetype where) {
+        for (qsizetype i : old)
+            removed.insert(i);
+        before[old.isEmpty() ? where : old.first()] += now;
+    };
+    auto replaceProperty = [&](const QByteArray& name) {
+        const QVector<qsizetype> old = todo.Named(lines, name);
+        const QVector<qsizetype> fresh = mine.Named(ours, name);
+        QByteArray now;
+        if (old.size() == 1 && fresh.size() == 1 && (name == "SUMMARY" || name == "DESCRIPTION")) {
+            if (Logical(lines[old[0]]) == Logical(ours[fresh[0]]))
+                return;
+            now = TextLineLike(lines[old[0]], ours[fresh[0]]);
+        } else {
+            QByteArrayList was, will;
+            for (qsizetype i : old)
+                was.append(Logical(lines[i]));
+            for (qsizetype i : fresh) {
+                will.append(Logical(ours[i]));
+                now += ours[i].Raw;
+            }
+            if (was == will)
+                return; // the same text: the original's bytes stay
+        }
+        replace(old, now, todo.InsertionPoint());
+    };
+
+    const bool theyRepeat = !todo.Named(lines, "RRULE").isEmpty();
+    const bool weRepeat = !mine.Named(ours, "RRULE").isEmpty();
     for (unsigned field = 1; field < TodoAllFields; field <<= 1) {
         if (!(fields & field))
             continue;
-        if (field == TodoRepeat && !icalcomponent_get_first_property(mine, ICAL_RRULE_PROPERTY) &&
-            !icalcomponent_get_first_property(todo, ICAL_RRULE_PROPERTY))
+        if (field == TodoRepeat && !theyRepeat && !weRepeat)
             continue; // a start date of a task that does not repeat is not ours
         if (field == TodoReminder) {
-            for (icalcomponent* a = icalcomponent_get_first_component(todo, ICAL_VALARM_COMPONENT); a;
-                 a = icalcomponent_get_first_component(todo, ICAL_VALARM_COMPONENT)) {
-                icalcomponent_remove_component(todo, a);
-                icalcomponent_free(a);
-            }
-            for (icalcomponent* a = icalcomponent_get_first_component(mine, ICAL_VALARM_COMPONENT); a;
-                 a = icalcomponent_get_next_component(mine, ICAL_VALARM_COMPONENT))
-                icalcomponent_add_component(todo, icalcomponent_new_clone(a));
+            QVector<qsizetype> old;
+            for (qsizetype k = 0; k < todo.Inner.size(); ++k)
+                if (todo.InnerNames[k] == "VALARM")
+                    for (qsizetype i = todo.Inner[k].first; i <= todo.Inner[k].second; ++i)
+                        old.append(i);
+            QByteArray now;
+            for (qsizetype k = 0; k < mine.Inner.size(); ++k)
+                if (mine.InnerNames[k] == "VALARM")
+                    for (qsizetype i = mine.Inner[k].first; i <= mine.Inner[k].second; ++i)
+                        now += ours[i].Raw;
+            replace(old, now, todo.End);
             continue;
         }
-        for (icalproperty_kind kind : FieldProperties(field)) {
-            RemoveProperties(todo, kind);
-            CopyProperties(mine, todo, kind);
-        }
+        for (const QByteArray& name : FieldProperties(field))
+            replaceProperty(name);
     }
     // A due date set before a start another program wrote: the start goes (a moved one would be
     // a date nobody chose), so that the item stays valid for every server.
-    icalproperty* start = icalcomponent_get_first_property(todo, ICAL_DTSTART_PROPERTY);
-    icalproperty* due = icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY);
-    if ((fields & TodoDue) && start && due &&
-        icaltime_compare(icalproperty_get_dtstart(start), icalproperty_get_due(due)) > 0)
-        RemoveProperties(todo, ICAL_DTSTART_PROPERTY);
-    RemoveProperties(todo, ICAL_DTSTAMP_PROPERTY);
-    icalcomponent_add_property(todo, icalproperty_new_dtstamp(UtcValue(now)));
-    RemoveProperties(todo, ICAL_LASTMODIFIED_PROPERTY);
-    icalcomponent_add_property(todo, icalproperty_new_lastmodified(UtcValue(now)));
-    if (icalproperty* sequence = icalcomponent_get_first_property(todo, ICAL_SEQUENCE_PROPERTY))
-        icalproperty_set_sequence(sequence, icalproperty_get_sequence(sequence) + 1);
-    return TakeBuffer(icalcomponent_as_ical_string_r(theirs.get()));
+    if (fields & TodoDue) {
+        const QVector<qsizetype> start = todo.Named(lines, "DTSTART");
+        const QVector<qsizetype> due = mine.Named(ours, "DUE");
+        if (start.size() == 1 && due.size() == 1 && !removed.contains(start.first())) {
+            icalproperty* begins = icalproperty_new_from_string(Logical(lines[start.first()]).constData());
+            icalproperty* ends = icalproperty_new_from_string(Logical(ours[due.first()]).constData());
+            if (begins && ends &&
+                icaltime_compare(icalproperty_get_dtstart(begins), icalproperty_get_due(ends)) > 0)
+                replace(start, QByteArray(), todo.InsertionPoint());
+            if (begins)
+                icalproperty_free(begins);
+            if (ends)
+                icalproperty_free(ends);
+        }
+    }
+    // The moment of this change, and one more revision where the other program counts them.
+    replaceProperty("DTSTAMP");
+    replace(todo.Named(lines, "LAST-MODIFIED"), PropertyLine(icalproperty_new_lastmodified(UtcValue(now))),
+            todo.InsertionPoint());
+    const QVector<qsizetype> sequence = todo.Named(lines, "SEQUENCE");
+    if (!sequence.isEmpty()) {
+        if (icalproperty* p = icalproperty_new_from_string(Logical(lines[sequence.first()]).constData())) {
+            icalproperty_set_sequence(p, icalproperty_get_sequence(p) + 1);
+            replace({sequence.first()}, PropertyLine(p), todo.InsertionPoint());
+        }
+    }
+
+    // New lines end as the original's do.
+    const bool crlf = lines[todo.Begin].Raw.endsWith("\r\n");
+    QByteArray result;
+    result.reserve(original.size() + fresh.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const auto it = before.constFind(i); it != before.constEnd())
+            result += crlf ? *it : QByteArray(*it).replace("\r\n", "\n");
+        if (!removed.contains(i))
+            result += lines[i].Raw;
+    }
+    return result;
 }

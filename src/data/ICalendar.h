@@ -59,6 +59,15 @@ struct TICalendarImport
     QStringList AllProblems() const;
 };
 
+// The text with its folded lines joined again (a line end followed by a blank or a tab removed
+// with that blank), as RFC 5545 says a reader does before it decodes anything.
+QByteArray Unfolded(const QByteArray& text);
+
+// A calendar text as a CalDAV server holds it, from the text an XML reader gave of it: XML
+// reads every CRLF as a line feed, so a text with line feeds alone gets its CRLFs back (one that
+// kept a carriage return anywhere is left as it is).
+QByteArray WithCalendarLineEnds(const QByteArray& text);
+
 // Reads the VTODOs of one or several VCALENDARs. `categories` are the existing ones, matched by
 // name; `formats` write the due date texts.
 TICalendarImport ReadICalendar(const QByteArray& data, const Tcategorylist& categories,
@@ -118,9 +127,12 @@ enum TTodoField : unsigned
 };
 
 // `original` (a VCALENDAR with one VTODO, as another program or a server wrote it) with the
-// VTODO's properties of the `fields` replaced by those of `task`, its DTSTAMP and LAST-MODIFIED
-// set to `now`, and every other property and component kept. A text that does not read as a
-// VCALENDAR with a VTODO gives the task written anew.
+// lines of the VTODO's properties of the `fields` replaced by those of `task` where their text
+// differs, its DTSTAMP and LAST-MODIFIED set to `now` and a SEQUENCE counted up. Every other line
+// goes back byte for byte, with its parameters, escapes, folds and line end; a new SUMMARY or
+// DESCRIPTION keeps the parameters of the line it replaces but an ALTREP. The reminder replaces
+// the VTODO's VALARMs. A text that does not read as a VCALENDAR with a VTODO gives the task
+// written anew.
 QByteArray UpdateICalendarTodo(const QByteArray& original, const TTaskInfo& task, unsigned fields,
                                const Tcategorylist& categories, const TFormatSettings& formats,
                                const QDateTime& now = QDateTime::currentDateTimeUtc(),

@@ -592,8 +592,8 @@ TAsync<bool> TSyncEngine::Fetch(const QStringList& hrefs, QHash<QString, TRemote
                 into.insert(key, remote);
                 continue;
             }
-            remote.Data = r.CalendarData;
-            const TICalendarImport read = ReadICalendar(r.CalendarData, categories, XMLOperation->Formats());
+            remote.Data = WithCalendarLineEnds(r.CalendarData);
+            const TICalendarImport read = ReadICalendar(remote.Data, categories, XMLOperation->Formats());
             if (!read.Error.isEmpty()) {
                 remote.Unreadable = true;
                 result.Skipped.append(QStringLiteral("%1: %2").arg(HrefKey(r.Href), read.Error));

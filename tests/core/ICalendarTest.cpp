@@ -240,8 +240,8 @@ TEST_F(ICalendar, AnUnknownCategoryNameIsListedToBeMade)
         ReadICalendar(TasksToICalendar({t}, Categories(), UnitedStates()), {Categories()[0]}, UnitedStates());
     ASSERT_EQ(result.Items.size(), 1);
     EXPECT_EQ(result.Items[0].Task.TaskCategoryID, QString());
-    EXPECT_EQ(result.Items[0].CategoryName, QStringLiteral("Work; home"));
-    EXPECT_EQ(result.NewCategories, QStringList{QStringLiteral("Work; home")});
+    EXPECT_EQ(result.Items[0].CategoryName, QStringLiteral("Work; home, café \\ garden"));
+    EXPECT_EQ(result.NewCategories, QStringList{QStringLiteral("Work; home, café \\ garden")});
 }
 
 TEST_F(ICalendar, AFileAsCalendarProgramsWriteIt)
