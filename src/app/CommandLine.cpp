@@ -2,6 +2,7 @@
 
 #include "app/SingleInstance.h"
 #include "data/BaseVar.h"
+#include "data/Clock.h"
 #include "data/Errors.h"
 #include "data/FormatSettings.h"
 #include "data/SaveFile.h"
@@ -41,7 +42,11 @@ QString AddedMessage(const TTaskInfo& task, const TFormatSettings& formats)
     if (task.Reminder.State)
         message += Tr(", reminder %1 %2")
                        .arg(DateToStr(task.Reminder.Date, formats), TimeToStr(task.Reminder.Time, formats));
-    return message + u'.';
+    message += u'.';
+    if (task.Reminder.State &&
+        QDateTime(TDateTimeToDate(task.Reminder.Date), TDateTimeToTime(task.Reminder.Time)) <= Clock::Now())
+        message += u' ' + Tr("The reminder is in the past: it shows at once.");
+    return message;
 }
 
 // The program that runs the data folder did not take the request, or answered: the answer.
@@ -64,8 +69,11 @@ int HandOverOrAdd(const TCommandLine& line)
         return answer.Ok ? StatusDone : StatusRefused;
     }
     case TSingleInstance::TResult::NoAnswer:
-        Print(stderr,
-              Tr("Taskwick is already running with the data folder '%1' and does not answer.").arg(folder));
+        Print(
+            stderr,
+            Tr("Taskwick is already running with the data folder '%1' and does not answer; the task was not "
+               "added.")
+                .arg(folder));
         return StatusNoAnswer;
     case TSingleInstance::TResult::First:
         break;
@@ -84,8 +92,14 @@ TLocalAnswer AddTask(const QString& folder, const QString& text, const QString& 
     RemoveInterruptedSaves(QDir(folder).filePath(StateFolderName), {StoredFormatsFileName});
     try {
         XMLOperation = new TXMLOperation(folder, TFormatSettings::System());
+        // What the store tells once at start (formats assumed for an old file, say) is told here,
+        // since no window will.
+        const QStringList notices = XMLOperation->StartNotices();
         const TTaskInfo task = Tasks::QuickAdd(text, category);
-        const TLocalAnswer answer{true, AddedMessage(task, XMLOperation->Formats())};
+        QString message = AddedMessage(task, XMLOperation->Formats());
+        for (const QString& notice : notices)
+            message += u'\n' + notice;
+        const TLocalAnswer answer{true, message};
         delete XMLOperation;
         XMLOperation = nullptr;
         return answer;
@@ -108,7 +122,9 @@ TLocalAnswer QuickAddHere(const QString& text, const QString& category)
 
 bool WantsCommandLineAction(const QStringList& arguments)
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i)
+    // Nothing after "--" is an option.
+    const qsizetype optionsEnd = arguments.indexOf(QStringLiteral("--"), 1);
+    for (qsizetype i = 1; i < (optionsEnd < 0 ? arguments.size() : optionsEnd); ++i)
         for (const char* option : kOwnOptions)
             if (arguments[i] == QLatin1String(option) ||
                 arguments[i].startsWith(QLatin1String(option) + QLatin1Char('=')))
@@ -137,12 +153,21 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     if (helpText)
         *helpText = parser.helpText();
 
+    // "--" ends the options: "--add -- -x" adds "-x", and every later word is text.
+    QStringList read = arguments;
+    const qsizetype optionsEnd = read.indexOf(QStringLiteral("--"), 1);
+    if (optionsEnd > 1 && optionsEnd + 1 < read.size() && read[optionsEnd - 1] == QLatin1String("--add")) {
+        read[optionsEnd - 1] = QStringLiteral("--add=") + read[optionsEnd + 1];
+        read.removeAt(optionsEnd + 1);
+    }
+
     TCommandLine line;
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(read)) {
         line.Error = parser.errorText();
         return line;
     }
-    line.Help = parser.isSet(help) || arguments.contains(QStringLiteral("--help-all"));
+    line.Help = parser.isSet(help) ||
+                read.mid(0, optionsEnd < 0 ? read.size() : optionsEnd).contains(QStringLiteral("--help-all"));
     line.Version = parser.isSet(version);
     line.Add = parser.isSet(add);
     if (line.Add) {

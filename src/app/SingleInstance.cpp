@@ -28,6 +28,9 @@ constexpr qint64 kMaxAddressFileSize = 4096;
 
 // How long a running program has to answer a request once connected.
 constexpr int kAnswerMs = 2000;
+// A task handed over is answered once it is stored, which waits for whatever the running program
+// is busy with (an import of thousands of tasks, a sync): the later start waits that long.
+constexpr int kStoredAnswerMs = 10 * 60 * 1000;
 // How long a later start waits for the owner of the lock to say where it listens: it may be
 // starting (it listens right after it takes the lock) or ending (it stops listening first).
 constexpr int kOwnerPatienceMs = 2000;
@@ -258,11 +261,17 @@ bool TSingleInstance::AskRunningInstance(const QString& socketPath, const QByteA
     }
     socket.write(request);
     socket.flush();
+    const int patience =
+        request.startsWith(kShowRequest) || TLocalRequest::Parse(request).Kind != TLocalRequest::TKind::Add
+            ? kAnswerMs
+            : kStoredAnswerMs;
     QElapsedTimer waited;
     waited.start();
-    while (!socket.canReadLine() && waited.elapsed() < kAnswerMs &&
-           socket.waitForReadyRead(int(kAnswerMs - waited.elapsed()))) {
+    while (!socket.canReadLine() && waited.elapsed() < patience &&
+           socket.waitForReadyRead(int(patience - waited.elapsed()))) {
     }
+    // Giving up closes the connection: the running program then drops the request unread, so
+    // nothing is stored after this start said it was not.
     const QByteArray line =
         socket.canReadLine() ? socket.readLine(TLocalRequest::MaxRequestLength) : QByteArray();
     socket.abort();
@@ -364,6 +373,9 @@ void TSingleInstance::ReadRequest(QLocalSocket* socket)
         emit ShowRequested();
         return;
     case TLocalRequest::TKind::Add: {
+        // A start that stopped waiting has told its user that the task was not added.
+        if (Platform::PeerHasClosed(socket->socketDescriptor()))
+            break;
         TLocalAnswer answer{false, QStringLiteral("this program takes no tasks from others")};
         if (FAddHandler)
             answer = FAddHandler(request.Text, request.Category);

@@ -9,6 +9,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kFields[] = {"shortdate", "dateseparator", "longtime", "timeseparator", "am", "pm"};
@@ -122,4 +124,45 @@ bool ReadStoredText(const QString& text, bool time, const TFormatSettings& writt
         found = true;
     }
     return found;
+}
+
+TFileFormatsGuess GuessFileFormats(const QVector<TStoredText>& texts,
+                                   const QVector<TFormatSettings>& candidates)
+{
+    TFileFormatsGuess guess;
+    if (texts.isEmpty() || candidates.isEmpty())
+        return guess;
+    constexpr TDateTime kUnread = -1e9;
+    QVector<QVector<TDateTime>> values(candidates.size());
+    QVector<int> counts(candidates.size(), 0);
+    for (qsizetype c = 0; c < candidates.size(); ++c) {
+        values[c].reserve(texts.size());
+        for (const TStoredText& text : texts) {
+            TDateTime value = kUnread;
+            try {
+                value = text.Time ? StrToTime(text.Text, candidates[c]) : StrToDate(text.Text, candidates[c]);
+                ++counts[c];
+            } catch (const EConvertError&) {
+            }
+            values[c].append(value);
+        }
+    }
+    const int best = *std::max_element(counts.cbegin(), counts.cend());
+    if (best == 0)
+        return guess;
+    QVector<int> fitting;
+    for (int c = 0; c < candidates.size(); ++c)
+        if (counts[c] == best)
+            fitting.append(c);
+    guess.Chosen = fitting.contains(0) ? 0 : fitting.first();
+    for (const int c : std::as_const(fitting))
+        for (qsizetype t = 0; t < texts.size(); ++t)
+            if (values[c][t] != values[guess.Chosen][t] && values[guess.Chosen][t] != kUnread &&
+                values[c][t] != kUnread) {
+                guess.Assumed = true;
+                guess.Example = texts[t].Text;
+                guess.ExampleValue = values[guess.Chosen][t];
+                return guess;
+            }
+    return guess;
 }
