@@ -185,8 +185,10 @@ class QuickAddTest(E2ETestCase):
         box = wait_until(lambda: [w for w in program.windows(managed=True)
                                   if w != main and w != dialog and w.name() == MAIN_WINDOW_TITLE], timeout=60)
         self.assertTrue(box, "no box saying what the import would do")
-        time.sleep(0.3)
+        time.sleep(0.5)
+        box[0].activate()
         box[0].key("alt+y")
+        box[0].wait_gone()
         # The import runs: the quick add waits in the program's queue meanwhile.
         other = self.new_program(same_folder_as=program, env=program.extra_env)
         other.start("--add", "Call the dentist friday 17:00")
