@@ -488,6 +488,8 @@ TEST_F(TaskEditorTest, OkWithoutAChangeLeavesTheFileByteIdentical)
             // The name is shown whole as far as a line box holds it; the long content read-only.
             EXPECT_EQ(form->EdtTaskName->text(), c.Name.left(32767));
             EXPECT_EQ(form->meoTaskContent->isReadOnly(), c.Content.size() > TaskContentEditLimit);
+            form->grab().save(QStringLiteral(TASKWICK_SCREENSHOTS "/task-editor-%1.png")
+                                  .arg(QString::fromLatin1(c.What).replace(u' ', u'-')));
             PressOk(form);
         }));
         EXPECT_TRUE(TaskFile() == before) << TaskFile().size() << " bytes, were " << before.size();
