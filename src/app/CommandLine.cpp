@@ -90,23 +90,26 @@ TLocalAnswer AddTask(const QString& folder, const QString& text, const QString& 
     RemoveInterruptedSaves(
         folder, {TaskFileName, CategoryFileName, SettingFileName, TSingleInstance::AddressFileName()});
     RemoveInterruptedSaves(QDir(folder).filePath(StateFolderName), {StoredFormatsFileName});
+    // What the store tells once at start (formats assumed for an old file, say) is told here,
+    // since no window will.
+    QStringList notices;
+    auto withNotices = [&notices](QString message) {
+        for (const QString& notice : std::as_const(notices))
+            message += u'\n' + notice;
+        return message;
+    };
     try {
         XMLOperation = new TXMLOperation(folder, TFormatSettings::System());
-        // What the store tells once at start (formats assumed for an old file, say) is told here,
-        // since no window will.
-        const QStringList notices = XMLOperation->StartNotices();
+        notices = XMLOperation->StartNotices();
         const TTaskInfo task = Tasks::QuickAdd(text, category);
-        QString message = AddedMessage(task, XMLOperation->Formats());
-        for (const QString& notice : notices)
-            message += u'\n' + notice;
-        const TLocalAnswer answer{true, message};
+        const TLocalAnswer answer{true, withNotices(AddedMessage(task, XMLOperation->Formats()))};
         delete XMLOperation;
         XMLOperation = nullptr;
         return answer;
     } catch (const ETaskwickError& e) {
         delete XMLOperation;
         XMLOperation = nullptr;
-        return {false, e.Message()};
+        return {false, withNotices(e.Message())};
     }
 }
 

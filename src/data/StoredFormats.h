@@ -60,8 +60,9 @@ struct TFileFormatsGuess
 };
 
 // Decides which of `candidates` (the current formats first) the `texts` of one file were all
-// written in: those that read the most of them; among those, when all give the same values,
-// the current formats if they are one of them, else the first; when they give different
-// values, the current formats (or the first of them), assumed, with an example.
+// written in: those that would have written the most of them exactly so (else, for a file
+// edited by hand, those that read the most); among those, when all give the same values, the
+// current formats if they are one of them, else the first; when they give different values,
+// the current formats (or the first of them), assumed, with an example.
 TFileFormatsGuess GuessFileFormats(const QVector<TStoredText>& texts,
                                    const QVector<TFormatSettings>& candidates);

@@ -229,23 +229,27 @@ TEST(RegionChange, ABritishFileWithoutARecordUnderUnitedStatesFormats)
         EXPECT_EQ(Backups(folder).size(), 1);
     }
     {
-        // Only the days that read both ways, and times that read in both.
+        // Days that both formats write as these very texts, as different days, and times both
+        // write alike: nothing tells the region.
         TestFolder folder;
         QList<QByteArray> ambiguous;
-        for (int i : {0, 3, 4})
-            ambiguous.append(elements[i]);
+        const char* const days[] = {"10/11/2027", "12/10/2027"};
+        for (int i = 0; i < 2; ++i)
+            ambiguous.append(TaskElement(
+                QStringLiteral("task2026010507000000%1").arg(i),
+                {{"taskduedate", days[i]}, {"taskreminderdate", days[i]}, {"taskremindertime", "17:00:00"}}));
         const QByteArray file = TaskFileOf(ambiguous);
         folder.Write(kTaskFile, file);
         {
             TXMLOperation store(folder.Path(), UnitedStates24());
             ASSERT_EQ(store.StartNotices().size(), 1);
             const QString notice = store.StartNotices().first();
-            EXPECT_TRUE(notice.contains(QStringLiteral("03/04/2027 read as 4 March 2027")))
+            EXPECT_TRUE(notice.contains(QStringLiteral("10/11/2027 read as 11 October 2027")))
                 << notice.toStdString();
             EXPECT_TRUE(notice.contains(QStringLiteral("M/d/yyyy"))) << notice.toStdString();
             TTaskInfo first;
             store.GetTask(QStringLiteral("task20260105070000000"), first);
-            EXPECT_EQ(TDateTimeToDate(first.Reminder.Date), QDate(2027, 3, 4));
+            EXPECT_EQ(TDateTimeToDate(first.Reminder.Date), QDate(2027, 10, 11));
         }
         const QStringList backups = Backups(folder);
         ASSERT_EQ(backups.size(), 1);
@@ -254,6 +258,19 @@ TEST(RegionChange, ABritishFileWithoutARecordUnderUnitedStatesFormats)
         TXMLOperation again(folder.Path(), UnitedStates24());
         EXPECT_TRUE(again.StartNotices().isEmpty());
         EXPECT_EQ(Backups(folder).size(), 1);
+    }
+    {
+        // A file of this region, written before the record was kept: no message, nothing moved.
+        TestFolder folder;
+        const QByteArray file = TaskFileOf(
+            {TaskElement(QStringLiteral("task20260105070000000"), {{"taskduedate", "4/3/2030"},
+                                                                   {"taskreminderdate", "4/2/2030"},
+                                                                   {"taskremindertime", "7:45:10 AM"}})});
+        folder.Write(kTaskFile, file);
+        TXMLOperation store(folder.Path(), UnitedStates());
+        EXPECT_TRUE(store.StartNotices().isEmpty()) << store.StartNotices().join('\n').toStdString();
+        EXPECT_EQ(folder.Read(kTaskFile), file);
+        EXPECT_TRUE(Backups(folder).isEmpty());
     }
 }
 

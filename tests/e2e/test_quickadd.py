@@ -227,6 +227,30 @@ class QuickAddTest(E2ETestCase):
         self.assertEqual(len(task_ids(program)), 12)
         self.assertEqual(len(copies), 10)
 
+    def test_an_old_file_whose_days_read_both_ways_is_read_in_the_current_formats_and_said_so(self):
+        program = self.new_program(env=US)
+        tasks = b""
+        # Days written alike month first and day first, as different days.
+        for i, due in enumerate([b"10/11/2027", b"12/10/2027"]):
+            tasks += (b"<task2026010508000000%d><taskname>Old %d</taskname>"
+                      b"<taskcategoryid>category20081124202715129</taskcategoryid><taskpriorityid>1</taskpriorityid>"
+                      b"<taskcontent></taskcontent><taskduedate>%s</taskduedate>"
+                      b"<taskreminderstate>false</taskreminderstate><taskremindertime></taskremindertime>"
+                      b"<taskreminderdate></taskreminderdate><taskstate>false</taskstate>"
+                      b"<markformstate>false</markformstate><markformtop>0</markformtop><markformleft>0</markformleft>"
+                      b"</task2026010508000000%d>\r\n" % (i, i, due, i))
+        old = b"<tasklist>\r\n" + tasks + b"</tasklist>\r\n"
+        program.write("task.qrn", old)
+        status, output = self.run_add(program, "--add", "New one")
+        self.assertEqual(status, 0, output)
+        self.assertIn("10/11/2027 read as 11 October 2027", output)
+        backups = list(program.path("state/backups").glob("task-*.qrn"))
+        self.assertEqual([b.read_bytes() for b in backups], [old])
+        # Told once.
+        status, output = self.run_add(program, "--add", "Another one")
+        self.assertEqual(status, 0, output)
+        self.assertNotIn("read as", output)
+
     def test_help_and_version(self):
         program = self.new_program(env=US)
         status, output = self.run_add(program, "--help")
