@@ -114,19 +114,30 @@ void SetChild(pugi::xml_node node, const char* name, const QString& value)
 // surrogate pairs, U+FFFE and U+FFFF.
 bool MayHoldForbiddenCharacters(const char* data, size_t size)
 {
+    // One look-up per byte; only the bytes that may begin such a character are looked at closer.
+    static const auto firstBytes = [] {
+        std::array<bool, 256> table{};
+        for (int b = 0; b < 0x20; ++b)
+            table[size_t(b)] = b != '\t' && b != '\n' && b != '\r';
+        for (const int b : {int('&'), 0xC0, 0xC1, 0xED, 0xEF})
+            table[size_t(b)] = true;
+        for (int b = 0xF8; b < 0x100; ++b)
+            table[size_t(b)] = true;
+        return table;
+    }();
     const auto* bytes = reinterpret_cast<const unsigned char*>(data);
     for (size_t i = 0; i < size; ++i) {
         const unsigned char b = bytes[i];
-        if (b == '&' && i + 1 < size && bytes[i + 1] == '#')
-            return true;
-        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r')
-            return true;
-        if (b == 0xED && i + 1 < size && bytes[i + 1] >= 0xA0)
-            return true;
-        if (b == 0xEF && i + 2 < size && bytes[i + 1] == 0xBF && bytes[i + 2] >= 0xBE)
-            return true;
-        if (b >= 0xF8 || b == 0xC0 || b == 0xC1)
-            return true;
+        if (!firstBytes[b])
+            continue;
+        const unsigned char next = i + 1 < size ? bytes[i + 1] : 0;
+        if (b == '&' && next != '#')
+            continue; // an entity such as &amp;
+        if (b == 0xED && next < 0xA0)
+            continue; // U+D000 to U+D7FF
+        if (b == 0xEF && (next != 0xBF || i + 2 >= size || bytes[i + 2] < 0xBE))
+            continue; // U+F000 to U+FFFD
+        return true;
     }
     return false;
 }
