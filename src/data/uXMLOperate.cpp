@@ -93,9 +93,14 @@ QByteArray XmlText(const QString& text)
     return kept.toUtf8();
 }
 
+void FlattenMarkedUpValue(pugi::xml_node value);
+
 QString ReadChild(pugi::xml_node node, const char* name)
 {
-    return QString::fromUtf8(node.child(name).text().get());
+    const pugi::xml_node child = node.child(name);
+    if (child.first_child())
+        FlattenMarkedUpValue(child);
+    return QString::fromUtf8(child.text().get());
 }
 
 void SetChild(pugi::xml_node node, const char* name, const QString& value)
@@ -114,31 +119,40 @@ void SetChild(pugi::xml_node node, const char* name, const QString& value)
 // surrogate pairs, U+FFFE and U+FFFF.
 bool MayHoldForbiddenCharacters(const char* data, size_t size)
 {
-    // One look-up per byte; only the bytes that may begin such a character are looked at closer.
-    static const auto firstBytes = [] {
-        std::array<bool, 256> table{};
-        for (int b = 0; b < 0x20; ++b)
-            table[size_t(b)] = b != '\t' && b != '\n' && b != '\r';
-        for (const int b : {int('&'), 0xC0, 0xC1, 0xED, 0xEF})
-            table[size_t(b)] = true;
-        for (int b = 0xF8; b < 0x100; ++b)
-            table[size_t(b)] = true;
-        return table;
-    }();
     const auto* bytes = reinterpret_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) {
+    // Whether a byte that may begin such a character, at `i`, does.
+    auto begins = [bytes, size](size_t i) {
         const unsigned char b = bytes[i];
-        if (!firstBytes[b])
-            continue;
         const unsigned char next = i + 1 < size ? bytes[i + 1] : 0;
-        if (b == '&' && next != '#')
-            continue; // an entity such as &amp;
-        if (b == 0xED && next < 0xA0)
-            continue; // U+D000 to U+D7FF
-        if (b == 0xEF && (next != 0xBF || i + 2 >= size || bytes[i + 2] < 0xBE))
-            continue; // U+F000 to U+FFFD
-        return true;
+        if (b < 0x20)
+            return b != '\t' && b != '\n' && b != '\r';
+        if (b == '&')
+            return next == '#'; // not an entity such as &amp;
+        if (b == 0xED)
+            return next >= 0xA0; // not U+D000 to U+D7FF
+        if (b == 0xEF)
+            return next == 0xBF && i + 2 < size && bytes[i + 2] >= 0xBE; // U+FFFE, U+FFFF
+        return b == 0xC0 || b == 0xC1 || b >= 0xF8;
+    };
+    // Blocks of bytes are first looked at all at once (the compiler does that in a few vector
+    // instructions); only a block holding a byte that may begin one is looked at byte by byte.
+    constexpr size_t kBlock = 32;
+    size_t i = 0;
+    for (; i + kBlock <= size; i += kBlock) {
+        unsigned suspect = 0;
+        for (size_t j = 0; j < kBlock; ++j) {
+            const unsigned char b = bytes[i + j];
+            suspect |=
+                unsigned(b < 0x20) | unsigned(b == '&') | unsigned(b >= 0xED) | unsigned((b | 1) == 0xC1);
+        }
+        if (suspect)
+            for (size_t j = i; j < i + kBlock; ++j)
+                if (begins(j))
+                    return true;
     }
+    for (; i < size; ++i)
+        if (begins(i))
+            return true;
     return false;
 }
 
@@ -174,43 +188,31 @@ void DropForbiddenCharacters(pugi::xml_node node)
     }
 }
 
-// The values that the store reads as text: a hand-edited one that holds markup reads as its
-// text ("Buy <b>milk</b>" as "Buy milk") instead of as nothing.
-bool IsTextValue(const char* name)
+// A value edited by hand to hold markup ("Buy <b>milk</b>") reads as its text ("Buy milk")
+// instead of as nothing: the markup is taken out of the document where it is read.
+void FlattenMarkedUpValue(pugi::xml_node value)
 {
-    static const char* const names[] = {"taskname",    "taskcategoryid", "taskpriorityid", "taskcontent",
-                                        "taskduedate", "taskstate",      "categoryname",   "categoryiconid"};
-    for (const char* known : names)
-        if (std::strcmp(name, known) == 0)
-            return true;
-    return false;
-}
-
-void FlattenMarkedUpValues(pugi::xml_node root)
-{
-    for (pugi::xml_node record = root.first_child(); record; record = record.next_sibling())
-        for (pugi::xml_node value = record.first_child(); value; value = value.next_sibling()) {
-            const pugi::xml_node inner = value.first_child();
-            if (!inner || value.type() != pugi::node_element || !IsTextValue(value.name()))
-                continue;
-            // In document order: the element's own text, then that of everything inside it.
-            std::string all = value.value();
-            for (pugi::xml_node d = inner; d;) {
-                if (d.type() == pugi::node_pcdata || d.type() == pugi::node_cdata ||
-                    d.type() == pugi::node_element)
-                    all += d.value();
-                if (d.first_child()) {
-                    d = d.first_child();
-                    continue;
-                }
-                while (d && !d.next_sibling() && d.parent() != value)
-                    d = d.parent();
-                d = d ? d.next_sibling() : d;
-            }
-            while (pugi::xml_node child = value.first_child())
-                value.remove_child(child);
-            value.text().set(all.c_str());
+    bool markup = false;
+    for (pugi::xml_node child = value.first_child(); child && !markup; child = child.next_sibling())
+        markup = child.type() == pugi::node_element;
+    if (!markup)
+        return;
+    // In document order: the element's own text, then that of everything inside it.
+    std::string all = value.value();
+    for (pugi::xml_node d = value.first_child(); d;) {
+        if (d.type() == pugi::node_pcdata || d.type() == pugi::node_cdata || d.type() == pugi::node_element)
+            all += d.value();
+        if (d.first_child()) {
+            d = d.first_child();
+            continue;
         }
+        while (d && !d.next_sibling() && d.parent() != value)
+            d = d.parent();
+        d = d ? d.next_sibling() : d;
+    }
+    while (pugi::xml_node child = value.first_child())
+        value.remove_child(child);
+    value.text().set(all.c_str());
 }
 
 } // namespace
@@ -362,7 +364,6 @@ struct TXMLOperation::TDocument
         }
         if (!clean)
             DropForbiddenCharacters(root);
-        FlattenMarkedUpValues(root);
         Doc = std::move(parsed);
         Index.clear();
         DuplicateNames = 0;
@@ -965,6 +966,8 @@ std::array<const char*, TaskChildCount> TaskChildTexts(pugi::xml_node node)
             continue;
         next = slot + 1;
         if (!texts[slot]) {
+            if (child.first_child())
+                FlattenMarkedUpValue(child);
             texts[slot] = child.text().get();
             ++found;
         }
