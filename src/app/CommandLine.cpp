@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "app/SyncCommand.h"
 #include "data/BaseVar.h"
+#include "data/Clock.h"
 #include "data/Errors.h"
 #include "data/FormatSettings.h"
 #include "data/SaveFile.h"
@@ -42,7 +43,11 @@ QString AddedMessage(const TTaskInfo& task, const TFormatSettings& formats)
     if (task.Reminder.State)
         message += Tr(", reminder %1 %2")
                        .arg(DateToStr(task.Reminder.Date, formats), TimeToStr(task.Reminder.Time, formats));
-    return message + u'.';
+    message += u'.';
+    if (task.Reminder.State &&
+        QDateTime(TDateTimeToDate(task.Reminder.Date), TDateTimeToTime(task.Reminder.Time)) <= Clock::Now())
+        message += u' ' + Tr("The reminder is in the past: it shows at once.");
+    return message;
 }
 
 // The program that runs the data folder did not take the request, or answered: the answer.
@@ -65,8 +70,11 @@ int HandOverOrAdd(const TCommandLine& line)
         return answer.Ok ? StatusDone : StatusRefused;
     }
     case TSingleInstance::TResult::NoAnswer:
-        Print(stderr,
-              Tr("Taskwick is already running with the data folder '%1' and does not answer.").arg(folder));
+        Print(
+            stderr,
+            Tr("Taskwick is already running with the data folder '%1' and does not answer; the task was not "
+               "added.")
+                .arg(folder));
         return StatusNoAnswer;
     case TSingleInstance::TResult::First:
         break;
@@ -83,17 +91,26 @@ TLocalAnswer AddTask(const QString& folder, const QString& text, const QString& 
     RemoveInterruptedSaves(
         folder, {TaskFileName, CategoryFileName, SettingFileName, TSingleInstance::AddressFileName()});
     RemoveInterruptedSaves(QDir(folder).filePath(StateFolderName), {StoredFormatsFileName});
+    // What the store tells once at start (formats assumed for an old file, say) is told here,
+    // since no window will.
+    QStringList notices;
+    auto withNotices = [&notices](QString message) {
+        for (const QString& notice : std::as_const(notices))
+            message += u'\n' + notice;
+        return message;
+    };
     try {
         XMLOperation = new TXMLOperation(folder, TFormatSettings::System());
+        notices = XMLOperation->StartNotices();
         const TTaskInfo task = Tasks::QuickAdd(text, category);
-        const TLocalAnswer answer{true, AddedMessage(task, XMLOperation->Formats())};
+        const TLocalAnswer answer{true, withNotices(AddedMessage(task, XMLOperation->Formats()))};
         delete XMLOperation;
         XMLOperation = nullptr;
         return answer;
     } catch (const ETaskwickError& e) {
         delete XMLOperation;
         XMLOperation = nullptr;
-        return {false, e.Message()};
+        return {false, withNotices(e.Message())};
     }
 }
 
@@ -109,7 +126,9 @@ TLocalAnswer QuickAddHere(const QString& text, const QString& category)
 
 bool WantsCommandLineAction(const QStringList& arguments)
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i)
+    // Nothing after "--" is an option.
+    const qsizetype optionsEnd = arguments.indexOf(QStringLiteral("--"), 1);
+    for (qsizetype i = 1; i < (optionsEnd < 0 ? arguments.size() : optionsEnd); ++i)
         for (const char* option : kOwnOptions)
             if (arguments[i] == QLatin1String(option) ||
                 arguments[i].startsWith(QLatin1String(option) + QLatin1Char('=')))
@@ -142,12 +161,21 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     if (helpText)
         *helpText = parser.helpText();
 
+    // "--" ends the options: "--add -- -x" adds "-x", and every later word is text.
+    QStringList read = arguments;
+    const qsizetype optionsEnd = read.indexOf(QStringLiteral("--"), 1);
+    if (optionsEnd > 1 && optionsEnd + 1 < read.size() && read[optionsEnd - 1] == QLatin1String("--add")) {
+        read[optionsEnd - 1] = QStringLiteral("--add=") + read[optionsEnd + 1];
+        read.removeAt(optionsEnd + 1);
+    }
+
     TCommandLine line;
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(read)) {
         line.Error = parser.errorText();
         return line;
     }
-    line.Help = parser.isSet(help) || arguments.contains(QStringLiteral("--help-all"));
+    line.Help = parser.isSet(help) ||
+                read.mid(0, optionsEnd < 0 ? read.size() : optionsEnd).contains(QStringLiteral("--help-all"));
     line.Version = parser.isSet(version);
     line.Add = parser.isSet(add);
     line.Sync = parser.isSet(sync) && !line.Add;

@@ -33,6 +33,9 @@ constexpr int kAnswerMs = 2000;
 constexpr int kSyncStepMs = 15 * 60 * 1000;
 // Set on a connection whose request takes longer than kAnswerMs (a sync).
 const char* const kLongRequest = "taskwickLongRequest";
+// A task handed over is answered once it is stored, which waits for whatever the running program
+// is busy with (an import of thousands of tasks, a sync): the later start waits that long.
+constexpr int kStoredAnswerMs = 10 * 60 * 1000;
 // How long a later start waits for the owner of the lock to say where it listens: it may be
 // starting (it listens right after it takes the lock) or ending (it stops listening first).
 constexpr int kOwnerPatienceMs = 2000;
@@ -270,9 +273,12 @@ bool TSingleInstance::AskRunningInstance(const QString& socketPath, const QByteA
     }
     socket.write(request);
     socket.flush();
+    int patience =
+        request.startsWith(kShowRequest) || TLocalRequest::Parse(request).Kind != TLocalRequest::TKind::Add
+            ? kAnswerMs
+            : kStoredAnswerMs;
     QElapsedTimer waited;
     waited.start();
-    int patience = kAnswerMs;
     QByteArray line;
     for (;;) {
         while (!socket.canReadLine() && waited.elapsed() < patience &&
@@ -287,6 +293,8 @@ bool TSingleInstance::AskRunningInstance(const QString& socketPath, const QByteA
         waited.restart();
         patience = kSyncStepMs;
     }
+    // Giving up closes the connection: the running program then drops the request unread, so
+    // nothing is stored after this start said it was not.
     socket.abort();
     if (line == kShowAnswer) {
         FAnswer = {true, QString()};
@@ -388,6 +396,9 @@ void TSingleInstance::ReadRequest(QLocalSocket* socket)
         emit ShowRequested();
         return;
     case TLocalRequest::TKind::Add: {
+        // A start that stopped waiting has told its user that the task was not added.
+        if (Platform::PeerHasClosed(socket->socketDescriptor()))
+            break;
         TLocalAnswer answer{false, QStringLiteral("this program takes no tasks from others")};
         if (FAddHandler)
             answer = FAddHandler(request.Text, request.Category);

@@ -2,6 +2,7 @@
 
 #include "data/Errors.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QVector>
@@ -83,12 +84,6 @@ TTimeMatch MatchTime(const QVector<TWord>& words, int end)
     return match;
 }
 
-struct TDayMatch
-{
-    int Taken = 0;
-    QDate Day;
-};
-
 int WeekdayOf(const QString& word)
 {
     static const QStringList full = {QStringLiteral("monday"),    QStringLiteral("tuesday"),
@@ -108,31 +103,93 @@ int WeekdayOf(const QString& word)
     return 0;
 }
 
-std::optional<QDate> DayOfWord(const QString& word, QDate today, const TFormatSettings& formats)
+// Words after which a weekday's name is part of a name ("The Sun", "Dr. Sun").
+bool IsArticleOrTitle(const QString& word)
+{
+    static const QStringList words = {
+        QStringLiteral("the"),   QStringLiteral("a"),    QStringLiteral("an"),    QStringLiteral("my"),
+        QStringLiteral("our"),   QStringLiteral("your"), QStringLiteral("his"),   QStringLiteral("her"),
+        QStringLiteral("their"), QStringLiteral("this"), QStringLiteral("that"),  QStringLiteral("dr"),
+        QStringLiteral("dr."),   QStringLiteral("mr"),   QStringLiteral("mr."),   QStringLiteral("mrs"),
+        QStringLiteral("mrs."),  QStringLiteral("ms"),   QStringLiteral("ms."),   QStringLiteral("st"),
+        QStringLiteral("st."),   QStringLiteral("prof"), QStringLiteral("prof."), QStringLiteral("saint"),
+        QStringLiteral("sir"),   QStringLiteral("miss"), QStringLiteral("uncle"), QStringLiteral("aunt")};
+    return words.contains(word) || word.endsWith(QLatin1String("'s")) || word.endsWith(u'\u2019');
+}
+
+enum class TDayKind
+{
+    Today,
+    Weekday,
+    Other,
+};
+
+struct TDayWord
+{
+    QDate Day;
+    TDayKind Kind = TDayKind::Other;
+    QString Error; // the word is a date that does not exist
+};
+
+// The day and month of a short date typed without its year ("12/31" in M/d/yyyy), in this
+// year; invalid when it is none.
+QDate ShortDateWithoutYear(const QString& word, QDate today, const TFormatSettings& formats)
+{
+    const QStringList parts = word.split(formats.DateSeparator);
+    if (parts.size() != 2 || parts[0].isEmpty() || parts[1].isEmpty() || parts[0].size() > 2 ||
+        parts[1].size() > 2)
+        return {};
+    const qsizetype dayAt = formats.ShortDateFormat.indexOf(u'd');
+    const qsizetype monthAt = formats.ShortDateFormat.indexOf(u'M');
+    if (dayAt < 0 || monthAt < 0)
+        return {};
+    const bool dayFirst = dayAt < monthAt;
+    return QDate(today.year(), parts[dayFirst ? 1 : 0].toInt(), parts[dayFirst ? 0 : 1].toInt());
+}
+
+std::optional<TDayWord> DayOfWord(const QString& word, QDate today, const TFormatSettings& formats)
 {
     if (word == QLatin1String("today"))
-        return today;
+        return TDayWord{today, TDayKind::Today, {}};
     if (word == QLatin1String("tomorrow"))
-        return today.addDays(1);
+        return TDayWord{today.addDays(1), TDayKind::Other, {}};
     if (const int weekday = WeekdayOf(word))
-        return today.addDays((weekday - today.dayOfWeek() + 7) % 7);
+        return TDayWord{today.addDays((weekday - today.dayOfWeek() + 7) % 7), TDayKind::Weekday, {}};
+    const QString notADate = QCoreApplication::translate("QuickAdd", "'%1' is not a valid date.").arg(word);
     static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
     if (iso.match(word).hasMatch()) {
         const QDate date = QDate::fromString(word, Qt::ISODate);
-        return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+        if (!date.isValid())
+            return TDayWord{{}, TDayKind::Other, notADate};
+        return TDayWord{date, TDayKind::Other, {}};
     }
-    // The short date: digits and the date separator only, and readable in that format.
-    if (!word.contains(formats.DateSeparator) || !word.front().isDigit())
+    // The short date: digits and the date separator only.
+    if (!word.contains(formats.DateSeparator) || !word.front().isDigit() || !word.back().isDigit())
         return std::nullopt;
     for (const QChar c : word)
         if (!c.isDigit() && c != formats.DateSeparator)
             return std::nullopt;
-    try {
-        return TDateTimeToDate(StrToDate(word, formats));
-    } catch (const EConvertError&) {
+    if (word.count(formats.DateSeparator) == 1) {
+        // Without a year it may be a ratio or a score: a day only when it is still to come.
+        const QDate date = ShortDateWithoutYear(word, today, formats);
+        if (!date.isValid() || date < today)
+            return std::nullopt;
+        return TDayWord{date, TDayKind::Other, {}};
+    }
+    if (word.count(formats.DateSeparator) != 2)
         return std::nullopt;
+    try {
+        return TDayWord{TDateTimeToDate(StrToDate(word, formats)), TDayKind::Other, {}};
+    } catch (const EConvertError&) {
+        return TDayWord{{}, TDayKind::Other, notADate};
     }
 }
+
+struct TDayMatch
+{
+    int Taken = 0;
+    TDayWord Day;
+};
 
 TDayMatch MatchDay(const QVector<TWord>& words, int end, QDate today, const TFormatSettings& formats)
 {
@@ -143,14 +200,18 @@ TDayMatch MatchDay(const QVector<TWord>& words, int end, QDate today, const TFor
         if (count.match(words[end - 2].Text).hasMatch()) {
             const int n = words[end - 2].Text.toInt();
             if (unit == QLatin1String("day") || unit == QLatin1String("days"))
-                return {3, today.addDays(n)};
+                return {3, {today.addDays(n), TDayKind::Other, {}}};
             if (unit == QLatin1String("week") || unit == QLatin1String("weeks"))
-                return {3, today.addDays(7 * n)};
+                return {3, {today.addDays(7 * n), TDayKind::Other, {}}};
         }
     }
     if (end >= 1)
-        if (const auto day = DayOfWord(words[end - 1].Text, today, formats))
+        if (const auto day = DayOfWord(words[end - 1].Text, today, formats)) {
+            // "Read The Sun", "Meet Dr. Sun": a name, not a day.
+            if (day->Kind == TDayKind::Weekday && end >= 2 && IsArticleOrTitle(words[end - 2].Text))
+                return match;
             match = {1, *day};
+        }
     if (match.Taken > 0 && end - match.Taken >= 1 && words[end - match.Taken - 1].Text == QLatin1String("on"))
         ++match.Taken;
     return match;
@@ -192,13 +253,23 @@ TQuickAddPhrase ParseQuickAdd(const QString& text, const QDateTime& now, const T
         return phrase;
     }
     phrase.Name = text.left(words[end].Start).trimmed();
+    if (day.Taken && !day.Day.Error.isEmpty()) {
+        phrase.Error = day.Day.Error;
+        return phrase;
+    }
     if (day.Taken)
-        phrase.Due = day.Day;
+        phrase.Due = day.Day.Day;
     if (time.Taken) {
-        QDate on = day.Taken ? day.Day : today;
-        if (!day.Taken && time.Time <= now.time())
+        QDate on = day.Taken ? day.Day.Day : today;
+        const bool passed = on == today && time.Time <= now.time();
+        if (passed && !day.Taken)
             on = on.addDays(1);
+        else if (passed && day.Day.Kind == TDayKind::Weekday)
+            on = on.addDays(7);
+        if (on != phrase.Due && day.Taken)
+            phrase.Due = on;
         phrase.Reminder = QDateTime(on, time.Time);
+        phrase.ReminderInPast = phrase.Reminder <= now;
     }
     return phrase;
 }

@@ -9,6 +9,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kFields[] = {"shortdate", "dateseparator", "longtime", "timeseparator", "am", "pm"};
@@ -122,4 +124,57 @@ bool ReadStoredText(const QString& text, bool time, const TFormatSettings& writt
         found = true;
     }
     return found;
+}
+
+TFileFormatsGuess GuessFileFormats(const QVector<TStoredText>& texts,
+                                   const QVector<TFormatSettings>& candidates)
+{
+    TFileFormatsGuess guess;
+    if (texts.isEmpty() || candidates.isEmpty())
+        return guess;
+    constexpr TDateTime kUnread = -1e9;
+    // Per candidate: the value of each text, how many texts it reads, and how many of them it
+    // would have written exactly so (what this program wrote reads back to the letter in the
+    // formats it was written in; "7:45:10 AM" is no text of a 24-hour clock).
+    QVector<QVector<TDateTime>> values(candidates.size());
+    QVector<int> read(candidates.size(), 0);
+    QVector<int> exact(candidates.size(), 0);
+    for (qsizetype c = 0; c < candidates.size(); ++c) {
+        values[c].reserve(texts.size());
+        for (const TStoredText& text : texts) {
+            TDateTime value = kUnread;
+            try {
+                value = text.Time ? StrToTime(text.Text, candidates[c]) : StrToDate(text.Text, candidates[c]);
+                ++read[c];
+                const QString written =
+                    text.Time ? TimeToStr(value, candidates[c]) : DateToStr(value, candidates[c]);
+                if (written == text.Text)
+                    ++exact[c];
+            } catch (const EConvertError&) {
+            }
+            values[c].append(value);
+        }
+    }
+    // The formats that wrote the most texts exactly decide; where none wrote any (a file edited
+    // by hand), those that read the most.
+    const bool byExact = *std::max_element(exact.cbegin(), exact.cend()) > 0;
+    const QVector<int>& score = byExact ? exact : read;
+    const int best = *std::max_element(score.cbegin(), score.cend());
+    if (best == 0)
+        return guess;
+    QVector<int> fitting;
+    for (int c = 0; c < candidates.size(); ++c)
+        if (score[c] == best)
+            fitting.append(c);
+    guess.Chosen = fitting.contains(0) ? 0 : fitting.first();
+    for (const int c : std::as_const(fitting))
+        for (qsizetype t = 0; t < texts.size(); ++t)
+            if (values[c][t] != values[guess.Chosen][t] && values[guess.Chosen][t] != kUnread &&
+                values[c][t] != kUnread) {
+                guess.Assumed = true;
+                guess.Example = texts[t].Text;
+                guess.ExampleValue = values[guess.Chosen][t];
+                return guess;
+            }
+    return guess;
 }

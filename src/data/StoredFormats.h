@@ -42,3 +42,27 @@ QVector<TFormatSettings> WellKnownFormats();
 // reads as nothing, or as two different values.
 bool ReadStoredText(const QString& text, bool time, const TFormatSettings& written,
                     const QVector<TFormatSettings>& candidates, TDateTime& value);
+
+// A stored date or time text of a file (a time with `Time` true).
+struct TStoredText
+{
+    QString Text;
+    bool Time = false;
+};
+
+// The formats a file without a record was written in, decided from all its texts at once.
+struct TFileFormatsGuess
+{
+    int Chosen = 0;             // the index in the candidates
+    bool Assumed = false;       // every reading differs somewhere: the first candidate was taken
+    QString Example;            // then a text that reads as different days ...
+    TDateTime ExampleValue = 0; // ... and what it was read as
+};
+
+// Decides which of `candidates` (the current formats first) the `texts` of one file were all
+// written in: those that would have written the most of them exactly so (else, for a file
+// edited by hand, those that read the most); among those, when all give the same values, the
+// current formats if they are one of them, else the first; when they give different values,
+// the current formats (or the first of them), assumed, with an example.
+TFileFormatsGuess GuessFileFormats(const QVector<TStoredText>& texts,
+                                   const QVector<TFormatSettings>& candidates);

@@ -1,6 +1,8 @@
 #include "data/uXMLOperate.h"
 
+#include "data/Clock.h"
 #include "data/Errors.h"
+#include "data/Identifier.h"
 #include "data/SaveFile.h"
 #include "data/StoredFormats.h"
 #include "data/XmlBytes.h"
@@ -12,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
 
 #include <pugixml.hpp>
 
@@ -21,9 +25,12 @@
 #include <mutex>
 
 #include <algorithm>
-#include <vector>
 #include <array>
 #include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 TXMLOperation* XMLOperation = nullptr;
 
@@ -86,9 +93,14 @@ QByteArray XmlText(const QString& text)
     return kept.toUtf8();
 }
 
+void FlattenMarkedUpValue(pugi::xml_node value);
+
 QString ReadChild(pugi::xml_node node, const char* name)
 {
-    return QString::fromUtf8(node.child(name).text().get());
+    const pugi::xml_node child = node.child(name);
+    if (child.first_child())
+        FlattenMarkedUpValue(child);
+    return QString::fromUtf8(child.text().get());
 }
 
 void SetChild(pugi::xml_node node, const char* name, const QString& value)
@@ -96,7 +108,111 @@ void SetChild(pugi::xml_node node, const char* name, const QString& value)
     pugi::xml_node child = node.child(name);
     if (!child)
         child = node.append_child(name);
+    // A hand-edited value holding markup was read as its text: the text replaces it whole.
+    while (pugi::xml_node inner = child.first_child())
+        child.remove_child(inner);
     child.text().set(XmlText(value).constData());
+}
+
+// Whether the bytes of a file may hold characters that XML 1.0 cannot (written as character
+// references, or as bytes of no UTF-8 character): control characters, the encoded halves of
+// surrogate pairs, U+FFFE and U+FFFF.
+bool MayHoldForbiddenCharacters(const char* data, size_t size)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    // Whether a byte that may begin such a character, at `i`, does.
+    auto begins = [bytes, size](size_t i) {
+        const unsigned char b = bytes[i];
+        const unsigned char next = i + 1 < size ? bytes[i + 1] : 0;
+        if (b < 0x20)
+            return b != '\t' && b != '\n' && b != '\r';
+        if (b == '&')
+            return next == '#'; // not an entity such as &amp;
+        if (b == 0xED)
+            return next >= 0xA0; // not U+D000 to U+D7FF
+        if (b == 0xEF)
+            return next == 0xBF && i + 2 < size && bytes[i + 2] >= 0xBE; // U+FFFE, U+FFFF
+        return b == 0xC0 || b == 0xC1 || b >= 0xF8;
+    };
+    // Blocks of bytes are first looked at all at once (the compiler does that in a few vector
+    // instructions); only a block holding a byte that may begin one is looked at byte by byte.
+    constexpr size_t kBlock = 32;
+    size_t i = 0;
+    for (; i + kBlock <= size; i += kBlock) {
+        unsigned suspect = 0;
+        for (size_t j = 0; j < kBlock; ++j) {
+            const unsigned char b = bytes[i + j];
+            suspect |=
+                unsigned(b < 0x20) | unsigned(b == '&') | unsigned(b >= 0xED) | unsigned((b | 1) == 0xC1);
+        }
+        if (suspect)
+            for (size_t j = i; j < i + kBlock; ++j)
+                if (begins(j))
+                    return true;
+    }
+    for (; i < size; ++i)
+        if (begins(i))
+            return true;
+    return false;
+}
+
+// The text of `value` without what XML 1.0 cannot hold; null when it holds nothing of that.
+std::optional<QByteArray> CleanedText(const char* value)
+{
+    const QByteArray bytes = QByteArray::fromRawData(value, qsizetype(std::strlen(value)));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInvalidToNull);
+    const QString text = decoder.decode(bytes);
+    QByteArray kept = XmlText(QString(text).remove(QChar(0)));
+    if (kept == bytes)
+        return std::nullopt;
+    return kept;
+}
+
+// Drops, from every value and attribute under `node`, the characters XML 1.0 cannot hold, so
+// that they never reach the file again.
+void DropForbiddenCharacters(pugi::xml_node node)
+{
+    for (pugi::xml_node n = node; n; n = n.next_sibling()) {
+        if (*n.value())
+            if (const auto kept = CleanedText(n.value())) {
+                if (n.type() == pugi::node_element) // its text, kept in the element itself
+                    n.text().set(kept->constData());
+                else
+                    n.set_value(kept->constData());
+            }
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+            if (const auto kept = CleanedText(a.value()))
+                a.set_value(kept->constData());
+        if (n.first_child())
+            DropForbiddenCharacters(n.first_child());
+    }
+}
+
+// A value edited by hand to hold markup ("Buy <b>milk</b>") reads as its text ("Buy milk")
+// instead of as nothing: the markup is taken out of the document where it is read.
+void FlattenMarkedUpValue(pugi::xml_node value)
+{
+    bool markup = false;
+    for (pugi::xml_node child = value.first_child(); child && !markup; child = child.next_sibling())
+        markup = child.type() == pugi::node_element;
+    if (!markup)
+        return;
+    // In document order: the element's own text, then that of everything inside it.
+    std::string all = value.value();
+    for (pugi::xml_node d = value.first_child(); d;) {
+        if (d.type() == pugi::node_pcdata || d.type() == pugi::node_cdata || d.type() == pugi::node_element)
+            all += d.value();
+        if (d.first_child()) {
+            d = d.first_child();
+            continue;
+        }
+        while (d && !d.next_sibling() && d.parent() != value)
+            d = d.parent();
+        d = d ? d.next_sibling() : d;
+    }
+    while (pugi::xml_node child = value.first_child())
+        value.remove_child(child);
+    value.text().set(all.c_str());
 }
 
 } // namespace
@@ -141,7 +257,8 @@ struct TXMLOperation::TDocument
 
     EFileError ReadError(const QFile& file) const
     {
-        return EFileError(Message("Cannot read '%1': %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
+        return EFileError(
+            Message("Cannot read '%1': %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
     }
 
     // Reads and parses the file; the document stays as it was when either fails.
@@ -152,7 +269,8 @@ struct TXMLOperation::TDocument
             throw ReadError(file);
         // Read straight into a buffer the parser takes over, so the bytes are held once.
         const qint64 size = file.size();
-        auto* buffer = static_cast<char*>(pugi::get_memory_allocation_function()(size_t(std::max<qint64>(size, 1))));
+        auto* buffer =
+            static_cast<char*>(pugi::get_memory_allocation_function()(size_t(std::max<qint64>(size, 1))));
         if (!buffer)
             throw std::bad_alloc();
         qint64 got = 0;
@@ -216,6 +334,7 @@ struct TXMLOperation::TDocument
         // own; it is written out the same.
         const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single |
                                  pugi::parse_fragment | pugi::parse_embed_pcdata;
+        const bool clean = !MayHoldForbiddenCharacters(data, size);
         pugi::xml_document parsed;
         const pugi::xml_parse_result result =
             own ? parsed.load_buffer_inplace_own(const_cast<char*>(data), size, options, pugi::encoding_auto)
@@ -243,6 +362,8 @@ struct TXMLOperation::TDocument
             none.status = pugi::status_no_document_element;
             throw malformed(QString::fromUtf8(none.description()), qint64(size));
         }
+        if (!clean)
+            DropForbiddenCharacters(root);
         Doc = std::move(parsed);
         Index.clear();
         DuplicateNames = 0;
@@ -252,6 +373,16 @@ struct TXMLOperation::TDocument
         SavedKept = false;
         FileSize = qsizetype(size);
         Index.reserve(RecordCount());
+        for (pugi::xml_node child = Root().first_child(); child; child = child.next_sibling())
+            if (child.type() == pugi::node_element)
+                Remember(child);
+    }
+
+    // Indexes the root's children anew, after they were renamed.
+    void Reindex()
+    {
+        Index.clear();
+        DuplicateNames = 0;
         for (pugi::xml_node child = Root().first_child(); child; child = child.next_sibling())
             if (child.type() == pugi::node_element)
                 Remember(child);
@@ -382,7 +513,42 @@ TXMLOperation::TXMLOperation(const QString& folder, const TFormatSettings& forma
         }
     }
     FSettingDoc->Load();
+    RenameDuplicateTasks();
     ReconcileFormats(folder);
+}
+
+void TXMLOperation::RenameDuplicateTasks()
+{
+    TDocument& doc = TaskDoc();
+    if (doc.DuplicateNames == 0)
+        return;
+    // A second element named as one already read is a task of its own (two copied by hand, say):
+    // it gets an identifier of its own, so that each row of the list opens and ticks its task.
+    QSet<QByteArray> seen;
+    QList<pugi::xml_node> again;
+    doc.ForEachRecord([&](pugi::xml_node node) {
+        const QByteArray name(node.name());
+        if (seen.contains(name))
+            again.append(node);
+        else
+            seen.insert(name);
+    });
+    const QDateTime now = Clock::Now();
+    for (pugi::xml_node node : std::as_const(again)) {
+        const QString id = MakeIdentifier(QStringLiteral("task"), now, [&seen](const QString& taken) {
+            return seen.contains(taken.toUtf8());
+        });
+        seen.insert(id.toUtf8());
+        node.set_name(id.toUtf8().constData());
+    }
+    doc.Reindex();
+    try {
+        Save(doc);
+    } catch (const EFileError& e) {
+        // The file could not be written: it keeps both as they are, the second read as the first
+        // until a save succeeds.
+        FNotices.append(e.Message());
+    }
 }
 
 void TXMLOperation::DropLoadedViews()
@@ -515,13 +681,15 @@ bool SpliceRecord(const TXMLOperation::TDocument& doc, const TRecordEdit& edit, 
             return false;
         written = WrittenNode(edit.Node);
         if (edit.Kind == TRecordEdit::Added) {
-            if (edit.Node.previous_sibling().internal_object() != spans.back().Node || edit.Node.next_sibling())
+            if (edit.Node.previous_sibling().internal_object() != spans.back().Node ||
+                edit.Node.next_sibling())
                 return false;
             at = spans.back().Start + spans.back().Size;
             spans.push_back({node, at, written.size()});
             shiftFrom = spans.size();
         } else {
-            const auto it = std::find_if(spans.begin(), spans.end(), [node](const auto& s) { return s.Node == node; });
+            const auto it =
+                std::find_if(spans.begin(), spans.end(), [node](const auto& s) { return s.Node == node; });
             if (it == spans.end())
                 return false;
             at = it->Start;
@@ -580,6 +748,53 @@ void TXMLOperation::Save(TDocument& doc, const TRecordEdit* edit)
         ++FTaskRevision;
 }
 
+namespace {
+
+// The backups kept in the backup folder, at most.
+constexpr int kKeptBackups = 10;
+
+// A copy of `data` in `folder`, unless a copy with the same content is there already; then only
+// the ten newest copies are kept. Returns an empty text on success, else the reason.
+QString KeepBackup(const QString& folder, const QByteArray& data)
+{
+    if (!QDir().mkpath(folder))
+        return Translate("Cannot create the folder '%1'.").arg(QDir::toNativeSeparators(folder));
+    const QDir dir(folder);
+    const QStringList filter{QStringLiteral("task-*.qrn")};
+    for (const QFileInfo& copy : dir.entryInfoList(filter, QDir::Files)) {
+        if (copy.size() != data.size())
+            continue;
+        QFile file(copy.filePath());
+        if (file.open(QIODevice::ReadOnly) && file.readAll() == data)
+            return QString();
+    }
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString backup = dir.filePath(QStringLiteral("task-%1.qrn").arg(stamp));
+    for (int n = 2; QFileInfo::exists(backup); ++n) // never over an earlier copy
+        backup = dir.filePath(QStringLiteral("task-%1-%2.qrn").arg(stamp).arg(n, 2, 10, QLatin1Char('0')));
+    QString error;
+    try {
+        error = SaveFileAtomically(backup, data);
+    } catch (const EFileError& e) {
+        error = e.Message();
+    }
+    if (!error.isEmpty())
+        return error;
+    // Newest first: by the time written, then by name (the stamp and its number).
+    QFileInfoList copies = dir.entryInfoList(filter, QDir::Files);
+    std::sort(copies.begin(), copies.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        if (a.lastModified() != b.lastModified())
+            return a.lastModified() > b.lastModified();
+        return a.fileName() > b.fileName();
+    });
+    for (qsizetype i = kKeptBackups; i < copies.size(); ++i)
+        if (copies[i].filePath() != backup)
+            QFile::remove(copies[i].filePath());
+    return QString();
+}
+
+} // namespace
+
 void TXMLOperation::ReconcileFormats(const QString& folder)
 {
     const QDir state(QDir(folder).filePath(StateFolderName));
@@ -605,12 +820,44 @@ void TXMLOperation::ReconcileFormats(const QString& folder)
     done.Known = true;
     done.Written = FFormats;
 
-    // Every stored date and time text is read in the formats it was written in (or, where it
-    // does not read there, in any known format that reads it as one value) and written anew.
     QVector<TFormatSettings> candidates{FFormats};
     candidates += WellKnownFormats();
+    auto storedTexts = [this](const std::function<void(pugi::xml_node, const char*, bool)>& each) {
+        TaskDoc().ForEachRecord([&](pugi::xml_node node) {
+            if (TaskDoc().FirstNamedAs(node) != node) // a duplicate is never read
+                return;
+            if (ReadChild(node, "taskduedate") != QLatin1String("none"))
+                each(node, "taskduedate", false);
+            if (std::strcmp(node.child("taskreminderstate").text().get(), "true") == 0) {
+                each(node, "taskreminderdate", false);
+                each(node, "taskremindertime", true);
+            }
+        });
+    };
+
+    // Without a record, the file's texts were all written in one format: the one that reads
+    // them, decided from all of them together, never one text in one format and its neighbour
+    // in another.
+    TFileFormatsGuess guess;
+    if (!record.Known) {
+        // Each distinct text once: many tasks share a day.
+        QVector<TStoredText> texts;
+        QSet<QString> seen[2];
+        storedTexts([&texts, &seen](pugi::xml_node node, const char* name, bool time) {
+            const QString text = QString::fromUtf8(node.child(name).text().get());
+            if (!text.isEmpty() && !seen[time].contains(text)) {
+                seen[time].insert(text);
+                texts.append({text, time});
+            }
+        });
+        guess = GuessFileFormats(texts, candidates);
+        written = candidates[guess.Chosen];
+    }
+
+    // Every stored date and time text is read in the formats it was written in (or, where it
+    // does not read there, in any known format that reads it as one value) and written anew.
     int rewritten = 0;
-    auto rewrite = [&](pugi::xml_node node, const char* name, bool time) {
+    storedTexts([&](pugi::xml_node node, const char* name, bool time) {
         pugi::xml_node child = node.child(name);
         const QString text = QString::fromUtf8(child.text().get());
         TDateTime value = 0;
@@ -621,17 +868,21 @@ void TXMLOperation::ReconcileFormats(const QString& folder)
             child.text().set(XmlText(now).constData());
             ++rewritten;
         }
-    };
-    TaskDoc().ForEachRecord([&](pugi::xml_node node) {
-        if (TaskDoc().FirstNamedAs(node) != node) // a duplicate is never read
-            return;
-        if (ReadChild(node, "taskduedate") != QLatin1String("none"))
-            rewrite(node, "taskduedate", false);
-        if (std::strcmp(node.child("taskreminderstate").text().get(), "true") == 0) {
-            rewrite(node, "taskreminderdate", false);
-            rewrite(node, "taskremindertime", true);
-        }
     });
+    const QString backups = state.filePath(BackupFolderName);
+    if (guess.Assumed) {
+        // Told once: the record written below says which formats the file is in from now on.
+        const QString error = KeepBackup(backups, TaskDoc().LastSaved());
+        FNotices.append(
+            Translate("The task file does not say in which regional formats its dates were written, and they "
+                      "read as different days in different ones. They were read in the current formats (%1): "
+                      "%2 read as %3. %4")
+                .arg(FFormats.ShortDateFormat, guess.Example,
+                     TDateTimeToDate(guess.ExampleValue).toString(QStringLiteral("d MMMM yyyy")),
+                     error.isEmpty() ? Translate("A copy of the file as it was is in '%1'.")
+                                           .arg(QDir::toNativeSeparators(backups))
+                                     : error));
+    }
     if (rewritten == 0) {
         writeRecord(done); // without a record the texts are read as they are: nothing is lost
         return;
@@ -647,20 +898,7 @@ void TXMLOperation::ReconcileFormats(const QString& folder)
                                   "written in, since they could not be rewritten in the new ones: %1")
                             .arg(reason));
     };
-    const QString backups = state.filePath(BackupFolderName);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString backup = QDir(backups).filePath(QStringLiteral("task-%1.qrn").arg(stamp));
-    for (int n = 2; QFileInfo::exists(backup); ++n) // never over an earlier copy
-        backup = QDir(backups).filePath(QStringLiteral("task-%1-%2.qrn").arg(stamp).arg(n));
-    QString error;
-    if (!QDir().mkpath(backups))
-        error = Translate("Cannot create the folder '%1'.").arg(backups);
-    else
-        try {
-            error = SaveFileAtomically(backup, TaskDoc().LastSaved());
-        } catch (const EFileError& e) {
-            error = e.Message();
-        }
+    QString error = KeepBackup(backups, TaskDoc().LastSaved());
     if (!error.isEmpty())
         return giveUp(error);
     TStoredFormats rewriting;
@@ -728,6 +966,8 @@ std::array<const char*, TaskChildCount> TaskChildTexts(pugi::xml_node node)
             continue;
         next = slot + 1;
         if (!texts[slot]) {
+            if (child.first_child())
+                FlattenMarkedUpValue(child);
             texts[slot] = child.text().get();
             ++found;
         }
@@ -826,10 +1066,12 @@ TTaskListEntry ReadTaskListEntry(pugi::xml_node node, const QString& id, const T
     TTaskListEntry entry;
     entry.ID = id;
     entry.TaskName = QString::fromUtf8(text[ChildName]);
-    const QByteArray category = QByteArray::fromRawData(text[ChildCategory], qsizetype(std::strlen(text[ChildCategory])));
+    const QByteArray category =
+        QByteArray::fromRawData(text[ChildCategory], qsizetype(std::strlen(text[ChildCategory])));
     auto shared = categories.constFind(category);
     if (shared == categories.constEnd())
-        shared = categories.insert(QByteArray(category.constData(), category.size()), QString::fromUtf8(category));
+        shared =
+            categories.insert(QByteArray(category.constData(), category.size()), QString::fromUtf8(category));
     entry.TaskCategoryID = *shared;
     entry.TaskPriorityID = TaskText(text[ChildPriority]);
     entry.TaskDueDate = DueDateText(text[ChildDueDate]);
@@ -849,7 +1091,8 @@ void ReadTasksWith(const TXMLOperation::TDocument& doc, const TFormatSettings& f
         const pugi::xml_node node = doc.FirstNamedAs(child);
         if (((traits & TXMLOperation::WithReminder) &&
              IsTrue(node.child(kTaskChildNames[ChildReminderState]).text().get())) ||
-            ((traits & TXMLOperation::WithNote) && IsTrue(node.child(kTaskChildNames[ChildNoteState]).text().get())))
+            ((traits & TXMLOperation::WithNote) &&
+             IsTrue(node.child(kTaskChildNames[ChildNoteState]).text().get())))
             result.append(ReadTask(node, QString::fromUtf8(child.name()), fmt));
     });
     list = std::move(result);
@@ -862,7 +1105,8 @@ void ReadTaskListEntries(const TXMLOperation::TDocument& doc, const TFormatSetti
     result.reserve(doc.RecordCount());
     QHash<QByteArray, QString> categories;
     doc.ForEachRecord([&](pugi::xml_node child) {
-        result.append(ReadTaskListEntry(doc.FirstNamedAs(child), QString::fromUtf8(child.name()), fmt, categories));
+        result.append(
+            ReadTaskListEntry(doc.FirstNamedAs(child), QString::fromUtf8(child.name()), fmt, categories));
     });
     list = std::move(result);
 }
@@ -918,7 +1162,12 @@ void WriteTask(pugi::xml_node node, const TTaskInfo& task, const TFormatSettings
     SetTaskChild(node, ChildCategory, task.TaskCategoryID);
     SetTaskChild(node, ChildPriority, task.TaskPriorityID);
     SetTaskChild(node, ChildContent, task.TaskContent);
-    SetTaskChild(node, ChildDueDate, task.TaskDueDate);
+    // "No due date" is stored as an empty text or as "none": an update that gives none keeps
+    // the form the file has.
+    auto noDueDate = [](QStringView text) { return text.isEmpty() || text == QLatin1String("none"); };
+    if (write == TaskWrite::New || !noDueDate(task.TaskDueDate) ||
+        !noDueDate(QString::fromUtf8(node.child(kTaskChildNames[ChildDueDate]).text().get())))
+        SetTaskChild(node, ChildDueDate, task.TaskDueDate);
     SetReminderChildren(node, task.Reminder, fmt, write == TaskWrite::New);
     if (write == TaskWrite::New)
         SetTaskChild(node, ChildState, task.TaskState);
@@ -1170,10 +1419,16 @@ void TXMLOperation::SaveSetting(const TSettingInfo& setting)
     SetChild(root, "minimizeonstart", BoolToStr(setting.MinimizeOnStart));
     SetChild(root, "alwaysontop", BoolToStr(setting.AlwaysOnTop));
     SetChild(root, "alphablendstate", BoolToStr(setting.AlphaBlendState));
-    if (setting.AlphaBlendState)
+    // An opacity switched off keeps its stored value for the day it is switched on again, unless
+    // that value does not read: then the value the dialog showed in its place is stored.
+    auto keepsValue = [&root](bool state, const char* name) {
+        const QString stored = ReadChild(root, name);
+        return !state && stored == IntToStr(AlphaBlendValueFromText(stored));
+    };
+    if (!keepsValue(setting.AlphaBlendState, "alphablendvalue"))
         SetChild(root, "alphablendvalue", IntToStr(BoundAlphaBlendValue(setting.AlphaBlendValue)));
     SetChild(root, "markformalphablendstate", BoolToStr(setting.MarkFormAlphaBlendState));
-    if (setting.MarkFormAlphaBlendState)
+    if (!keepsValue(setting.MarkFormAlphaBlendState, "markformalphablendvalue"))
         SetChild(root, "markformalphablendvalue",
                  IntToStr(BoundAlphaBlendValue(setting.MarkFormAlphaBlendValue)));
     SetChild(root, "donetaskputinbottom", BoolToStr(setting.DoneTaskPutInBottom));

@@ -114,6 +114,7 @@ private:
     // Rewrites the stored date and time texts once when the regional formats changed since
     // they were written, keeping a copy of the task file first.
     void ReconcileFormats(const QString& folder);
+    void RenameDuplicateTasks();
 
     QString FTaskFile;
     QString FCategoryFile;

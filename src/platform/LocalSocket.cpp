@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <cstdlib>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -84,6 +85,18 @@ std::optional<uint> PeerUserId(qintptr descriptor)
         size != sizeof credentials)
         return std::nullopt;
     return uint(credentials.uid);
+}
+
+bool PeerHasClosed(qintptr descriptor)
+{
+    if (descriptor < 0)
+        return true;
+    struct pollfd watched = {};
+    watched.fd = int(descriptor);
+    watched.events = POLLRDHUP;
+    if (::poll(&watched, 1, 0) < 0)
+        return false;
+    return (watched.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 } // namespace Platform

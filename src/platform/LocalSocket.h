@@ -30,4 +30,8 @@ bool IsPrivateSocket(const QString& path);
 // (as it was when that process connected or began to listen), or nothing when unknown.
 std::optional<uint> PeerUserId(qintptr descriptor);
 
+// Whether the process at the other end of the connected local socket `descriptor` has closed
+// it (it no longer waits for an answer), without reading anything from it.
+bool PeerHasClosed(qintptr descriptor);
+
 } // namespace Platform

@@ -199,6 +199,8 @@ TTaskInfo QuickAdd(const QString& text, const QString& categoryName)
 {
     const QDateTime now = Clock::Now();
     const TQuickAddPhrase phrase = ParseQuickAdd(text, now, XMLOperation->Formats());
+    if (!phrase.Error.isEmpty())
+        throw EConvertError(phrase.Error);
     if (phrase.Name.isEmpty())
         throw EConvertError(
             QCoreApplication::translate("Tasks", "There is nothing to add: the task has no name."));

@@ -223,12 +223,12 @@ TSettingInfo TFrmSettingForm::BuildSetting() const
     setting.StartWithWindows = ChkStartWithWindows->isChecked();
     setting.MinimizeOnStart = ChkminimizeOnStart->isChecked();
     setting.AlwaysOnTop = ChkAlwaysOnTop->isChecked();
+    // The opacities as shown, greyed or not: the store keeps a greyed one's stored value when
+    // that reads.
     setting.AlphaBlendState = ChkAlphablend->isChecked();
-    if (setting.AlphaBlendState)
-        setting.AlphaBlendValue = TrackBar1->value();
+    setting.AlphaBlendValue = TrackBar1->value();
     setting.MarkFormAlphaBlendState = ChkMarkAlphablend->isChecked();
-    if (setting.MarkFormAlphaBlendState)
-        setting.MarkFormAlphaBlendValue = TrackBarMark->value();
+    setting.MarkFormAlphaBlendValue = TrackBarMark->value();
     setting.DoneTaskPutInBottom = ChkDoneTaskPutInBottom->isChecked();
     setting.SortByColumn = CmbSoryBy->currentData().toString();
     return setting;

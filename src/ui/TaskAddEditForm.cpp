@@ -24,8 +24,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QTimeEdit>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -155,14 +157,18 @@ TFrmTaskAddEditForm::TFrmTaskAddEditForm(QWidget* owner) : TProgramDialog(owner)
     connect(BitBtn4, &QPushButton::clicked, ActTaskCancel, &QAction::trigger);
 
     connect(ChkBoxDueDate, &QCheckBox::clicked, this, &TFrmTaskAddEditForm::ChkBoxDueDateClick);
+    // What the person changes replaces what was kept of the stored task. (The due date picker
+    // is greyed until its box is ticked.)
+    connect(ChkBoxDueDate, &QCheckBox::clicked, this, [this] { FDueSet = true; });
+    connect(CmbPriority, &QComboBox::activated, this, [this] { FPrioritySet = true; });
+    connect(CmbCategory, &QComboBox::activated, this, [this] { FCategorySet = true; });
     connect(ChkBoxReminder, &QCheckBox::clicked, this, &TFrmTaskAddEditForm::ChkBoxReminderClick);
     connect(ChkMarkOnDesktop, &QCheckBox::clicked, this, &TFrmTaskAddEditForm::ChkBoxReminderClick);
     connect(CmbCategory, &QComboBox::activated, this, &TFrmTaskAddEditForm::CmbCategoryClick);
 
-    QWidget* const order[] = {EdtTaskName,     CmbCategory,   meoTaskContent, TpkDueDate,
-                              CmbPriority,     ChkBoxDueDate, ChkBoxReminder, TpkReminderTime,
-                              TpkReminderDate, CmbRepeat,     SpnRepeatDays,  BitBtn1,
-                              BitBtn4,         ChkMarkOnDesktop};
+    QWidget* const order[] = {EdtTaskName,   CmbCategory,    meoTaskContent,  TpkDueDate,      CmbPriority,
+                              ChkBoxDueDate, ChkBoxReminder, TpkReminderTime, TpkReminderDate, CmbRepeat,
+                              SpnRepeatDays, BitBtn1,        BitBtn4,         ChkMarkOnDesktop};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -192,26 +198,49 @@ void TFrmTaskAddEditForm::LoadTask(const QString& id)
     XMLOperation->GetTask(id, task);
     EditTaskId = task.ID;
 
+    // The limit applies to what is typed: a longer stored name is shown whole (the box grows
+    // its limit to it, within what a line box holds) and stored as it is unless edited.
+    FStoredName = task.TaskName;
+    EdtTaskName->setMaxLength(int(std::clamp<qsizetype>(task.TaskName.size(), TaskNameMaxLength, 32767)));
     EdtTaskName->setText(task.TaskName);
-    meoTaskContent->setPlainText(task.TaskContent);
+    EdtTaskName->setModified(false);
+    EdtTaskName->setCursorPosition(0);
+    // A very long content would lay out for minutes: its beginning is shown, read-only.
+    FStoredContent = task.TaskContent;
+    if (task.TaskContent.size() > TaskContentEditLimit) {
+        meoTaskContent->setReadOnly(true);
+        meoTaskContent->setLineWrapMode(QPlainTextEdit::NoWrap);
+        meoTaskContent->setPlainText(
+            task.TaskContent.left(64 * 1024) + u'\n' +
+            tr("[%1 more characters, kept as they are]").arg(task.TaskContent.size() - 64 * 1024));
+    } else {
+        meoTaskContent->setPlainText(task.TaskContent);
+    }
+    meoTaskContent->document()->setModified(false);
 
     // "Edit Categories" is a command, never a task's category.
     const int category = CmbCategory->findData(task.TaskCategoryID);
     if (category >= 0 && task.TaskCategoryID != EditCategoriesValue)
         CmbCategory->setCurrentIndex(category);
+    else
+        FStoredCategoryId = task.TaskCategoryID;
 
-    // A position outside the list, or a text that is no number, keeps the preparation's "Normal".
+    // A position outside the list, or a text that is no number, shows the preparation's
+    // "Normal" and is kept until a priority is chosen.
     bool isNumber = false;
     const int priority = task.TaskPriorityID.trimmed().toInt(&isNumber);
     if (isNumber && priority >= 0 && priority < CmbPriority->count())
         CmbPriority->setCurrentIndex(priority);
+    FKeepPriority = task.TaskPriorityID != QString::number(CmbPriority->currentIndex());
+    FStoredPriorityText = task.TaskPriorityID;
 
-    // A stored due date that reads as no date opens switched off, so the task can be mended.
+    // A stored due date that reads as no date opens switched off, and is kept until one is set.
     std::optional<QDate> due;
     if (task.TaskDueDate != QLatin1String("none")) {
         try {
             due = TDateTimeToDate(StrToDate(task.TaskDueDate, XMLOperation->Formats()));
         } catch (const EConvertError&) {
+            FStoredDueText = task.TaskDueDate;
         }
     }
     ChkBoxDueDate->setChecked(due.has_value());
@@ -240,8 +269,8 @@ void TFrmTaskAddEditForm::ShowRepeat(const QString& rule)
         CustomRule = rule;
         if (custom < 0)
             CmbRepeat->addItem(tr("Custom"), int(TRepeatKind::Custom));
-        LabRepeatRule->setText(LabRepeatRule->fontMetrics().elidedText(rule, Qt::ElideRight,
-                                                                     LabRepeatRule->width()));
+        LabRepeatRule->setText(
+            LabRepeatRule->fontMetrics().elidedText(rule, Qt::ElideRight, LabRepeatRule->width()));
         LabRepeatRule->setToolTip(rule);
     } else {
         CustomRule.clear();
@@ -295,7 +324,8 @@ void TFrmTaskAddEditForm::CmbCategoryClick(int index)
 void TFrmTaskAddEditForm::ActTaskOKExecute()
 {
     RunCommand([this] {
-        if (EdtTaskName->text().isEmpty()) {
+        const bool keepName = Mode == ModeEdit && !EdtTaskName->isModified();
+        if (!keepName && EdtTaskName->text().isEmpty()) {
             ShowMsg(tr("Please input the Task name."), MsgOk);
             return;
         }
@@ -317,12 +347,20 @@ void TFrmTaskAddEditForm::ActTaskOKExecute()
             return;
         }
         task.Uid = EditUid;
-        task.TaskName = EdtTaskName->text();
-        task.TaskCategoryID = CmbCategory->currentData().toString();
-        task.TaskPriorityID = IntToStr(CmbPriority->currentData().toInt());
-        task.TaskContent = meoTaskContent->toPlainText();
+        task.TaskName = keepName ? FStoredName : EdtTaskName->text();
+        task.TaskCategoryID =
+            !FStoredCategoryId.isEmpty() && !FCategorySet && FStoredCategoryId != EditCategoriesValue
+                ? FStoredCategoryId
+                : CmbCategory->currentData().toString();
+        task.TaskPriorityID = FKeepPriority && !FPrioritySet ? FStoredPriorityText
+                                                             : IntToStr(CmbPriority->currentData().toInt());
+        task.TaskContent = Mode == ModeEdit && !meoTaskContent->document()->isModified()
+                               ? FStoredContent
+                               : meoTaskContent->toPlainText();
         if (ChkBoxDueDate->isChecked())
             task.TaskDueDate = DateToStr(DateToTDateTime(TpkDueDate->date()), XMLOperation->Formats());
+        else if (!FStoredDueText.isEmpty() && !FDueSet)
+            task.TaskDueDate = FStoredDueText;
         task.Reminder.State = ChkBoxReminder->isChecked();
         if (task.Reminder.State) {
             const QTime time = TpkReminderTime->time();

@@ -18,6 +18,8 @@ class QSpinBox;
 class QTimeEdit;
 
 inline constexpr int TaskNameMaxLength = 200;
+// A content longer than this opens read-only, its beginning shown, and is kept as stored.
+inline constexpr qsizetype TaskContentEditLimit = 1024 * 1024;
 
 class TFrmTaskAddEditForm : public TProgramDialog
 {
@@ -49,9 +51,9 @@ public:
     QPushButton* BitBtn4 = nullptr;
     QCheckBox* ChkMarkOnDesktop = nullptr;
     QLabel* LabRepeat = nullptr;
-    QComboBox* CmbRepeat = nullptr;     // the TRepeatKind of each entry as its data
-    QSpinBox* SpnRepeatDays = nullptr;  // shown for "Every N days"
-    QLabel* LabRepeatRule = nullptr;    // shown for "Custom": the rule, read-only
+    QComboBox* CmbRepeat = nullptr;    // the TRepeatKind of each entry as its data
+    QSpinBox* SpnRepeatDays = nullptr; // shown for "Every N days"
+    QLabel* LabRepeatRule = nullptr;   // shown for "Custom": the rule, read-only
 
     QAction* ActTaskOK = nullptr;
     QAction* ActTaskCancel = nullptr;
@@ -72,4 +74,16 @@ public slots:
 private:
     void ShowRepeat(const QString& rule);
     QString ChosenRule() const;
+
+    // What the edited task holds where the controls cannot show it whole or at all; written
+    // back unchanged unless the person changes that control.
+    QString FStoredName;         // a name longer than the typing limit
+    QString FStoredContent;      // a content too long to edit
+    QString FStoredDueText;      // a due date text that does not read
+    QString FStoredPriorityText; // a priority text that does not read
+    QString FStoredCategoryId;   // a category the list does not hold
+    bool FKeepPriority = false;  // FStoredPriorityText is not what the list shows
+    bool FDueSet = false;        // the person touched the due date
+    bool FPrioritySet = false;   // the person chose a priority
+    bool FCategorySet = false;   // the person chose a category
 };

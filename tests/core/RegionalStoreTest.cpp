@@ -6,6 +6,7 @@
 #include "data/uXMLOperate.h"
 
 #include <QCryptographicHash>
+#include <QSet>
 
 #include <optional>
 
@@ -164,9 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionChangeCase{"TwoDigitYearsGerman", {TwoDigitYears(), German()}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// A file written before the program kept its formats: a text that does not read in the current
-// formats is taken where every known format reads it as the same day, else marked unreadable.
-TEST(RegionChange, AFileWithoutARecordIsReadWhereNoFormatGivesAnotherDay)
+// A file written before the program kept its formats is read in one format for all its texts:
+// here its 12-hour times and its due dates (29 as a month reads nowhere) say month first, so
+// "12/11/2026" is 11 December, never 12 November beside a neighbour read month first.
+TEST(RegionChange, AFileWithoutARecordIsReadInTheOneFormatItsTextsDecide)
 {
     TestFolder folder;
     folder.Write(
@@ -176,19 +178,144 @@ TEST(RegionChange, AFileWithoutARecordIsReadWhereNoFormatGivesAnotherDay)
                     TaskElement(QStringLiteral("task20260105080000000"),
                                 {{"taskreminderdate", "12/11/2026"}, {"taskremindertime", "5:00:00 PM"}})}));
     TXMLOperation store(folder.Path(), German());
+    EXPECT_TRUE(store.StartNotices().isEmpty()) << store.StartNotices().join('\n').toStdString();
     TTaskInfoList tasks;
     store.GetTaskList(tasks);
     ASSERT_EQ(tasks.size(), 2);
     EXPECT_EQ(TDateTimeToDateTime(tasks[0].Reminder.Date + tasks[0].Reminder.Time),
               QDateTime(QDate(2026, 12, 12), QTime(17, 0)));
-    EXPECT_EQ(ChildText(folder.Read(kTaskFile), tasks[0].ID, QStringLiteral("taskreminderdate")),
-              QStringLiteral("12.12.2026"));
-    // November 12 or December 11: neither is taken.
-    EXPECT_FALSE(tasks[1].Reminder.State);
-    EXPECT_TRUE(tasks[1].Unreadable);
-    EXPECT_EQ(tasks[1].UnreadableText, QStringLiteral("12/11/2026"));
+    EXPECT_EQ(TDateTimeToDateTime(tasks[1].Reminder.Date + tasks[1].Reminder.Time),
+              QDateTime(QDate(2026, 12, 11), QTime(17, 0)));
+    EXPECT_FALSE(tasks[1].Unreadable);
     EXPECT_EQ(ChildText(folder.Read(kTaskFile), tasks[1].ID, QStringLiteral("taskreminderdate")),
-              QStringLiteral("12/11/2026"));
+              QStringLiteral("11.12.2026"));
+}
+
+// A British file without its record (older data, or the three files restored alone), started
+// under United States formats. One day that reads day first only decides the whole file: no day
+// moves. Where every text reads both ways as different days, the current formats are taken and
+// the person is told once, with an example; a copy of the file as it was is kept.
+TEST(RegionChange, ABritishFileWithoutARecordUnderUnitedStatesFormats)
+{
+    struct Due
+    {
+        const char* Text;
+        QDate Day;
+    };
+    const QVector<Due> britishDays = {
+        {"03/04/2027", QDate(2027, 4, 3)},   {"20/04/2027", QDate(2027, 4, 20)},
+        {"11/12/2026", QDate(2026, 12, 11)}, {"01/02/2027", QDate(2027, 2, 1)},
+        {"05/06/2027", QDate(2027, 6, 5)},   {"12/01/2027", QDate(2027, 1, 12)}};
+    QList<QByteArray> elements;
+    for (int i = 0; i < britishDays.size(); ++i)
+        elements.append(TaskElement(QStringLiteral("task2026010507000000%1").arg(i),
+                                    {{"taskduedate", britishDays[i].Text},
+                                     {"taskreminderdate", britishDays[i].Text},
+                                     {"taskremindertime", "17:00:00"}}));
+    {
+        TestFolder folder;
+        folder.Write(kTaskFile, TaskFileOf(elements));
+        TXMLOperation store(folder.Path(), UnitedStates());
+        EXPECT_TRUE(store.StartNotices().isEmpty()) << store.StartNotices().join('\n').toStdString();
+        TTaskInfoList tasks;
+        store.GetTaskList(tasks);
+        ASSERT_EQ(tasks.size(), britishDays.size());
+        for (int i = 0; i < tasks.size(); ++i) {
+            SCOPED_TRACE(britishDays[i].Text);
+            EXPECT_FALSE(tasks[i].Unreadable);
+            EXPECT_EQ(TDateTimeToDate(tasks[i].Reminder.Date), britishDays[i].Day);
+            EXPECT_EQ(tasks[i].TaskDueDate, DateToStr(DateToTDateTime(britishDays[i].Day), UnitedStates()));
+        }
+        EXPECT_EQ(Backups(folder).size(), 1);
+    }
+    {
+        // Days that both formats write as these very texts, as different days, and times both
+        // write alike: nothing tells the region.
+        TestFolder folder;
+        QList<QByteArray> ambiguous;
+        const char* const days[] = {"10/11/2027", "12/10/2027"};
+        for (int i = 0; i < 2; ++i)
+            ambiguous.append(TaskElement(
+                QStringLiteral("task2026010507000000%1").arg(i),
+                {{"taskduedate", days[i]}, {"taskreminderdate", days[i]}, {"taskremindertime", "17:00:00"}}));
+        const QByteArray file = TaskFileOf(ambiguous);
+        folder.Write(kTaskFile, file);
+        {
+            TXMLOperation store(folder.Path(), UnitedStates24());
+            ASSERT_EQ(store.StartNotices().size(), 1);
+            const QString notice = store.StartNotices().first();
+            EXPECT_TRUE(notice.contains(QStringLiteral("10/11/2027 read as 11 October 2027")))
+                << notice.toStdString();
+            EXPECT_TRUE(notice.contains(QStringLiteral("M/d/yyyy"))) << notice.toStdString();
+            TTaskInfo first;
+            store.GetTask(QStringLiteral("task20260105070000000"), first);
+            EXPECT_EQ(TDateTimeToDate(first.Reminder.Date), QDate(2027, 10, 11));
+        }
+        const QStringList backups = Backups(folder);
+        ASSERT_EQ(backups.size(), 1);
+        EXPECT_EQ(folder.Read(QStringLiteral("state/backups/") + backups.first()), file);
+        // Told once: the next start knows the formats.
+        TXMLOperation again(folder.Path(), UnitedStates24());
+        EXPECT_TRUE(again.StartNotices().isEmpty());
+        EXPECT_EQ(Backups(folder).size(), 1);
+    }
+    {
+        // A file of this region, written before the record was kept: no message, nothing moved.
+        TestFolder folder;
+        const QByteArray file = TaskFileOf(
+            {TaskElement(QStringLiteral("task20260105070000000"), {{"taskduedate", "4/3/2030"},
+                                                                   {"taskreminderdate", "4/2/2030"},
+                                                                   {"taskremindertime", "7:45:10 AM"}})});
+        folder.Write(kTaskFile, file);
+        TXMLOperation store(folder.Path(), UnitedStates());
+        EXPECT_TRUE(store.StartNotices().isEmpty()) << store.StartNotices().join('\n').toStdString();
+        EXPECT_EQ(folder.Read(kTaskFile), file);
+        EXPECT_TRUE(Backups(folder).isEmpty());
+    }
+}
+
+// Changing region back and forth: a copy is kept only when its content is new, the ten newest
+// at most.
+TEST(RegionChange, BackupsAreKeptOnlyWhenNewAndTenAtMost)
+{
+    TestFolder folder;
+    {
+        TXMLOperation first(folder.Path(), UnitedStates());
+        TTaskInfo t = MakeTask(kId, QStringLiteral("T"), DefaultCategoryID);
+        t.Reminder = {true, DateToTDateTime(QDate(2026, 12, 11)), TimeToTDateTime(QTime(8, 0))};
+        first.AddTask(t);
+    }
+    // The same contents again and again: one copy of each, none after the contents repeat.
+    QSet<QByteArray> held;
+    qsizetype copiesAfterFourRuns = 0;
+    for (int run = 0; run < 6; ++run) {
+        held.insert(folder.Read(kTaskFile));
+        TXMLOperation store(folder.Path(), run % 2 ? UnitedStates() : British());
+        if (run == 3)
+            copiesAfterFourRuns = Backups(folder).size();
+    }
+    EXPECT_LE(Backups(folder).size(), held.size());
+    EXPECT_EQ(Backups(folder).size(), copiesAfterFourRuns) << Backups(folder).join(u' ').toStdString();
+    // A new content at every change: never more than ten, the newest kept.
+    QByteArray last;
+    for (int run = 0; run < 14; ++run) {
+        TXMLOperation store(folder.Path(), run % 2 ? UnitedStates() : British());
+        store.AddTask(MakeTask(QStringLiteral("task202601050900%1").arg(run, 5, 10, QLatin1Char('0')),
+                               QStringLiteral("T"), DefaultCategoryID));
+        last = folder.Read(kTaskFile);
+    }
+    TXMLOperation store(folder.Path(), British());
+    const QStringList backups = Backups(folder);
+    EXPECT_EQ(backups.size(), 10);
+    QSet<QByteArray> contents;
+    bool lastKept = false;
+    for (const QString& name : backups) {
+        const QByteArray copy = folder.Read(QStringLiteral("state/backups/") + name);
+        contents.insert(copy);
+        lastKept = lastKept || copy == last;
+    }
+    EXPECT_EQ(contents.size(), backups.size());
+    EXPECT_TRUE(lastKept);
 }
 
 // A crash between the record of a rewrite and the rewrite itself, or after it: the record's

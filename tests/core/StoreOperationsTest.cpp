@@ -188,8 +188,9 @@ const OperationCase kOperations[] = {
 INSTANTIATE_TEST_SUITE_P(Operations, StoreOperationTest, ::testing::ValuesIn(kOperations),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// A hand-edited task file with two elements of one identifier: the first one is the record.
-TEST(DuplicateIdentifiers, TheFirstElementIsTheRecordUntilItIsDeleted)
+// A hand-edited task file with two elements of one identifier: at start the second gets an
+// identifier of its own, so every row is its own task, and the file keeps both.
+TEST(DuplicateIdentifiers, TheSecondElementGetsAnIdentifierOfItsOwnAtStart)
 {
     TestFolder folder;
     folder.Write(kTaskFile, ReadFixture(QStringLiteral("duplicate-ids/task.qrn")));
@@ -199,32 +200,35 @@ TEST(DuplicateIdentifiers, TheFirstElementIsTheRecordUntilItIsDeleted)
 
     TTaskInfoList list;
     store.GetTaskList(list);
-    ASSERT_EQ(Ids(list), QStringList({twin, other, twin}));
-    EXPECT_EQ(list[0], list[2]);
-    EXPECT_EQ(list[2].TaskName, QStringLiteral("First of two"));
-    EXPECT_EQ(list[1].TaskName, QStringLiteral("Between them"));
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(Ids(list).mid(0, 2), QStringList({twin, other}));
+    const QString second = list[2].ID;
+    EXPECT_NE(second, twin);
+    EXPECT_TRUE(second.startsWith(QLatin1String("task")) && second.size() == twin.size())
+        << second.toStdString();
+    EXPECT_EQ(list[0].TaskName, QStringLiteral("First of two"));
+    EXPECT_EQ(list[2].TaskName, QStringLiteral("Second of two"));
+    EXPECT_EQ(list[2].TaskPriorityID, QStringLiteral("2"));
+    // The file holds both, each under its own identifier, from the start on.
+    const QByteArray file = folder.Read(kTaskFile);
+    EXPECT_EQ(ChildText(file, second, QStringLiteral("taskname")), QStringLiteral("Second of two"));
+    EXPECT_EQ(ChildText(file, twin, QStringLiteral("taskname")), QStringLiteral("First of two"));
 
-    // A change by identifier reaches the first element only.
-    store.SetTaskState(twin, QStringLiteral("true"));
-    EXPECT_EQ(ChildText(folder.Read(kTaskFile), twin, QStringLiteral("taskstate")), QStringLiteral("true"));
+    // Ticking the second ticks it alone.
+    store.SetTaskState(second, QStringLiteral("true"));
+    TTaskInfo first;
+    store.GetTask(twin, first);
+    EXPECT_EQ(first.TaskState, QStringLiteral("false"));
+    EXPECT_EQ(ChildText(folder.Read(kTaskFile), second, QStringLiteral("taskstate")), QStringLiteral("true"));
 
-    store.DeleteTask(twin);
-    TTaskInfo second;
-    store.GetTask(twin, second);
-    EXPECT_EQ(second.TaskName, QStringLiteral("Second of two"));
-    EXPECT_EQ(second.TaskState, QStringLiteral("false"));
-    EXPECT_EQ(second.TaskPriorityID, QStringLiteral("2"));
-    store.GetTaskList(list);
-    EXPECT_EQ(Ids(list), QStringList({other, twin}));
-
-    store.DeleteTask(twin);
-    EXPECT_FALSE(store.HasTask(twin));
-    store.GetTaskList(list);
-    EXPECT_EQ(Ids(list), QStringList({other}));
-
+    // The next start finds nothing to rename.
     TXMLOperation reopened(folder.Path(), UnitedStates());
     reopened.GetTaskList(list);
-    EXPECT_EQ(Ids(list), QStringList({other}));
+    EXPECT_EQ(Ids(list), QStringList({twin, other, second}));
+    EXPECT_EQ(folder.Read(kTaskFile), [&] {
+        TXMLOperation again(folder.Path(), UnitedStates());
+        return folder.Read(kTaskFile);
+    }());
 }
 
 // Children that a record does not describe (one the store reads but the record leaves empty, and

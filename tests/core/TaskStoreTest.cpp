@@ -374,16 +374,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadIdentifierTest,
 namespace {
 
 // What the task list reads of each task is what GetTaskList reads of it, whatever the texts:
-// a reminder that does not read, no due date, an empty done state, a second element of one name.
+// a reminder that does not read, no due date, an empty done state, a second element of one name
+// (a task of its own from the start on).
 TEST(TaskListEntries, ReadWhatGetTaskListReadsOfTheShownFields)
 {
     TestFolder folder;
-    folder.Write(kTaskFile,
-                 TaskFileOf({TaskElement(kEarlier),
-                             TaskElement(kId, {{"taskreminderdate", "next Friday"}, {"taskduedate", ""}}),
-                             TaskElement(QStringLiteral("task20260105090000000"),
-                                         {{"taskreminderstate", "false"}, {"taskstate", ""}, {"taskpriorityid", "x"}}),
-                             TaskElement(kEarlier, {{"taskname", "Second of the name"}})}));
+    folder.Write(
+        kTaskFile,
+        TaskFileOf({TaskElement(kEarlier),
+                    TaskElement(kId, {{"taskreminderdate", "next Friday"}, {"taskduedate", ""}}),
+                    TaskElement(QStringLiteral("task20260105090000000"),
+                                {{"taskreminderstate", "false"}, {"taskstate", ""}, {"taskpriorityid", "x"}}),
+                    TaskElement(kEarlier, {{"taskname", "Second of the name"}})}));
     TXMLOperation store(folder.Path(), UnitedStates());
     TTaskInfoList tasks;
     store.GetTaskList(tasks);
@@ -409,7 +411,8 @@ TEST(TaskListEntries, ReadWhatGetTaskListReadsOfTheShownFields)
     }
     EXPECT_TRUE(entries[1].Unreadable);
     EXPECT_EQ(entries[1].TaskDueDate, QStringLiteral("none"));
-    EXPECT_EQ(entries[3].TaskName, QStringLiteral("Stored")); // the first element of the name
+    EXPECT_EQ(entries[3].TaskName, QStringLiteral("Second of the name")); // under an identifier of its own
+    EXPECT_NE(entries[3].ID, kEarlier);
     TTaskListEntry missing;
     missing.TaskName = QStringLiteral("kept");
     EXPECT_FALSE(store.GetTaskListEntry(QStringLiteral("task19990101000000000"), missing));
@@ -422,29 +425,32 @@ TEST(TaskListEntries, ReadWhatGetTaskListReadsOfTheShownFields)
 }
 
 // The tasks with a trait are read as GetTaskList reads them, in its order, and no other: a
-// reminder on whose texts do not read counts as on, a second element of a name reads as the
-// first, and a note or reminder whose state is any text but "true" is off.
+// reminder on whose texts do not read counts as on, a second element of a name is a task of its
+// own, and a note or reminder whose state is any text but "true" is off.
 TEST(TasksWith, ReadTheTasksWhoseReminderOrNoteIsOnAsGetTaskListDoes)
 {
     const QString noted = QStringLiteral("task20260105090000000");
     const QString plain = QStringLiteral("task20260106090000000");
     TestFolder folder;
-    folder.Write(kTaskFile,
-                 TaskFileOf({TaskElement(kEarlier, {{"taskreminderstate", "true"}, {"markformstate", "false"}}),
-                             TaskElement(kId, {{"taskreminderdate", "next Friday"}, {"markformstate", "false"}}),
-                             TaskElement(noted, {{"taskreminderstate", "false"}, {"markformstate", "true"}}),
-                             TaskElement(plain, {{"taskreminderstate", "True"}, {"markformstate", "yes"}}),
-                             TaskElement(kEarlier, {{"taskreminderstate", "false"}, {"taskname", "Second"}})}));
+    folder.Write(
+        kTaskFile,
+        TaskFileOf({TaskElement(kEarlier, {{"taskreminderstate", "true"}, {"markformstate", "false"}}),
+                    TaskElement(kId, {{"taskreminderdate", "next Friday"}, {"markformstate", "false"}}),
+                    TaskElement(noted, {{"taskreminderstate", "false"}, {"markformstate", "true"}}),
+                    TaskElement(plain, {{"taskreminderstate", "True"}, {"markformstate", "yes"}}),
+                    TaskElement(kEarlier, {{"taskreminderstate", "false"}, {"taskname", "Second"}})}));
     TXMLOperation store(folder.Path(), UnitedStates());
     TTaskInfoList all;
     store.GetTaskList(all);
+    ASSERT_EQ(all.size(), 5);
+    const QString second = all[4].ID; // the second element of kEarlier's name, and its note on
     const struct
     {
         unsigned Traits;
         QStringList Ids;
-    } cases[] = {{TXMLOperation::WithReminder, {kEarlier, kId, kEarlier}},
-                 {TXMLOperation::WithNote, {noted}},
-                 {TXMLOperation::WithReminder | TXMLOperation::WithNote, {kEarlier, kId, noted, kEarlier}},
+    } cases[] = {{TXMLOperation::WithReminder, {kEarlier, kId}},
+                 {TXMLOperation::WithNote, {noted, second}},
+                 {TXMLOperation::WithReminder | TXMLOperation::WithNote, {kEarlier, kId, noted, second}},
                  {0, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Traits);
@@ -453,7 +459,8 @@ TEST(TasksWith, ReadTheTasksWhoseReminderOrNoteIsOnAsGetTaskListDoes)
         QStringList ids;
         for (const TTaskInfo& task : std::as_const(tasks)) {
             ids.append(task.ID);
-            const auto same = std::find_if(all.cbegin(), all.cend(), [&](const TTaskInfo& t) { return t.ID == task.ID; });
+            const auto same =
+                std::find_if(all.cbegin(), all.cend(), [&](const TTaskInfo& t) { return t.ID == task.ID; });
             ASSERT_NE(same, all.cend());
             EXPECT_EQ(task.TaskName, same->TaskName);
             EXPECT_EQ(task.Reminder.State, same->Reminder.State);
@@ -464,9 +471,10 @@ TEST(TasksWith, ReadTheTasksWhoseReminderOrNoteIsOnAsGetTaskListDoes)
     }
     TTaskInfoList reminded;
     store.GetTasksWith(reminded, TXMLOperation::WithReminder);
-    ASSERT_EQ(reminded.size(), 3);
+    ASSERT_EQ(reminded.size(), 2);
     EXPECT_TRUE(reminded[1].Unreadable);
-    EXPECT_EQ(reminded[2].TaskName, reminded[0].TaskName); // the first element of the name
+    EXPECT_EQ(all[4].TaskName, QStringLiteral("Second")); // its own task, its reminder off
+    EXPECT_FALSE(all[4].Reminder.State);
 }
 
 } // namespace
@@ -482,7 +490,10 @@ QByteArray WrittenAgain(const QByteArray& file)
     struct Writer : pugi::xml_writer
     {
         QByteArray Data;
-        void write(const void* data, size_t size) override { Data.append(static_cast<const char*>(data), qsizetype(size)); }
+        void write(const void* data, size_t size) override
+        {
+            Data.append(static_cast<const char*>(data), qsizetype(size));
+        }
     } writer;
     doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     return writer.Data;
@@ -494,20 +505,24 @@ QByteArray WrittenAgain(const QByteArray& file)
 TEST(OneTaskChanged, TheFileIsTheWholeDocumentWrittenOut)
 {
     TestFolder folder;
-    folder.Write(kTaskFile, TaskFileOf({TaskElement(kEarlier), TaskElement(kId, {{"taskname", "A &amp; B"}})}));
+    folder.Write(kTaskFile,
+                 TaskFileOf({TaskElement(kEarlier), TaskElement(kId, {{"taskname", "A &amp; B"}})}));
     TXMLOperation store(folder.Path(), UnitedStates());
     const QString third = QStringLiteral("task20260105090000000");
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"state of the last", [&] { store.SetTaskState(kId, QStringLiteral("true")); }},
         {"state of the first", [&] { store.SetTaskState(kEarlier, QStringLiteral("true")); }},
-        {"added", [&] { store.AddTask(MakeTask(third, QStringLiteral("<new> & \"quoted\""), DefaultCategoryID)); }},
+        {"added",
+         [&] { store.AddTask(MakeTask(third, QStringLiteral("<new> & \"quoted\""), DefaultCategoryID)); }},
         {"reminder", [&] { store.SetTaskReminder(kEarlier, WithReminder().Reminder); }},
-        {"updated, longer", [&] {
+        {"updated, longer",
+         [&] {
              TTaskInfo t = WithReminder();
              t.TaskName = QStringLiteral("A much longer name than before, with \r\n two lines");
              store.UpdateTask(t);
          }},
-        {"note", [&] {
+        {"note",
+         [&] {
              TTaskInfo t = WithReminder();
              t.ID = third;
              t.MarkFormState = true;
@@ -515,9 +530,11 @@ TEST(OneTaskChanged, TheFileIsTheWholeDocumentWrittenOut)
              store.UpdateMarkForm(t);
          }},
         {"first deleted", [&] { store.DeleteTask(kEarlier); }},
-        {"added after a deletion", [&] { store.AddTask(MakeTask(kEarlier, QStringLiteral("back"), DefaultCategoryID)); }},
+        {"added after a deletion",
+         [&] { store.AddTask(MakeTask(kEarlier, QStringLiteral("back"), DefaultCategoryID)); }},
         {"middle deleted", [&] { store.DeleteTask(third); }},
-        {"all deleted", [&] {
+        {"all deleted",
+         [&] {
              store.DeleteTask(kId);
              store.DeleteTask(kEarlier);
          }},

@@ -102,13 +102,14 @@ class TaskEditorTest(E2ETestCase):
         editor = program.wait_window("Task")
         settle()
         editor.screenshot("task-editor-edit")
-        # Ok without changes writes the same task back, its dates in the user's short format.
+        # Ok without changes writes the same task back, its dates in the user's short format and
+        # its content with the line ends it had.
         editor.key("Return")
         editor.wait_gone()
         saved = program.read("task.qrn")
         self.assertIn(b"<task20240102030405006><taskname>Dentist</taskname>"
                       b"<taskcategoryid>category20081124202715129</taskcategoryid><taskpriorityid>0</taskpriorityid>"
-                      b"<taskcontent>Call the practice first.\nBring the insurance card.</taskcontent>"
+                      b"<taskcontent>Call the practice first.\r\nBring the insurance card.</taskcontent>"
                       b"<taskduedate>4/3/2030</taskduedate>"
                       b"<taskreminderstate>true</taskreminderstate><taskremindertime>7:45:10 AM</taskremindertime>"
                       b"<taskreminderdate>4/2/2030</taskreminderdate><taskstate>false</taskstate>"

@@ -73,6 +73,20 @@ def answer_text(answer):
     return (word + b" " + urllib.parse.unquote_to_bytes(message)).decode("utf-8", "replace")
 
 
+def calendar_of(count):
+    """An iCalendar file of `count` tasks, as another program exports a large list."""
+    items = []
+    for i in range(count):
+        items.append(b"BEGIN:VTODO\r\nUID:bulk-%d@example.com\r\nDTSTAMP:20260105T080000Z\r\n"
+                     b"SUMMARY:Imported task %d\r\nDUE;VALUE=DATE:20301214\r\nEND:VTODO\r\n" % (i, i))
+    return (b"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Calendar 1.0//EN\r\n"
+            + b"".join(items) + b"END:VCALENDAR\r\n")
+
+
+# The File menu's "Import Tasks..." item, from the first, as the arrow keys reach it.
+IMPORT_DOWNS = 3
+
+
 class QuickAddTest(E2ETestCase):
     def run_add(self, program, *args):
         """A further start of the program from the same folder; returns (status, output)."""
@@ -131,6 +145,111 @@ class QuickAddTest(E2ETestCase):
         program.start()
         program.wait_window(MAIN_WINDOW_TITLE)
         program.kill()
+
+    def test_the_command_ends_the_options_and_refuses_a_day_that_does_not_exist(self):
+        program = self.new_program(env=US)
+        program.write("task.qrn", b"<tasklist>\r\n</tasklist>\r\n")
+        status, output = self.run_add(program, "--add", "--", "-x")
+        self.assertEqual(status, 0, output)
+        status, output = self.run_add(program, "--add", "Read", "--", "--help", "tomorrow")
+        self.assertEqual(status, 0, output)
+        names = re.findall(rb"<taskname>([^<]*)</taskname>", program.read("task.qrn"))
+        self.assertEqual(names, [b"-x", b"Read --help"])
+        status, output = self.run_add(program, "--add", "Pay rent 2027-04-31")
+        self.assertEqual(status, 1, output)
+        self.assertIn("'2027-04-31' is not a valid date.", output)
+        self.assertEqual(len(task_ids(program)), 2, "a refused task is not added")
+        # "today" with a time already past: added, and the terminal says so.
+        status, output = self.run_add(program, "--add", "Standup today 12:00am")
+        self.assertEqual(status, 0, output)
+        self.assertIn("The reminder is in the past", output)
+        self.assertEqual(len(task_ids(program)), 3)
+
+    def test_a_task_handed_over_during_a_long_import_is_stored_once_and_reported_stored(self):
+        program = self.new_program(env=US)
+        program.write("task.qrn", b"<tasklist>\r\n</tasklist>\r\n")
+        program.start()
+        main = program.wait_window(MAIN_WINDOW_TITLE)
+        time.sleep(0.3)
+        source = program.home / "bulk.ics"
+        source.write_bytes(calendar_of(10000))
+
+        main.activate()
+        main.key("alt+f")
+        time.sleep(0.3)
+        self.desktop.key(*(["Down"] * IMPORT_DOWNS), "Return")
+        dialog = program.wait_window("Import Tasks")
+        time.sleep(0.3)
+        dialog.type(str(source))
+        dialog.key("Return")
+        box = wait_until(lambda: [w for w in program.windows(managed=True)
+                                  if w != main and w != dialog and w.name() == MAIN_WINDOW_TITLE], timeout=60)
+        self.assertTrue(box, "no box saying what the import would do")
+        time.sleep(0.5)
+        box[0].activate()
+        box[0].key("alt+y")
+        box[0].wait_gone()
+        # The import runs: the quick add waits in the program's queue meanwhile.
+        other = self.new_program(same_folder_as=program, env=program.extra_env)
+        other.start("--add", "Call the dentist friday 17:00")
+        imported_when_asked = program.read("task.qrn").count(b"<taskname>Imported task")
+        status = other.wait_exit(timeout=300)
+        output = other.log()
+        self.assertEqual(status, 0, output)
+        self.assertIn('Added "Call the dentist"', output)
+        self.assertLess(imported_when_asked, 10000, "the import was over before the quick add was sent")
+        data = program.read("task.qrn")
+        # Answered once stored, after the import: the file holds both, the quick add once.
+        self.assertEqual(data.count(b"<taskname>Imported task"), 10000)
+        self.assertEqual(data.count(b"<taskname>Call the dentist</taskname>"), 1)
+        self.assertTrue(program.is_running())
+        program.kill()
+
+    def test_quick_adds_under_two_regions_keep_one_backup_per_content_and_ten_at_most(self):
+        program = self.new_program(env=US)
+        program.write("task.qrn", b"<tasklist>\r\n</tasklist>\r\n")
+        regions = [US, {"LANG": "en_GB.UTF-8"}]
+        contents = set()
+        for run in range(12):
+            before = program.read("task.qrn")
+            contents.add(before)
+            other = self.new_program(same_folder_as=program, env=regions[run % 2])
+            other.start("--add", "Errand %d 2030-06-%02d" % (run, run + 1))
+            self.assertEqual(other.wait_exit(), 0, other.log())
+            backups = sorted(program.path("state/backups").glob("task-*.qrn")) \
+                if program.path("state/backups").exists() else []
+            copies = [b.read_bytes() for b in backups]
+            self.assertEqual(len(copies), len(set(copies)), "two copies of one content")
+            self.assertLessEqual(len(copies), 10)
+            self.assertTrue(set(copies) <= contents, "a copy of a content the file never held")
+            if run == 5:
+                self.assertLessEqual(len(copies), 6)
+        self.assertEqual(len(task_ids(program)), 12)
+        self.assertEqual(len(copies), 10)
+
+    def test_an_old_file_whose_days_read_both_ways_is_read_in_the_current_formats_and_said_so(self):
+        program = self.new_program(env=US)
+        tasks = b""
+        # Days written alike month first and day first, as different days.
+        for i, due in enumerate([b"10/11/2027", b"12/10/2027"]):
+            tasks += (b"<task2026010508000000%d><taskname>Old %d</taskname>"
+                      b"<taskcategoryid>category20081124202715129</taskcategoryid><taskpriorityid>1</taskpriorityid>"
+                      b"<taskcontent></taskcontent><taskduedate>%s</taskduedate>"
+                      b"<taskreminderstate>false</taskreminderstate><taskremindertime></taskremindertime>"
+                      b"<taskreminderdate></taskreminderdate><taskstate>false</taskstate>"
+                      b"<markformstate>false</markformstate><markformtop>0</markformtop><markformleft>0</markformleft>"
+                      b"</task2026010508000000%d>\r\n" % (i, i, due, i))
+        old = b"<tasklist>\r\n" + tasks + b"</tasklist>\r\n"
+        program.write("task.qrn", old)
+        status, output = self.run_add(program, "--add", "New one")
+        self.assertEqual(status, 0, output)
+        self.assertIn("10/11/2027 read as 11 October 2027", output)
+        backups = list(program.path("state/backups").glob("task-*.qrn"))
+        self.assertEqual([b.read_bytes() for b in backups], [old])
+        # Told once.
+        status, output = self.run_add(program, "--add", "Another one")
+        self.assertEqual(status, 0, output)
+        self.assertNotIn("read as", output)
 
     def test_help_and_version(self):
         program = self.new_program(env=US)

@@ -359,6 +359,45 @@ TEST_F(SettingFormTest, AStoredOpacityThatIsNoUsableNumberOpensAtTheNearestAndOk
     }
 }
 
+// With transparency switched off, a stored opacity that reads is kept for the day it is switched
+// on; one that does not read is stored as the preset the greyed bar showed.
+TEST_F(SettingFormTest, AGreyedOpacityThatDoesNotReadIsStoredAsThePresetShown)
+{
+    struct Case
+    {
+        const char* stored;
+        const char* saved;
+    };
+    const Case cases[] = {{"abc", "220"},   {"", "220"},  {"300", "220"},
+                          {" 200 ", "220"}, {"0", "220"}, {"120", "120"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        QString file = QString::fromUtf8(SettingFile());
+        for (const QString& state :
+             {QStringLiteral("alphablendstate"), QStringLiteral("markformalphablendstate")})
+            file.replace(QRegularExpression(QStringLiteral("<%1>[^<]*<").arg(state)),
+                         QStringLiteral("<%1>false<").arg(state));
+        for (const QString& name :
+             {QStringLiteral("alphablendvalue"), QStringLiteral("markformalphablendvalue")})
+            file.replace(QRegularExpression(QStringLiteral("<%1>[^<]*<").arg(name)),
+                         QStringLiteral("<%1>%2<").arg(name, QString::fromLatin1(c.stored)));
+        FData.Write(SettingFileName, file.toUtf8());
+        FProcess->Restart(FData.Path(), TFormatSettings{});
+
+        RunDialog([&](TFrmSettingForm* form) {
+            EXPECT_FALSE(form->TrackBar1->isEnabled());
+            EXPECT_EQ(form->TrackBar1->value(), 220);
+            Click(form->BitBtn1);
+        });
+        const QByteArray saved = SettingFile();
+        EXPECT_TRUE(saved.contains(QByteArray("<alphablendvalue>") + c.saved + "</alphablendvalue>"))
+            << saved.toStdString();
+        EXPECT_TRUE(
+            saved.contains(QByteArray("<markformalphablendvalue>") + c.saved + "</markformalphablendvalue>"))
+            << saved.toStdString();
+    }
+}
+
 TEST_F(SettingFormTest, NoteTransparencyReachesEveryOpenNoteAndSwitchingItOffKeepsTheValue)
 {
     TFrmMarkInfoForm* first = OpenNote(QStringLiteral("task20240101000000001"));

@@ -173,6 +173,52 @@ struct TRequestCase
     QByteArray data;
 };
 
+// A quick add handed to a program busy for longer than any short wait (an import, a sync): the
+// later start waits for the answer, which comes once the task is stored. A start that stopped
+// waiting before the program got to its request has said nothing was added: nothing is.
+TEST(SingleInstanceTest, AQuickAddIsAnsweredWhenStoredAndNeverStoredAfterTheAskerGaveUp)
+{
+    QTemporaryDir folder, runtime;
+    TScopedEnv runtimeEnv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    TSingleInstance first(folder.path());
+    ASSERT_EQ(first.Acquire(), TResult::First);
+    QStringList stored;
+    first.SetAddHandler([&stored](const QString& text, const QString&) {
+        stored.append(text);
+        return TLocalAnswer{true, QStringLiteral("Added \"%1\".").arg(text)};
+    });
+
+    std::optional<TResult> result;
+    TLocalAnswer answer;
+    std::unique_ptr<QThread> later(QThread::create([&] {
+        TSingleInstance start(folder.path());
+        result = start.Acquire(TLocalRequest::AddRequest(QStringLiteral("Buy milk"), QString()), false);
+        answer = start.Answer();
+    }));
+    later->start();
+    // Busy, this thread serves no one for four seconds; the request waits in the socket.
+    QThread::sleep(4);
+    ASSERT_FALSE(later->isFinished()) << "the later start stopped waiting";
+    while (!later->wait(QDeadlineTimer(10)))
+        QCoreApplication::processEvents();
+    ASSERT_EQ(result, TResult::HandedOver);
+    EXPECT_TRUE(answer.Ok);
+    EXPECT_EQ(answer.Message, QStringLiteral("Added \"Buy milk\"."));
+    EXPECT_EQ(stored, QStringList{QStringLiteral("Buy milk")});
+
+    // A client that sent its request and left before the program read it.
+    {
+        QLocalSocket client;
+        client.connectToServer(first.SocketPath());
+        ASSERT_TRUE(client.waitForConnected(2000));
+        client.write(TLocalRequest::AddRequest(QStringLiteral("Gave up"), QString()));
+        ASSERT_TRUE(client.waitForBytesWritten(2000));
+        client.abort();
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(stored, QStringList{QStringLiteral("Buy milk")});
+}
+
 TEST(SingleInstanceTest, RequestsItDoesNotKnowAreIgnoredAndTheServerGoesOn)
 {
     QTemporaryDir folder, runtime;

@@ -110,11 +110,11 @@ TEST_F(TaskEditorTest, ANewTaskStartsEmptyWithTheFirstCategoryNormalPriorityAndG
 TEST_F(TaskEditorTest, TheFocusMovesThroughTheControlsInTheOrderOfTheForm)
 {
     ASSERT_TRUE(Add([](Editor* form) {
-        const QList<QWidget*> expected{form->EdtTaskName,     form->CmbCategory,     form->meoTaskContent,
-                                       form->TpkDueDate,      form->CmbPriority,     form->ChkBoxDueDate,
-                                       form->ChkBoxReminder,  form->TpkReminderTime, form->TpkReminderDate,
-                                       form->CmbRepeat,       form->SpnRepeatDays,   form->BitBtn1,
-                                       form->BitBtn4,         form->ChkMarkOnDesktop};
+        const QList<QWidget*> expected{form->EdtTaskName,    form->CmbCategory,     form->meoTaskContent,
+                                       form->TpkDueDate,     form->CmbPriority,     form->ChkBoxDueDate,
+                                       form->ChkBoxReminder, form->TpkReminderTime, form->TpkReminderDate,
+                                       form->CmbRepeat,      form->SpnRepeatDays,   form->BitBtn1,
+                                       form->BitBtn4,        form->ChkMarkOnDesktop};
         QList<QWidget*> chain;
         QWidget* w = form->EdtTaskName;
         do {
@@ -408,7 +408,8 @@ TEST_F(TaskEditorTest, SwitchingTheReminderOffStoresItOffAndGreysThePickers)
               QStringLiteral("false"));
 }
 
-// Texts that read as nothing open as the editor's defaults, so the task can be mended.
+// Texts that read as nothing open as the editor's defaults and are kept until the person sets
+// them; the task can be mended.
 TEST_F(TaskEditorTest, StoredTextsThatDoNotReadOpenAsDefaultsAndTheTaskCanBeMended)
 {
     TTaskInfo task = StoreTask(QStringLiteral("task20240101120000000"), QStringLiteral("Broken"));
@@ -428,12 +429,87 @@ TEST_F(TaskEditorTest, StoredTextsThatDoNotReadOpenAsDefaultsAndTheTaskCanBeMend
         form->TpkReminderDate->setDate(QDate(2024, 3, 17));
         PressOk(form);
     }));
-    const TTaskInfo stored = OnlyTask();
+    TTaskInfo stored = OnlyTask();
     EXPECT_FALSE(stored.Unreadable);
-    EXPECT_EQ(stored.TaskPriorityID, QStringLiteral("1"));
-    EXPECT_EQ(stored.TaskDueDate, QStringLiteral("none"));
+    // Untouched, the texts that do not read stay as they were.
+    EXPECT_EQ(stored.TaskPriorityID, QStringLiteral("high"));
+    EXPECT_EQ(stored.TaskDueDate, QStringLiteral("31.31.2024"));
     EXPECT_EQ(TDateTimeToDate(stored.Reminder.Date), QDate(2024, 3, 17));
     EXPECT_NE(ReminderOf(task.ID), nullptr);
+
+    // Chosen, they are replaced: the box ticked and unticked means no due date.
+    ASSERT_TRUE(Edit(task.ID, [](Editor* form) {
+        ClickCentre(form->ChkBoxDueDate);
+        ClickCentre(form->ChkBoxDueDate);
+        form->CmbPriority->setFocus();
+        QTest::keyClick(form->CmbPriority, Qt::Key_Down);
+        PressOk(form);
+    }));
+    stored = OnlyTask();
+    EXPECT_EQ(stored.TaskPriorityID, QStringLiteral("2"));
+    EXPECT_EQ(stored.TaskDueDate, QStringLiteral("none"));
+}
+
+// What the editor cannot show whole is kept: a name longer than the typing limit (a few hundred
+// characters, or a megabyte from an import), a very long content, an unreadable due date, a
+// priority out of the list. Ok without a change leaves the file as it was, byte for byte.
+TEST_F(TaskEditorTest, OkWithoutAChangeLeavesTheFileByteIdentical)
+{
+    struct Case
+    {
+        const char* What;
+        QString Name;
+        QString Content;
+        QString Due;
+        QString Priority;
+    };
+    const QString longName = QStringLiteral("A name of 372 characters ").repeated(15).left(372);
+    const Case cases[] = {
+        {"a name of 372 characters", longName, QStringLiteral("Line one\r\nline two"), QStringLiteral("none"),
+         QStringLiteral("1")},
+        {"a name of one megabyte", QStringLiteral("x").repeated(1024 * 1024), QString(),
+         QStringLiteral("none"), QStringLiteral("0")},
+        {"a content of twenty megabytes", QStringLiteral("Short"),
+         QStringLiteral("y").repeated(20 * 1024 * 1024), QStringLiteral("none"), QStringLiteral("2")},
+        {"texts that do not read", QStringLiteral("Odd"), QString(), QStringLiteral("next week"),
+         QStringLiteral(" 2")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        for (const TTaskInfo& old : Tasks())
+            XMLOperation->DeleteTask(old.ID);
+        TTaskInfo task = StoreTask(QStringLiteral("task20240101120000000"), c.Name);
+        task.TaskContent = c.Content;
+        task.TaskDueDate = c.Due;
+        task.TaskPriorityID = c.Priority;
+        XMLOperation->UpdateTask(task);
+        const QByteArray before = TaskFile();
+        ASSERT_TRUE(Edit(task.ID, [&c](Editor* form) {
+            // The name is shown whole as far as a line box holds it; the long content read-only.
+            EXPECT_EQ(form->EdtTaskName->text(), c.Name.left(32767));
+            EXPECT_EQ(form->meoTaskContent->isReadOnly(), c.Content.size() > TaskContentEditLimit);
+            form->grab().save(QStringLiteral(TASKWICK_SCREENSHOTS "/task-editor-%1.png")
+                                  .arg(QString::fromLatin1(c.What).replace(u' ', u'-')));
+            PressOk(form);
+        }));
+        EXPECT_TRUE(TaskFile() == before) << TaskFile().size() << " bytes, were " << before.size();
+    }
+}
+
+// A name longer than the limit that the person edits is what they typed, whole.
+TEST_F(TaskEditorTest, ALongNameEditedIsStoredAsEdited)
+{
+    const QString longName = QStringLiteral("n").repeated(372);
+    const TTaskInfo task = StoreTask(QStringLiteral("task20240101120000000"), longName);
+    ASSERT_TRUE(Edit(task.ID, [](Editor* form) {
+        form->EdtTaskName->setFocus();
+        QTest::keyClick(form->EdtTaskName, Qt::Key_End);
+        QTest::keyClick(form->EdtTaskName, Qt::Key_Backspace);
+        QTest::keyClicks(form->EdtTaskName, QStringLiteral("!?"));
+        PressOk(form);
+    }));
+    // The box takes no more than the stored length: the last key found no room.
+    EXPECT_EQ(OnlyTask().TaskName, QStringLiteral("n").repeated(371) + u'!');
 }
 
 // A disk with no room left: Ok fails with the system's reason and keeps the dialog open with
@@ -798,7 +874,8 @@ TEST_P(RepeatChoiceTest, TheChoiceIsStoredAsItsRuleAndShownAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, RepeatChoiceTest,
-    ::testing::Values(RepeatCase{"Never", 0, 0, "", "Never"}, RepeatCase{"Daily", 1, 0, "FREQ=DAILY", "Daily"},
+    ::testing::Values(RepeatCase{"Never", 0, 0, "", "Never"},
+                      RepeatCase{"Daily", 1, 0, "FREQ=DAILY", "Daily"},
                       RepeatCase{"Weekdays", 2, 0, "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "Weekdays"},
                       RepeatCase{"Weekly", 3, 0, "FREQ=WEEKLY", "Weekly"},
                       RepeatCase{"Monthly", 4, 0, "FREQ=MONTHLY", "Monthly"},
@@ -849,7 +926,8 @@ TEST_F(TaskEditorTest, ARepeatWithoutADueDateOrAReminderIsRefusedAndNothingIsSto
         QTest::keyClick(form->CmbRepeat, Qt::Key_Down);
         MessageAnswers answers({IDOK});
         PressOk(form);
-        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("A task that repeats needs a due date or a reminder.")});
+        EXPECT_EQ(answers.Texts(),
+                  QStringList{QStringLiteral("A task that repeats needs a due date or a reminder.")});
         EXPECT_TRUE(form->isVisible());
         ClickCentre(form->BitBtn4);
     }));
