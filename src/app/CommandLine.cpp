@@ -130,8 +130,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
         Tr("TEXT"));
     const QCommandLineOption category(QStringLiteral("category"), Tr("The category of the task added."),
                                       Tr("NAME"));
+    const QCommandLineOption newTask(QStringLiteral("new"),
+                                     Tr("Opens the task editor of the running program for a new task, "
+                                        "or starts the program with it."));
     parser.addOption(add);
     parser.addOption(category);
+    parser.addOption(newTask);
     parser.addPositionalArgument(QStringLiteral("words"), Tr("More words of the text to add."),
                                  Tr("[WORDS...]"));
     if (helpText)

@@ -142,6 +142,8 @@ TLocalRequest TLocalRequest::Parse(const QByteArray& received)
         request.Kind = TKind::Show;
     else if (lines[0] == "add")
         request.Kind = TKind::Add;
+    else if (lines[0] == "new")
+        request.Kind = TKind::New;
     else
         return Refused(QStringLiteral("unknown request '%1'").arg(QString::fromLatin1(lines[0].left(32))));
     bool hasText = false;
@@ -180,6 +182,11 @@ QByteArray TLocalRequest::AddRequest(const QString& text, const QString& categor
     if (!category.isNull())
         request += "category " + Encoded(category) + '\n';
     return request + "end\n";
+}
+
+QByteArray TLocalRequest::NewRequest()
+{
+    return kVersionWord + ' ' + QByteArray::number(Version) + "\nnew\nend\n";
 }
 
 QByteArray TLocalRequest::Answer(bool ok, const QString& message)
@@ -362,6 +369,10 @@ void TSingleInstance::ReadRequest(QLocalSocket* socket)
         Finish(socket,
                received.startsWith(kShowRequest) ? kShowAnswer : TLocalRequest::Answer(true, QString()));
         emit ShowRequested();
+        return;
+    case TLocalRequest::TKind::New:
+        Finish(socket, TLocalRequest::Answer(true, QString()));
+        emit NewTaskRequested();
         return;
     case TLocalRequest::TKind::Add: {
         TLocalAnswer answer{false, QStringLiteral("this program takes no tasks from others")};

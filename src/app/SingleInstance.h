@@ -21,6 +21,7 @@ class QLocalSocket;
 // the fields between are one line each, their values percent-encoded UTF-8:
 //     taskwick 1 / add / text <value> / [category <value>] / end
 //     taskwick 1 / show / end
+//     taskwick 1 / new / end        (the task editor for a new task)
 // It is answered with one line: "ok <message>" or "error <message>", the message
 // percent-encoded. A request is at most MaxRequestLength bytes.
 struct TLocalRequest
@@ -32,6 +33,7 @@ struct TLocalRequest
         Refused,    // of this protocol but unusable: answered with Error
         Show,
         Add,
+        New,
     };
     TKind Kind = TKind::Incomplete;
     QString Text;
@@ -44,6 +46,7 @@ struct TLocalRequest
     // What `received`, the bytes of one connection so far, asks for.
     static TLocalRequest Parse(const QByteArray& received);
     static QByteArray AddRequest(const QString& text, const QString& category);
+    static QByteArray NewRequest();
     static QByteArray Answer(bool ok, const QString& message);
 };
 
@@ -88,6 +91,8 @@ public:
 signals:
     // Another start of the program asked this one to show itself.
     void ShowRequested();
+    // Another start asked this one for its task editor, to add a task.
+    void NewTaskRequested();
 
 private:
     bool AskRunningInstance(const QString& socketPath, const QByteArray& request);
