@@ -31,6 +31,8 @@ packages=(
   # the autostart runner of Openbox sessions (reads the entries through python3-xdg); a sound
   # server with a null sink for the alarm, and the event-sound library's back end for it
   python3-xdg pulseaudio pulseaudio-utils libcanberra-pulse
+  # the icon theme whose index a notification daemon reads the program's icon through
+  hicolor-icon-theme
   # the manual's links, and the manual page read as man shows it
   linkchecker man-db
   # the Debian package: dpkg-shlibdeps and dpkg-buildflags, and its checker

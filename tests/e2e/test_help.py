@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Help, from the Help menu and from the tool bar's "?", hands the first page of the manual
-installed beside the program to the desktop's opener (xdg-open, replaced here by a script that
-writes down what it was given), and that page is there."""
+"""Help hands the first page of the manual installed beside the program to the desktop's opener
+(xdg-open, replaced here by a script that writes down what it was given), and that page is
+there. `taskwick --new`, the desktop entry's "New Task" action, opens the task editor of the
+running program, or of the program it starts."""
 
 import os
 import sys
@@ -42,6 +43,30 @@ class HelpTest(E2ETestCase):
         self.assertTrue(page.is_file(), page)
         self.assertIn("<h1>Taskwick manual</h1>", page.read_text())
         program.kill()
+
+
+class NewTaskTest(E2ETestCase):
+    def test_new_opens_the_editor_of_the_running_program_and_of_a_first_start(self):
+        program = self.new_program()
+        program.start()
+        main = program.wait_window(MAIN_WINDOW_TITLE)
+        self.assertIsNone(program.find_window("Task"))
+        request = self.new_program(same_folder_as=program)
+        request.start("--new")
+        self.assertEqual(request.wait_exit(), 0, request.log())
+        editor = program.wait_window("Task")
+        editor.type("Pay the invoice")
+        editor.key("Return")
+        editor.wait_gone()
+        self.assertIn(b"<taskname>Pay the invoice</taskname>", program.read("task.qrn"))
+        self.assertTrue(main.is_visible())
+        program.kill()
+
+        first = self.new_program()
+        first.start("--new")
+        first.wait_window(MAIN_WINDOW_TITLE)
+        first.wait_window("Task").screenshot("editor-at-start")
+        first.kill()
 
 
 if __name__ == "__main__":

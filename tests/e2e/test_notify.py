@@ -105,7 +105,14 @@ class SessionBusTestCase(E2ETestCase):
                       "    timeout = 0\n[urgency_critical]\n    timeout = 0\n" % (pick, lookup))
         env = dict(self.bus_env)
         if icon_theme:
-            env["XDG_DATA_DIRS"] = "%s:/usr/share" % (Path(self.prefix).resolve() / "share")
+            # The hicolor theme as a package installs into it: the theme's index beside the
+            # installed tree's icons (dunst reads a theme's icons where its index is).
+            theme = self.work / "share" / "icons" / "hicolor"
+            theme.mkdir(parents=True)
+            shutil.copy("/usr/share/icons/hicolor/index.theme", theme)
+            for size in (Path(self.prefix).resolve() / "share" / "icons" / "hicolor").iterdir():
+                (theme / size.name).symlink_to(size)
+            env["XDG_DATA_DIRS"] = str(self.work.resolve() / "share")
         with open(self.work / "dunst.log", "wb") as log:
             dunst = subprocess.Popen(["dunst", "-config", str(rc)], env=env, stdout=subprocess.DEVNULL,
                                      stderr=log, start_new_session=True)
@@ -182,7 +189,7 @@ class NotificationTest(SessionBusTestCase):
         # dunst found the icon by its name in the hicolor theme of the installed tree.
         icon = shown["icon_path"]["data"]
         self.assertRegex(icon, r"/share/icons/hicolor/[^/]+/apps/example\.corvalen\.Taskwick\.(png|svg)$")
-        self.assertTrue(icon.startswith(str(Path(self.prefix).resolve())), icon)
+        self.assertTrue(Path(icon).resolve().is_relative_to(Path(self.prefix).resolve()), icon)
         self.assertTrue(Path(icon).is_file(), icon)
         self.assertEqual(shown["category"]["data"], "x-taskwick.reminder")
         # The body: when the reminder is due, then the first line of the task's text.

@@ -7,6 +7,7 @@ rings no bell meanwhile."""
 import os
 import shutil
 import subprocess
+import tempfile
 import sys
 import time
 from pathlib import Path
@@ -26,8 +27,12 @@ class SoundServerTest(PopupTestCase):
                 self.skipTest("%s is not installed (scripts/setup.sh installs it)" % tool)
         work = Path(self.artifacts).resolve() / "pulse"
         work.mkdir(parents=True)
-        socket = work / "native"
-        env = dict(os.environ, HOME=str(work), XDG_RUNTIME_DIR=str(work), PULSE_RUNTIME_PATH=str(work / "runtime"))
+        # A socket's path is short (108 bytes at most): in a folder of its own under /tmp.
+        sockets = Path(tempfile.mkdtemp(prefix="taskwick-pulse-"))
+        self.addCleanup(shutil.rmtree, sockets, True)
+        socket = sockets / "native"
+        env = dict(os.environ, HOME=str(work), XDG_RUNTIME_DIR=str(work), PULSE_RUNTIME_PATH=str(work / "runtime"),
+                   DBUS_SESSION_BUS_ADDRESS="disabled:")
         env.pop("PULSE_SERVER", None)
         log = open(work / "pulseaudio.log", "wb")
         self.addCleanup(log.close)
