@@ -4,6 +4,7 @@ xfwm4 and Openbox: each class starts its window manager, and the order of the wi
 from the window manager itself (_NET_CLIENT_LIST_STACKING on the root window, bottom to top)."""
 
 import datetime
+import subprocess
 import sys
 import time
 from pathlib import Path
@@ -52,6 +53,18 @@ class NotesBelowTestCase(E2ETestCase):
         main.activate()
         self.desktop.xdotool("windowraise", str(main.id))
         self.assert_below(note, main, "after the main window was raised")
+
+        # Another program's window, too.
+        other = self.desktop.track(subprocess.Popen(
+            ["xmessage", "-name", "other", "-geometry", "300x80+650+500", "Another program"],
+            env=self.desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True))
+        self.addCleanup(lambda: (other.poll() is None and other.kill(), other.wait()))
+        found = []
+        self.assertTrue(wait_until(lambda: found.extend(self.desktop.search("--classname", "^other$")) or found),
+                        "the other program's window did not come")
+        self.assert_below(note, found[0], "beside another program's window")
+        note.click(120, 140)  # below the other window
+        self.assert_below(note, found[0], "after a click on the note beside another program's window")
 
         # The program's own dialog, too.
         main.key("ctrl+a")
