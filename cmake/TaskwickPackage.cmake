@@ -36,9 +36,11 @@ lives in the notification area. Each user's tasks are kept in three small XML
 files in ~/.local/share/taskwick; the manual is in
 /usr/share/doc/taskwick/html.")
 # Depends computed by dpkg-shlibdeps from the program and its sound module. The event-sound
-# library plays through the desktop's sound server with its back end for it.
+# library plays through ALSA, which a desktop's sound server takes over; its own back end for
+# the sound server is only suggested, since it depends on a whole sound server (about 260 MiB
+# on a bare system).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libcanberra-pulse")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
