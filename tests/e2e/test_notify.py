@@ -60,10 +60,9 @@ def remind_with(program, value):
 
 
 def error_output(program):
-    """What the program wrote to its error stream, but for the sound back end's own line when
-    the machine has no sound server (the alarm then falls back to the bell)."""
-    return "".join(line for line in program.log().splitlines(keepends=True)
-                   if not line.startswith("PulseAudioService: pa_context_connect() failed"))
+    """What the program wrote to its error stream (the alarm without a sound server falls back
+    to the bell without a word)."""
+    return program.log()
 
 
 def us_moment(date_text, time_text):
