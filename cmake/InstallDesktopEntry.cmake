@@ -1,8 +1,11 @@
-# Run at install time: writes the desktop entry with an Exec key that names the installed
-# program, quoted and escaped as the Desktop Entry Specification requires.
+# Run at install time: writes the desktop entry with Exec keys that name the installed program,
+# quoted and escaped as the Desktop Entry Specification requires, and a TryExec key (a string:
+# the path with the string escapes only) by which the desktop hides the entry once the program
+# is gone.
 # Needs TEMPLATE (the .desktop.in file) and OUTPUT_NAME; uses CMAKE_INSTALL_PREFIX (and DESTDIR
 # through file(INSTALL)).
 set(exec "${CMAKE_INSTALL_PREFIX}/bin/taskwick")
+string(REPLACE "\\" "\\\\" TRYEXEC "${exec}")
 # Inside double quotes, `"`, `` ` ``, `$` and `\` are escaped with a backslash...
 string(REPLACE "\\" "\\\\" exec "${exec}")
 string(REPLACE "\"" "\\\"" exec "${exec}")

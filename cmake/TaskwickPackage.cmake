@@ -24,15 +24,23 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://corvalen.example/taskwick/")
 # The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY; this is the long description, which CPack
 # indents (an empty line becomes " .").
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Taskwick keeps tasks with a category, a priority, a due date and a reminder.
-When a reminder is due, a small pop-up with an alarm opens in the corner of
-the screen; it can be repeated after one minute to eight hours. Any task can
-be pinned to the desktop as a small note that keeps its place between runs.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Taskwick keeps tasks with a category, a priority, a due date, a reminder
+and a repetition. When a reminder is due, a small pop-up with an alarm opens in
+the corner of the screen, a desktop notification comes, or both; it can be
+repeated after one minute to eight hours. Any task can be pinned to the
+desktop as a small note that keeps its place between runs.
 
-The program lives in the notification area. Each user's tasks are kept in
-three small XML files in ~/.local/share/taskwick.")
-# Depends computed by dpkg-shlibdeps from the program and its sound module.
+Tasks can be added from the command line, imported from and exported to
+iCalendar files, and synced with a task list on a CalDAV server. The program
+lives in the notification area. Each user's tasks are kept in three small XML
+files in ~/.local/share/taskwick; the manual is in
+/usr/share/doc/taskwick/html.")
+# Depends computed by dpkg-shlibdeps from the program and its sound module. The event-sound
+# library plays through ALSA, which a desktop's sound server takes over; its own back end for
+# the sound server is only suggested, since it depends on a whole sound server (about 260 MiB
+# on a bare system).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libcanberra-pulse")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

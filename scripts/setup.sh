@@ -7,7 +7,7 @@ packages=(
   # build
   cmake ninja-build g++ ccache pkg-config clang
   # libraries
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
   libqt6svg6 qt6-image-formats-plugins libpugixml-dev libical-dev qtkeychain-qt6-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -28,6 +28,13 @@ packages=(
   xvfb icewm xdotool x11-utils imagemagick fonts-dejavu-core python3
   # desktop integration checks; window managers other than IceWM; the desktop's event sounds
   desktop-file-utils appstream xfwm4 xfce4-panel openbox libcanberra-dev
+  # the autostart runner of Openbox sessions (reads the entries through python3-xdg); a sound
+  # server with a null sink for the alarm, and the event-sound library's back end for it
+  python3-xdg pulseaudio pulseaudio-utils libcanberra-pulse
+  # the icon theme whose index a notification daemon reads the program's icon through
+  hicolor-icon-theme
+  # the manual's links, and the manual page read as man shows it
+  linkchecker man-db
   # the Debian package: dpkg-shlibdeps and dpkg-buildflags, and its checker
   dpkg-dev lintian
 )

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QTimer>
 #include <QVector>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -94,8 +95,10 @@ void BeginSync()
         if (!error.isEmpty() || password.isEmpty()) {
             // No keyring (or none that holds it): the password lives only as long as the program.
             SyncScheduler->Hold(
-                error.isEmpty() ? QCoreApplication::translate("Taskwick", "no keyring holds the password; enter it in Sync...")
-                                : QCoreApplication::translate("Taskwick", "%1; enter the password in Sync...").arg(error));
+                error.isEmpty() ? QCoreApplication::translate(
+                                      "Taskwick", "no keyring holds the password; enter it in Sync...")
+                                : QCoreApplication::translate("Taskwick", "%1; enter the password in Sync...")
+                                      .arg(error));
             return;
         }
         SyncEngine->SetPassword(password);
@@ -178,7 +181,9 @@ int RunTaskwick(int argc, char** argv)
     TSingleInstance instance(dataFolder);
     instance.SetAddHandler(QuickAddHere);
     instance.SetSyncHandler(SyncHere);
-    switch (instance.Acquire()) {
+    // --new: the task editor for a new task, of the running program or of this one.
+    const bool newTask = arguments.contains(QLatin1String(NewTaskOption));
+    switch (instance.Acquire(newTask ? TLocalRequest::NewRequest() : QByteArray())) {
     case TSingleInstance::TResult::First:
         break;
     case TSingleInstance::TResult::HandedOver:
@@ -207,7 +212,19 @@ int RunTaskwick(int argc, char** argv)
         auto* mainForm = new TFrmMainForm();
         QObject::connect(&instance, &TSingleInstance::ShowRequested, mainForm,
                          [mainForm] { RunCommand([mainForm] { mainForm->ActTrayMenuOpenExecute(); }); });
+        // The editor is modal: it opens once the request's handling has returned.
+        const auto openEditor = [mainForm] {
+            QTimer::singleShot(0, mainForm, [mainForm] {
+                RunCommand([mainForm] {
+                    mainForm->ActTrayMenuOpenExecute();
+                    mainForm->ActOpeAddTaskExecute();
+                });
+            });
+        };
+        QObject::connect(&instance, &TSingleInstance::NewTaskRequested, mainForm, openEditor);
         mainForm->ShowAtStart();
+        if (newTask)
+            openEditor();
         BeginSync();
         if (!Platform::TerminationRequested())
             status = QApplication::exec();

@@ -153,9 +153,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     const QCommandLineOption sync(
         QStringLiteral("sync"), Tr("Syncs the tasks now with the account set in the Sync dialog, through the "
                                    "running program when one runs; exits with 0 when the sync completed."));
+    const QCommandLineOption newTask(QStringLiteral("new"),
+                                     Tr("Opens the task editor of the running program for a new task, "
+                                        "or starts the program with it."));
     parser.addOption(add);
     parser.addOption(category);
     parser.addOption(sync);
+    parser.addOption(newTask);
     parser.addPositionalArgument(QStringLiteral("words"), Tr("More words of the text to add."),
                                  Tr("[WORDS...]"));
     if (helpText)

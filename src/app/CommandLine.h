@@ -18,6 +18,10 @@ struct TCommandLine
     QString Error;    // not empty: the command line cannot be used
 };
 
+// Opens the task editor for a new task: of the running program, or of this one as it starts.
+// Not a command-line action: the windows read it.
+inline constexpr char NewTaskOption[] = "--new";
+
 // Whether the arguments ask for one of the command-line actions, and not for the windows. The
 // windows take the toolkit's own arguments; these are read only when one of ours is there.
 bool WantsCommandLineAction(const QStringList& arguments);

@@ -152,6 +152,8 @@ TLocalRequest TLocalRequest::Parse(const QByteArray& received)
         request.Kind = TKind::Add;
     else if (lines[0] == "sync")
         request.Kind = TKind::Sync;
+    else if (lines[0] == "new")
+        request.Kind = TKind::New;
     else
         return Refused(QStringLiteral("unknown request '%1'").arg(QString::fromLatin1(lines[0].left(32))));
     bool hasText = false;
@@ -195,6 +197,11 @@ QByteArray TLocalRequest::AddRequest(const QString& text, const QString& categor
 QByteArray TLocalRequest::SyncRequest()
 {
     return kVersionWord + ' ' + QByteArray::number(Version) + "\nsync\nend\n";
+}
+
+QByteArray TLocalRequest::NewRequest()
+{
+    return kVersionWord + ' ' + QByteArray::number(Version) + "\nnew\nend\n";
 }
 
 QByteArray TLocalRequest::Answer(bool ok, const QString& message)
@@ -394,6 +401,10 @@ void TSingleInstance::ReadRequest(QLocalSocket* socket)
         Finish(socket,
                received.startsWith(kShowRequest) ? kShowAnswer : TLocalRequest::Answer(true, QString()));
         emit ShowRequested();
+        return;
+    case TLocalRequest::TKind::New:
+        Finish(socket, TLocalRequest::Answer(true, QString()));
+        emit NewTaskRequested();
         return;
     case TLocalRequest::TKind::Add: {
         // A start that stopped waiting has told its user that the task was not added.

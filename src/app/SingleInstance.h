@@ -22,6 +22,7 @@ class QLocalSocket;
 //     taskwick 1 / add / text <value> / [category <value>] / end
 //     taskwick 1 / show / end
 //     taskwick 1 / sync / end
+//     taskwick 1 / new / end        (the task editor for a new task)
 // It is answered with one line: "ok <message>" or "error <message>", the message
 // percent-encoded; a sync first with lines "progress <done> <total>" as it goes. A request is at
 // most MaxRequestLength bytes.
@@ -35,6 +36,7 @@ struct TLocalRequest
         Show,
         Add,
         Sync,
+        New,
     };
     TKind Kind = TKind::Incomplete;
     QString Text;
@@ -48,6 +50,7 @@ struct TLocalRequest
     static TLocalRequest Parse(const QByteArray& received);
     static QByteArray AddRequest(const QString& text, const QString& category);
     static QByteArray SyncRequest();
+    static QByteArray NewRequest();
     static QByteArray Answer(bool ok, const QString& message);
 };
 
@@ -100,6 +103,8 @@ public:
 signals:
     // Another start of the program asked this one to show itself.
     void ShowRequested();
+    // Another start asked this one for its task editor, to add a task.
+    void NewTaskRequested();
 
 private:
     bool AskRunningInstance(const QString& socketPath, const QByteArray& request);

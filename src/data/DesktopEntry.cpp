@@ -193,13 +193,20 @@ std::optional<QStringList> SplitExecValue(const QString& value)
     return words;
 }
 
-QByteArray AutostartEntryText(const QString& name, const QString& execValue, const QString& icon)
+std::optional<QString> StringValue(const QString& text)
 {
-    // Name and Icon are written from fixed texts of the program; only Exec carries a path.
+    return EscapeString(text);
+}
+
+QByteArray AutostartEntryText(const QString& name, const QString& execValue, const QString& tryExec,
+                              const QString& icon)
+{
+    // Name and Icon are written from fixed texts of the program; Exec and TryExec carry a path.
     QString text = QStringLiteral("[Desktop Entry]\n"
                                   "Type=Application\n"
                                   "Version=1.0\n");
     text += QStringLiteral("Name=") + name + u'\n';
+    text += QStringLiteral("TryExec=") + tryExec + u'\n';
     text += QStringLiteral("Exec=") + execValue + u'\n';
     if (!icon.isEmpty())
         text += QStringLiteral("Icon=") + icon + u'\n';

@@ -25,8 +25,15 @@ std::optional<QString> ExecValue(const QStringList& commandLine);
 // (no files are passed at log-in). Empty for a value that breaks the quoting rules.
 std::optional<QStringList> SplitExecValue(const QString& value);
 
-// The text of an autostart entry named `name` whose Exec key is `execValue` (from ExecValue).
-QByteArray AutostartEntryText(const QString& name, const QString& execValue, const QString& icon);
+// `text` as the value of a string key ('\' doubled, tab, newline and carriage return as \t,
+// \n, \r); empty when it holds another control character, which a key file cannot hold.
+std::optional<QString> StringValue(const QString& text);
+
+// The text of an autostart entry that the desktop lists as `name` and that runs `execValue`
+// (from ExecValue) while the program `tryExec` (a string value: an absolute path) is there:
+// once the program is removed, the desktop skips the entry without a word.
+QByteArray AutostartEntryText(const QString& name, const QString& execValue, const QString& tryExec,
+                              const QString& icon);
 
 // The per-user configuration folder: `xdgConfigHome` when it is an absolute path, else
 // `home` + "/.config" (a relative or empty XDG_CONFIG_HOME is ignored).

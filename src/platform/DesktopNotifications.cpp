@@ -1,5 +1,7 @@
 #include "platform/DesktopNotifications.h"
 
+#include "platform/Platform.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -61,19 +63,25 @@ bool TDesktopNotifications::Available()
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return false;
     Connect();
-    return FConnected && reply.arguments().first().toStringList().contains(QStringLiteral("actions"));
+    const QStringList capabilities = reply.arguments().first().toStringList();
+    FMarkup = capabilities.contains(QStringLiteral("body-markup"));
+    return FConnected && capabilities.contains(QStringLiteral("actions"));
 }
 
 void TDesktopNotifications::Notify(const QString& summary, const QString& body, const QStringList& actions,
                                    std::function<void(uint id)> done)
 {
     QDBusMessage message = Call(QStringLiteral("Notify"));
+    const QString id = QString::fromLatin1(DesktopId);
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(1));
+    // No standard category fits a reminder: one of the program's own, "x-vendor.class".
     hints.insert(QStringLiteral("category"), QStringLiteral("x-taskwick.reminder"));
+    hints.insert(QStringLiteral("desktop-entry"), id);
     hints.insert(QStringLiteral("resident"), true);
-    message << QStringLiteral("Taskwick") << uint(0) << QStringLiteral("taskwick") << summary << body
-            << actions << hints << int(0); // 0: stays until acted on or closed
+    message << QStringLiteral("Taskwick") << uint(0) << id << summary
+            << (FMarkup ? body.toHtmlEscaped() : body) << actions << hints
+            << int(0); // 0: stays until acted on or closed
     auto* watcher =
         new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(message, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, done = std::move(done)] {

@@ -18,8 +18,10 @@ public:
     // Asked anew each time: a service may come and go during the session.
     bool Available();
 
-    // Shows a notification that stays until it is acted on or closed. `actions` holds pairs of
-    // key and label; the key "default" is the click on the notification itself. `done` gets the
+    // Shows a notification that stays until it is acted on or closed, with the program's icon
+    // and the hints that name its desktop entry and the notification's category. `body` is
+    // plain text (escaped where the service reads markup). `actions` holds pairs of key and
+    // label; the key "default" is the click on the notification itself. `done` gets the
     // notification's id once the service has answered (0 when it did not take it).
     void Notify(const QString& summary, const QString& body, const QStringList& actions,
                 std::function<void(uint id)> done);
@@ -40,6 +42,7 @@ private:
     void Connect();
 
     bool FConnected = false;
+    bool FMarkup = false; // the service reads markup in the body
 };
 
 } // namespace Platform

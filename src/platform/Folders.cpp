@@ -92,3 +92,13 @@ QString ModuleFolder()
 {
     return FolderBesideExecutable(ExecutableFolder(), QStringLiteral(TASKWICK_MODULE_PATH));
 }
+
+QString ManualFolder()
+{
+    return ManualFolderBeside(ExecutableFolder());
+}
+
+QString ManualFolderBeside(const QString& executableFolder)
+{
+    return FolderBesideExecutable(executableFolder, QStringLiteral(TASKWICK_MANUAL_PATH));
+}

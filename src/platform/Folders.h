@@ -39,7 +39,11 @@ QString ExecutableFolder();
 // ending in a separator.
 QString FolderBesideExecutable(const QString& executableFolder, const QString& relative);
 
-// The folder of the program's read-only files ("Res.dll", "alarm.wav", the help file), and the
-// folder of the modules it loads (the sound back end); both end in a separator.
+// The folder of the program's read-only files ("Res.dll", "alarm.wav"), the folder of the
+// modules it loads (the sound back end) and the folder of the HTML manual; all end in a
+// separator.
 QString ResourceFolder();
 QString ModuleFolder();
+QString ManualFolder();
+// The manual's folder for the executable in `executableFolder`.
+QString ManualFolderBeside(const QString& executableFolder);

@@ -11,6 +11,10 @@ class QWidget;
 
 namespace Platform {
 
+// The program's name on the desktop: its desktop entry (without ".desktop") and the icon that
+// its installation puts into the hicolor theme.
+inline constexpr char DesktopId[] = "example.corvalen.Taskwick";
+
 // The primary screen without the task bar and docked panels.
 QRect WorkArea();
 
@@ -39,7 +43,8 @@ bool StartWebBrowser(const QString& address);
 void SetOpener(Opener opener); // an empty opener restores the desktop's
 
 // The per-user autostart entry `<config>/autostart/<name>.desktop` that starts `executable`
-// when the user logs in. Both return false and set `error` on failure.
+// (an absolute path) when the user logs in, listed as "Taskwick", and that the desktop skips
+// once `executable` is gone. Both return false and set `error` on failure.
 QString AutostartEntryPath(const QString& name);
 bool WriteAutostartEntry(const QString& name, const QString& executable, QString* error);
 bool RemoveAutostartEntry(const QString& name, QString* error); // a missing entry is no error

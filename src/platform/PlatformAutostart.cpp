@@ -37,8 +37,10 @@ void SetError(QString* error, const QString& text)
         *error = text;
 }
 
-// The icon that the program's installation puts into the desktop's icon theme.
-const QString AutostartIcon = QStringLiteral("example.corvalen.Taskwick");
+// The name the desktop's list of start-up programs shows, and the icon that the program's
+// installation puts into the desktop's icon theme.
+const QString AutostartName = QStringLiteral("Taskwick");
+const QString AutostartIcon = QString::fromLatin1(DesktopId);
 
 } // namespace
 
@@ -50,7 +52,8 @@ QString AutostartEntryPath(const QString& name)
 bool WriteAutostartEntry(const QString& name, const QString& executable, QString* error)
 {
     const std::optional<QString> exec = DesktopEntry::ExecValue({executable});
-    if (!exec) {
+    const std::optional<QString> tryExec = DesktopEntry::StringValue(executable);
+    if (!exec || !tryExec || !QFileInfo(executable).isAbsolute()) {
         SetError(error, QCoreApplication::translate("Platform",
                                                     "The path '%1' cannot be written into a desktop entry.")
                             .arg(executable));
@@ -62,8 +65,9 @@ bool WriteAutostartEntry(const QString& name, const QString& executable, QString
                  QCoreApplication::translate("Platform", "Cannot create the folder '%1'.").arg(folder));
         return false;
     }
-    const QString failure = SaveFileAtomically(AutostartEntryPath(name),
-                                               DesktopEntry::AutostartEntryText(name, *exec, AutostartIcon));
+    const QString failure =
+        SaveFileAtomically(AutostartEntryPath(name),
+                           DesktopEntry::AutostartEntryText(AutostartName, *exec, *tryExec, AutostartIcon));
     if (!failure.isEmpty()) {
         SetError(error, failure);
         return false;

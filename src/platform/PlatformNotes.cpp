@@ -60,9 +60,11 @@ void KeepOffTaskBar(QWidget* window)
 
 void MakeDesktopWindow(QWidget* window)
 {
-    // A tool window has no owner to be minimised with; kept below the ordinary windows and
-    // off the task bar, it stays on the desktop when they are minimised.
-    window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
+    // An ordinary top-level window, not a tool window: the toolkit makes a tool window without
+    // a parent transient for the whole program, and window managers such as xfwm4 keep such a
+    // window above every other window of the program, the main window included. Kept below
+    // the ordinary windows and off the task bar, it has no owner to be minimised with.
+    window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
                            Qt::NoDropShadowWindowHint);
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     KeepOffTaskBar(window);

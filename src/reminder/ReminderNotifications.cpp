@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -61,8 +62,8 @@ public:
         FAsked.insert(taskId, serial);
         const QPointer<TReminderThread> guarded(thread);
         Platform::TDesktopNotifications::Instance().Notify(
-            thread->TaskInfo.TaskName, thread->TaskInfo.TaskContent, actions,
-            [this, taskId, serial, guarded, with](uint id) {
+            thread->TaskInfo.TaskName, ReminderNotificationBody(thread->TaskInfo, XMLOperation->Formats()),
+            actions, [this, taskId, serial, guarded, with](uint id) {
                 const bool current = FAsked.value(taskId) == serial;
                 if (current)
                     FAsked.remove(taskId);
@@ -152,6 +153,19 @@ private:
 };
 
 } // namespace
+
+QString ReminderNotificationBody(const TTaskInfo& task, const TFormatSettings& formats)
+{
+    QString when = Tr("Reminder %1 %2")
+                       .arg(DateToStr(task.Reminder.Date, formats), TimeToStr(task.Reminder.Time, formats));
+    if (!task.TaskDueDate.isEmpty() && task.TaskDueDate != QLatin1String("none"))
+        when += Tr(", due %1").arg(task.TaskDueDate);
+    const QStringList lines = task.TaskContent.split(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    for (const QString& line : lines)
+        if (!line.trimmed().isEmpty())
+            return when + u'\n' + line.trimmed();
+    return when;
+}
 
 void RemindOf(TReminderThread* thread)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/BaseAppVar.h"
+#include "data/FormatSettings.h"
 
 #include <QString>
 
@@ -21,6 +22,10 @@ void RemindOf(TReminderThread* thread);
 void ReminderHandled(const QString& taskId);
 // Closes every notification still shown; at exit.
 void CloseReminderNotifications();
+// The text under a reminder notification's title (the task's name): when the reminder is due
+// and, with a due date, when the task is; then the first line of the task's text that is not
+// blank.
+QString ReminderNotificationBody(const TTaskInfo& task, const TFormatSettings& formats);
 
 // Desktop notes (reminder/MarkForm.cpp).
 void ShowDesktopNote(const TTaskInfo& task, qint32& top, qint32& left);

@@ -4,12 +4,14 @@
 
 #include "data/BaseVar.h"
 #include "platform/Commands.h"
+#include "platform/Folders.h"
 #include "platform/Platform.h"
 #include "ui/BaseFunc.h"
 #include "ui/Controls.h"
 #include "ui/Func.h"
 #include "ui/MainForm.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -166,7 +168,17 @@ void OpenMail()
     Platform::OpenUrl(QUrl(QStringLiteral("mailto:") + SoftInfo.EMail, QUrl::TolerantMode));
 }
 
+QString HelpEntryPoint()
+{
+    // A compiled help file beside the executable comes first, as it always did; the program
+    // itself ships its manual as HTML pages, opened at their first page.
+    const QString compiled = SoftInfo.AppPath + QLatin1String(HelpFileName);
+    if (QFileInfo(compiled).isFile())
+        return compiled;
+    return ManualFolderBeside(SoftInfo.AppPath) + QLatin1String(ManualFirstPage);
+}
+
 void OpenHelp()
 {
-    Platform::OpenUrl(QUrl::fromLocalFile(SoftInfo.AppPath + QStringLiteral("Help.chm")));
+    Platform::OpenUrl(QUrl::fromLocalFile(HelpEntryPoint()));
 }

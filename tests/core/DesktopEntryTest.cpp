@@ -148,19 +148,24 @@ TEST(DesktopEntryTest, SplitRefusesValuesThatBreakTheQuotingRules)
 
 TEST(DesktopEntryTest, AutostartEntryHoldsTheKeysADesktopReads)
 {
-    const QString exec = *ExecValue({QStringLiteral("/opt/my apps/$x/taskwick")});
-    const QString text = QString::fromUtf8(AutostartEntryText(QStringLiteral("CorvalenPellory"), exec,
-                                                              QStringLiteral("example.corvalen.Taskwick")));
+    const QString program = QStringLiteral("/opt/my apps/$x\\y/taskwick");
+    const QString exec = *ExecValue({program});
+    const QString text =
+        QString::fromUtf8(AutostartEntryText(QStringLiteral("Taskwick"), exec, *StringValue(program),
+                                             QStringLiteral("example.corvalen.Taskwick")));
     const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), QStringLiteral("[Desktop Entry]"));
     EXPECT_TRUE(lines.contains(QStringLiteral("Type=Application")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Name=CorvalenPellory")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Name=Taskwick")));
+    // TryExec is a string, not a command line: no quotes, only the string escapes.
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^TryExec="))),
+              QStringList{QStringLiteral(R"(TryExec=/opt/my apps/$x\\y/taskwick)")});
     EXPECT_TRUE(lines.contains(QStringLiteral("Icon=example.corvalen.Taskwick")));
     EXPECT_TRUE(lines.contains(QStringLiteral("X-GNOME-Autostart-enabled=true")));
     EXPECT_TRUE(lines.contains(QStringLiteral("X-GNOME-Autostart-Delay=%1").arg(AutostartDelaySeconds)));
     EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^Exec="))),
-              QStringList{QStringLiteral(R"(Exec="/opt/my apps/\\$x/taskwick")")});
+              QStringList{QStringLiteral(R"(Exec="/opt/my apps/\\$x\\\\y/taskwick")")});
     EXPECT_TRUE(text.endsWith(u'\n'));
 }
 
@@ -176,7 +181,8 @@ TEST(DesktopEntryTest, AutostartEntryPassesTheDesktopFileValidator)
     for (const char* path : paths) {
         const QString exec = *ExecValue({QString::fromUtf8(path)});
         folder.Write(QStringLiteral("CorvalenPellory.desktop"),
-                     AutostartEntryText(QStringLiteral("CorvalenPellory"), exec,
+                     AutostartEntryText(QStringLiteral("Taskwick"), exec,
+                                        *StringValue(QString::fromUtf8(path)),
                                         QStringLiteral("example.corvalen.Taskwick")));
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);

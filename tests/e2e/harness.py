@@ -74,6 +74,7 @@ Splash=""
 SKIP_STATUS = 77
 
 REQUIRED_TOOLS = ("Xvfb", "icewm", "xdotool", "xprop", "xwininfo", "import")
+WINDOW_MANAGERS = ("icewm", "xfwm4", "openbox")
 
 
 class E2EError(AssertionError):
@@ -377,9 +378,15 @@ class Window:
 
 
 class Desktop:
-    """Xvfb on a free display with IceWM; a context manager that leaves nothing behind."""
+    """Xvfb on a free display with a window manager (IceWM with its task bar and tray, or xfwm4
+    or Openbox alone); a context manager that leaves nothing behind."""
 
-    def __init__(self, artifacts=None, screen=SCREEN):
+    def __init__(self, artifacts=None, screen=SCREEN, window_manager="icewm"):
+        if window_manager not in WINDOW_MANAGERS:
+            raise ValueError("window_manager is one of %s" % ", ".join(WINDOW_MANAGERS))
+        self.window_manager = window_manager
+        self.tray_owner = None
+        self._bus_pid = None
         self.screen = screen
         self.artifacts = Path(artifacts) if artifacts else None
         self.display = None
@@ -445,6 +452,9 @@ class Desktop:
         self.env = env
 
     def _start_wm(self):
+        if self.window_manager != "icewm":
+            self._start_other_wm()
+            return
         home = self._dir / "wm-home"
         config = home / "icewm"
         config.mkdir(parents=True)
@@ -470,11 +480,58 @@ class Desktop:
                             (self._dir / "icewm.log").read_text(errors="replace")[-2000:]))
         self.tray_owner = owner
 
+    def _start_other_wm(self):
+        """xfwm4 or Openbox with their defaults (no panel, no tray); ready once it has set the
+        root window's _NET_SUPPORTING_WM_CHECK."""
+        name = self.window_manager
+        if shutil.which(name) is None:
+            raise unittest.SkipTest("%s is not installed (scripts/setup.sh installs it)" % name)
+        home = self._dir / "wm-home"
+        (home / "config").mkdir(parents=True)
+        env = dict(self.env, HOME=str(home), XDG_CONFIG_HOME=str(home / "config"),
+                   DBUS_SESSION_BUS_ADDRESS="disabled:")
+        if name == "xfwm4":
+            # xfwm4 reads its settings from xfconfd, started by a session bus of its own.
+            out = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1",
+                                  "--nopidfile"], env=env, capture_output=True, text=True, timeout=STEP_TIMEOUT,
+                                 check=True).stdout.split()
+            env["DBUS_SESSION_BUS_ADDRESS"], self._bus_pid = out[0], int(out[1])
+            args = ["xfwm4", "--compositor=off", "--sm-client-disable"]
+        else:
+            rc = home / "rc.xml"
+            rc.write_text('<?xml version="1.0"?>\n<openbox_config xmlns="http://openbox.org/3.4/rc"/>\n')
+            args = ["openbox", "--sm-disable", "--config-file", str(rc)]
+        log = open(self._dir / "wm.log", "wb")
+        try:
+            self._wm = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL, stdout=log,
+                                        stderr=subprocess.STDOUT, start_new_session=True,
+                                        preexec_fn=_end_with_harness)
+        finally:
+            log.close()
+
+        def ready():
+            out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+            return self._wm.poll() is None and "window id #" in out.stdout
+
+        if not wait_until(ready, STEP_TIMEOUT):
+            raise E2EError("%s did not start within %.0f s; log: %s" %
+                           (name, STEP_TIMEOUT, (self._dir / "wm.log").read_text(errors="replace")[-2000:]))
+
+    def stacking(self):
+        """The managed windows from the bottom of the stack to the top, as the window manager
+        tells (_NET_CLIENT_LIST_STACKING)."""
+        out = self.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]).stdout
+        return [Window(self, int(w, 16)) for w in re.findall(r"0x[0-9a-fA-F]+", out)]
+
     def stop(self):
         for proc in reversed(self._processes):
             _kill_process(proc)
         self._processes.clear()
         _kill_process(self._wm)
+        if self._bus_pid:
+            with contextlib.suppress(ProcessLookupError):
+                os.kill(self._bus_pid, signal.SIGTERM)
+            self._bus_pid = None
         _kill_process(self._xvfb)
         self._wm = self._xvfb = None
         if self._dir:
@@ -863,6 +920,8 @@ class E2ETestCase(unittest.TestCase):
     """
 
     desktop = None
+    # The window manager of the class's desktop: "icewm", "xfwm4" or "openbox".
+    WINDOW_MANAGER = "icewm"
 
     @classmethod
     def setUpClass(cls):
@@ -870,7 +929,7 @@ class E2ETestCase(unittest.TestCase):
         cls.prefix = Path(_options.prefix or os.environ.get("TASKWICK_E2E_PREFIX") or _default_prefix())
         cls.artifacts_root = Path(_options.artifacts or os.environ.get("TASKWICK_E2E_ARTIFACTS") or
                                   cls.prefix.parent / "e2e-artifacts")
-        cls.desktop = Desktop()
+        cls.desktop = Desktop(window_manager=cls.WINDOW_MANAGER)
         cls.desktop.__enter__()
 
     @classmethod

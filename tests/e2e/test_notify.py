@@ -27,7 +27,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import harness  # noqa: E402
 from harness import MAIN_WINDOW_TITLE, E2ETestCase, wait_until  # noqa: E402
-from test_reminders import US, stored, task_file, task_record  # noqa: E402
+from test_reminders import US, stored, task_file, task_record, us_date  # noqa: E402
 
 HERE = Path(__file__).resolve().parent
 LIBFAKETIME = Path("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1")
@@ -60,10 +60,9 @@ def remind_with(program, value):
 
 
 def error_output(program):
-    """What the program wrote to its error stream, but for the sound back end's own line when
-    the machine has no sound server (the alarm then falls back to the bell)."""
-    return "".join(line for line in program.log().splitlines(keepends=True)
-                   if not line.startswith("PulseAudioService: pa_context_connect() failed"))
+    """What the program wrote to its error stream (the alarm without a sound server falls back
+    to the bell without a word)."""
+    return program.log()
 
 
 def us_moment(date_text, time_text):
@@ -90,7 +89,7 @@ class SessionBusTestCase(E2ETestCase):
                                    stdout=log, stderr=subprocess.STDOUT, env=self.bus_env)
         self.addCleanup(lambda: (monitor.terminate(), monitor.wait()))
 
-    def start_dunst(self):
+    def start_dunst(self, icon_theme=False):
         pick = self.work / "pick.sh"
         # dunst runs the menu program itself, with its own environment: the action to pick is
         # read from a file the test writes.
@@ -99,10 +98,22 @@ class SessionBusTestCase(E2ETestCase):
         pick.write_text('#!/bin/sh\ngrep -m1 -i "$(cat %s)"\n' % self.pick_file)
         pick.chmod(0o755)
         rc = self.work / "dunstrc"
-        rc.write_text("[global]\n    dmenu = %s\n[urgency_low]\n    timeout = 0\n[urgency_normal]\n"
-                      "    timeout = 0\n[urgency_critical]\n    timeout = 0\n" % pick)
+        # icon_theme: icons are looked up by name in the hicolor theme of the installed tree.
+        lookup = ("    enable_recursive_icon_lookup = true\n    icon_theme = hicolor\n" if icon_theme else "")
+        rc.write_text("[global]\n    dmenu = %s\n%s[urgency_low]\n    timeout = 0\n[urgency_normal]\n"
+                      "    timeout = 0\n[urgency_critical]\n    timeout = 0\n" % (pick, lookup))
+        env = dict(self.bus_env)
+        if icon_theme:
+            # The hicolor theme as a package installs into it: the theme's index beside the
+            # installed tree's icons (dunst reads a theme's icons where its index is).
+            theme = self.work / "share" / "icons" / "hicolor"
+            theme.mkdir(parents=True)
+            shutil.copy("/usr/share/icons/hicolor/index.theme", theme)
+            for size in (Path(self.prefix).resolve() / "share" / "icons" / "hicolor").iterdir():
+                (theme / size.name).symlink_to(size)
+            env["XDG_DATA_DIRS"] = str(self.work.resolve() / "share")
         with open(self.work / "dunst.log", "wb") as log:
-            dunst = subprocess.Popen(["dunst", "-config", str(rc)], env=self.bus_env, stdout=subprocess.DEVNULL,
+            dunst = subprocess.Popen(["dunst", "-config", str(rc)], env=env, stdout=subprocess.DEVNULL,
                                      stderr=log, start_new_session=True)
         self.addCleanup(lambda: (dunst.terminate(), dunst.wait()))
         self.assertTrue(wait_until(lambda: "true" in self.gdbus_has_owner()), "dunst did not take the bus name")
@@ -122,10 +133,11 @@ class SessionBusTestCase(E2ETestCase):
         out = self.dunstctl("count", "displayed").strip()
         return int(out) if out.isdigit() else -1
 
-    def start_reminded(self, name, remind="notification", lead=3):
+    def start_reminded(self, name, remind="notification", lead=3, content=None):
         program = self.new_program(env=dict(US, DBUS_SESSION_BUS_ADDRESS=self.address))
         due = (datetime.datetime.now() + datetime.timedelta(seconds=lead)).replace(microsecond=0)
-        program.write("task.qrn", task_file(task_record(TASK, name, name + " before noon", reminder=due)))
+        content = name + " before noon" if content is None else content
+        program.write("task.qrn", task_file(task_record(TASK, name, content, reminder=due)))
         remind_with(program, remind)
         program.start()
         main = program.wait_window(MAIN_WINDOW_TITLE)
@@ -157,6 +169,34 @@ class NotificationTest(SessionBusTestCase):
         history = json.loads(self.dunstctl("history") or "{}")
         summaries = [n["summary"]["data"] for group in history.get("data", []) for n in group]
         self.assertIn("Pay the rent", summaries)
+        program.kill()
+
+    def test_the_notification_names_the_installed_icon_and_desktop_entry_and_has_a_body(self):
+        self.start_dunst(icon_theme=True)
+        program, _main, due = self.start_reminded("Renew the passport",
+                                                   content="\n  Take the old one along\nand two photos")
+        self.assertTrue(wait_until(lambda: self.displayed() == 1, timeout=20), "no notification came")
+        self.desktop.screenshot("notification-with-icon-and-body")
+        self.dunstctl("close")
+        self.assertTrue(wait_until(lambda: self.displayed() == 0, timeout=2), "the notification stays")
+        history = json.loads(self.dunstctl("history") or "{}")
+        shown = [n for group in history.get("data", []) for n in group
+                 if n["summary"]["data"] == "Renew the passport"]
+        self.assertEqual(len(shown), 1, history)
+        shown = shown[0]
+        self.assertEqual(shown["appname"]["data"], "Taskwick")
+        # dunst found the icon by its name in the hicolor theme of the installed tree.
+        icon = shown["icon_path"]["data"]
+        self.assertRegex(icon, r"/share/icons/hicolor/[^/]+/apps/example\.corvalen\.Taskwick\.(png|svg)$")
+        self.assertTrue(Path(icon).resolve().is_relative_to(Path(self.prefix).resolve()), icon)
+        self.assertTrue(Path(icon).is_file(), icon)
+        self.assertEqual(shown["category"]["data"], "x-taskwick.reminder")
+        # The body: when the reminder is due, then the first line of the task's text.
+        self.assertEqual(shown["body"]["data"].splitlines(),
+                         ["Reminder %s %s" % (us_date(due), _due_time(due)), "Take the old one along"])
+        # The hint that names the desktop entry, as the program sent it.
+        calls = self.monitor_log.read_text(errors="replace")
+        self.assertRegex(calls, r'string "desktop-entry"\s+variant\s+string "example\.corvalen\.Taskwick"')
         program.kill()
 
     def test_snooze_moves_the_reminder_five_minutes_on_and_closes_the_notification(self):

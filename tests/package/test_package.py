@@ -182,18 +182,21 @@ class PackageTest(E2ETestCase):
                      "/usr/%s/taskwick-sound.so" % MODULE_DIR,
                      "/usr/share/applications/example.corvalen.Taskwick.desktop",
                      "/usr/share/metainfo/example.corvalen.Taskwick.metainfo.xml",
-                     "/usr/share/man/man1/taskwick.1.gz", "/usr/share/doc/taskwick/copyright"):
+                     "/usr/share/man/man1/taskwick.1.gz", "/usr/share/doc/taskwick/copyright",
+                     "/usr/share/doc/taskwick/html/index.html"):
             self.assertIn(path, listed)
         # Nothing but the program lies in /usr/bin: no data file, no library.
         self.assertEqual(sorted(p for p in listed if p.startswith("/usr/bin/")), [str(EXECUTABLE)])
         # Desktop entry (Exec "/usr/bin/taskwick"), icons and metainfo, validated.
-        result = subprocess.run([str(CHECK_INSTALL), "/usr", RESOURCE_DIR, MODULE_DIR], capture_output=True,
-                                text=True, timeout=120)
+        result = subprocess.run([str(CHECK_INSTALL), "/usr", RESOURCE_DIR, MODULE_DIR, "share/doc/taskwick/html"],
+                                capture_output=True, text=True, timeout=120)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         # Depends as dpkg-shlibdeps computed it from the program and the sound module.
         depends = run("dpkg-query", "-W", "-f", "${Depends}", PACKAGE).stdout
-        for library in ("libc6 (>=", "libqt6widgets6 (>=", "libqt6multimedia6 (>=", "libpugixml1v5 (>="):
+        for library in ("libc6 (>=", "libqt6widgets6 (>=", "libcanberra0 (>=", "libpugixml1v5 (>="):
             self.assertIn(library, depends)
+        # The alarm needs no multimedia framework.
+        self.assertNotIn("libqt6multimedia", depends)
 
     def data_of(self, user):
         folder = Path(pwd.getpwnam(user).pw_dir) / ".local" / "share" / "taskwick"
@@ -312,6 +315,30 @@ class PackageTest(E2ETestCase):
         self.remove()
         for user, files in ((ann, ann_files), (bob, bob_files)):
             self.assertEqual(self.data_of(user), files, "data of %s after the removal" % user)
+        # Ann's autostart entry outlives the package; at her next log-in the session's autostart
+        # runner skips it: nothing starts, nothing is said.
+        self.assertEqual(self.autostart_of(ann), "", "the autostart entry started something or said so")
+
+    def autostart_of(self, user):
+        """What the autostart runner of an Openbox session prints when `user` logs in."""
+        runner = next((p for p in ("/usr/lib/x86_64-linux-gnu/openbox-xdg-autostart",
+                                   "/usr/lib/openbox/openbox-xdg-autostart") if os.access(p, os.X_OK)), None)
+        if runner is None:
+            self.skipTest("openbox-xdg-autostart is not installed (scripts/setup.sh installs openbox)")
+        account = pwd.getpwnam(user)
+        entry = Path(account.pw_dir) / ".config" / "autostart" / "CorvalenPellory.desktop"
+        self.assertTrue(entry.is_file(), entry)
+        empty = Path(self.artifacts) / "no-system-entries"
+        empty.mkdir(exist_ok=True)
+        listed = subprocess.run([runner, "--list"], capture_output=True, text=True, timeout=60, user=account.pw_uid,
+                                env={"HOME": account.pw_dir, "PATH": "/usr/bin:/bin", "XDG_CONFIG_DIRS": str(empty)})
+        self.assertIn("[ ] Taskwick", listed.stdout)
+        self.assertIn("Excluded by: TryExec (/usr/bin/taskwick)", listed.stdout)
+        run_at_log_in = subprocess.run([runner], capture_output=True, text=True, timeout=60, user=account.pw_uid,
+                                       env={"HOME": account.pw_dir, "PATH": "/usr/bin:/bin",
+                                            "XDG_CONFIG_DIRS": str(empty)})
+        self.assertEqual(run_at_log_in.returncode, 0)
+        return run_at_log_in.stdout + run_at_log_in.stderr
 
 
 def main():

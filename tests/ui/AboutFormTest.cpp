@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -258,19 +259,31 @@ TEST_F(AboutFormTest, TheHomePageAndMailCommandsHandTheProductInformationToTheDe
         EXPECT_TRUE(request.Program.isEmpty());
 }
 
-TEST_F(AboutFormTest, TheHelpCommandOpensTheHelpFileBesideTheExecutable)
+TEST_F(AboutFormTest, TheHelpCommandOpensTheManualBesideTheExecutableOrAHelpFileThere)
 {
+    // A help file in the working folder is never the one opened.
     TestFolder elsewhere;
     elsewhere.Write(QStringLiteral("Help.chm"), "not this one");
+    elsewhere.Write(QStringLiteral("index.html"), "not this one");
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(elsewhere.Path()));
-    OpenHelp();
+    const QString compiled = QCoreApplication::applicationDirPath() + QStringLiteral("/Help.chm");
+    ASSERT_FALSE(QFileInfo::exists(compiled));
+
+    OpenHelp(); // no help file beside the executable: the manual's first page
+    QFile file(compiled);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    OpenHelp(); // a help file put beside the executable comes first
+    QFile::remove(compiled);
     QDir::setCurrent(before);
-    ASSERT_EQ(FRequests.size(), 1);
-    ASSERT_TRUE(FRequests[0].Url.isLocalFile()) << FRequests[0].Url.toString().toStdString();
-    EXPECT_EQ(FRequests[0].Url.toLocalFile(),
-              QCoreApplication::applicationDirPath() + QStringLiteral("/Help.chm"));
-    EXPECT_NE(FRequests[0].Url.toLocalFile(), elsewhere.File(QStringLiteral("Help.chm")));
+
+    ASSERT_EQ(FRequests.size(), 2);
+    for (const Platform::OpenRequest& request : FRequests)
+        ASSERT_TRUE(request.Url.isLocalFile()) << request.Url.toString().toStdString();
+    EXPECT_EQ(FRequests[0].Url.toLocalFile(), ManualFolder() + QStringLiteral("index.html"));
+    EXPECT_TRUE(FRequests[0].Url.toLocalFile().startsWith(QCoreApplication::applicationDirPath() + u'/'));
+    EXPECT_EQ(FRequests[1].Url.toLocalFile(), compiled);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "data/WindowAppearanceRule.h"
 #include "data/uFunction.h"
 #include "platform/Commands.h"
+#include "platform/Folders.h"
 #include "platform/Platform.h"
 #include "reminder/ImageList.h"
 #include "ui/AboutForm.h"
@@ -185,9 +186,9 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
           QStringLiteral("&About")}},
         {Form->PopupMenu1,
          {QStringLiteral("&Open"), QStringLiteral("-"), QStringLiteral("Add Task ...\tCtrl+A"),
-          QStringLiteral("&Setting"), QStringLiteral("S&ync..."), QStringLiteral("-"), QStringLiteral("Home&Page"),
-          QStringLiteral("&Email"), QStringLiteral("&Help"), QStringLiteral("&About"), QStringLiteral("-"),
-          QStringLiteral("&Exit")}},
+          QStringLiteral("&Setting"), QStringLiteral("S&ync..."), QStringLiteral("-"),
+          QStringLiteral("Home&Page"), QStringLiteral("&Email"), QStringLiteral("&Help"),
+          QStringLiteral("&About"), QStringLiteral("-"), QStringLiteral("&Exit")}},
         {Form->PopupMenu2,
          {QStringLiteral("Add Task ...\tCtrl+A"), QStringLiteral("Edit Task\tCtrl+E"),
           QStringLiteral("Delete Task\tCtrl+D"), QStringLiteral("-"), QStringLiteral("&Setting")}},
@@ -674,7 +675,8 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheHomePageMailHelpFileAndAboutBox)
     QMenu* help = MenuBarMenu(Form.get(), QStringLiteral("&Help"));
     const QUrl home(QStringLiteral("https://taskwick.example/"));
     const QUrl mail(QStringLiteral("mailto:help@taskwick.example"));
-    const QUrl file = QUrl::fromLocalFile(Folder.Path() + QStringLiteral("/Help.chm"));
+    const QUrl file =
+        QUrl::fromLocalFile(ManualFolderBeside(SoftInfo.AppPath) + QStringLiteral("index.html"));
     struct Case
     {
         const char* name;

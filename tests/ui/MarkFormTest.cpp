@@ -76,7 +76,9 @@ TEST_F(MarkFormTest, WindowLabelsAndOutline)
     EXPECT_EQ(note->size(), QSize(253, 175));
     EXPECT_EQ(note->parentWidget(), nullptr);
     const Qt::WindowFlags flags = note->windowFlags();
-    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    // An ordinary window: a tool window would be transient for the program, which some window
+    // managers keep above the main window.
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);
     EXPECT_TRUE(flags & Qt::FramelessWindowHint);
     EXPECT_TRUE(flags & Qt::WindowStaysOnBottomHint);
     EXPECT_EQ(note->palette().color(QPalette::Window), QColor(255, 255, 139));

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -800,6 +801,58 @@ TEST(AutostartEntryTest, APathWithBlanksAndShellCharactersStartsTheRightProgram)
     EXPECT_FALSE(entry.exists());
     EXPECT_TRUE(Platform::RemoveAutostartEntry(QStringLiteral("CorvalenPellory"), &error))
         << "a missing entry is no error";
+}
+
+// A real autostart runner (the one Openbox sessions use, which reads the entries as the
+// autostart convention says) lists the entry by its readable name and starts the program; once
+// the program is removed it starts nothing and says nothing.
+TEST(AutostartEntryTest, TheDesktopStartsTheProgramUntilItIsRemovedThenSkipsTheEntrySilently)
+{
+    QString runner;
+    for (const char* path : {"/usr/lib/x86_64-linux-gnu/openbox-xdg-autostart",
+                             "/usr/lib/openbox/openbox-xdg-autostart", "/usr/libexec/openbox-xdg-autostart"})
+        if (QFileInfo(QString::fromLatin1(path)).isExecutable())
+            runner = QString::fromLatin1(path);
+    if (runner.isEmpty())
+        GTEST_SKIP() << "openbox-xdg-autostart is not installed (scripts/setup.sh installs openbox)";
+    TestFolder user;
+    TScopedEnv config("XDG_CONFIG_HOME", user.File(QStringLiteral("config")).toUtf8());
+    // Only this user's entries: none of the system's start-up programs.
+    ASSERT_TRUE(QDir().mkpath(user.File(QStringLiteral("system"))));
+    TScopedEnv system("XDG_CONFIG_DIRS", user.File(QStringLiteral("system")).toUtf8());
+    const QString program = user.File(QStringLiteral("task wick"));
+    const QString marker = user.File(QStringLiteral("started"));
+    {
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\necho started >> '%1'\n").arg(marker).toUtf8());
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QString error;
+    ASSERT_TRUE(Platform::WriteAutostartEntry(QStringLiteral("CorvalenPellory"), program, &error))
+        << error.toStdString();
+    const auto logIn = [&runner](const QStringList& arguments) {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(runner, arguments);
+        EXPECT_TRUE(run.waitForFinished(30000));
+        EXPECT_EQ(run.exitCode(), 0);
+        return QString::fromUtf8(run.readAll());
+    };
+
+    EXPECT_TRUE(logIn({QStringLiteral("--list")}).startsWith(QStringLiteral("[*] Taskwick\n")));
+    EXPECT_EQ(logIn({}), QString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return user.Read(QStringLiteral("started")) == "started\n"; }, 10000))
+        << "the entry did not start the program";
+
+    ASSERT_TRUE(QFile::remove(program)); // the package is removed; the user's entry stays
+    EXPECT_TRUE(QFileInfo::exists(Platform::AutostartEntryPath(QStringLiteral("CorvalenPellory"))));
+    const QString listed = logIn({QStringLiteral("--list")});
+    EXPECT_TRUE(listed.startsWith(QStringLiteral("[ ] Taskwick\n"))) << listed.toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("Excluded by: TryExec"))) << listed.toStdString();
+    EXPECT_EQ(logIn({}), QString()) << "no error at log-in";
+    QTest::qWait(500);
+    EXPECT_EQ(user.Read(QStringLiteral("started")), "started\n") << "nothing more was started";
 }
 
 TEST(AutostartEntryTest, ARewriteReplacesTheWholeEntry)

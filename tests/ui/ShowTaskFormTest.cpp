@@ -1,6 +1,8 @@
 // The reminder pop-up: its window, the alarm, and what OK and the close box write.
+#include "Regions.h"
 #include "ReminderFixture.h"
 #include "platform/Platform.h"
+#include "reminder/Reminders.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -448,4 +450,33 @@ TEST_F(ShowTaskFormTest, AlarmFileThatCannotBePlayedGivesTheBeep)
     EXPECT_FALSE(TAlarm::Instance().IsPlaying());
     EXPECT_FALSE(ReminderChecksPaused());
     QObject::disconnect(connection);
+}
+
+// The text under a reminder notification's title: the reminder's moment in the regional
+// formats, the due date when there is one, and the first line of the text that is not blank.
+TEST(ReminderNotificationBodyTest, TellsWhenAndTheFirstLineOfTheText)
+{
+    const TFormatSettings us = UnitedStates();
+    TTaskInfo task;
+    task.Reminder.Date = StrToDate(QStringLiteral("12/13/2026"), us);
+    task.Reminder.Time = StrToTime(QStringLiteral("9:05:00 AM"), us);
+    struct Case
+    {
+        const char* due;
+        const char* content;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"none", "", "Reminder 12/13/2026 9:05:00 AM"},
+        {"", "  \n\t\r\n", "Reminder 12/13/2026 9:05:00 AM"},
+        {"12/18/2026", "Two litres.", "Reminder 12/13/2026 9:05:00 AM, due 12/18/2026\nTwo litres."},
+        {"none", "\r\n  Take the old one along  \r\nand two photos",
+         "Reminder 12/13/2026 9:05:00 AM\nTake the old one along"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        task.TaskDueDate = QString::fromUtf8(c.due);
+        task.TaskContent = QString::fromUtf8(c.content);
+        EXPECT_EQ(ReminderNotificationBody(task, us), QString::fromUtf8(c.body));
+    }
 }
