@@ -5,16 +5,23 @@
 //
 //   sync figures: tasks N first F ms nochange-median M ms nochange-max X ms calendar URL
 //
-// where URL is the calendar the tasks went to.
+// where URL is the calendar the tasks went to. With --items FOLDER in place of the server, it
+// writes the COUNT items the first sync uploads, one .ics file each, and syncs nothing (another
+// client uploads the same ones).
+//
 // Usage: taskwick_sync_bench SERVER USER PASSWORD [COUNT] [REPETITIONS]
+//        taskwick_sync_bench --items FOLDER [COUNT]
 #include "data/Errors.h"
 #include "data/FormatSettings.h"
+#include "data/ICalendar.h"
 #include "data/uXMLOperate.h"
 #include "sync/SyncEngine.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -44,11 +51,13 @@ TSyncResult RunOnce(TSyncEngine& engine, qint64& ms)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc < 4) {
+    const bool itemsOnly = argc >= 3 && QByteArray(argv[1]) == "--items";
+    if (argc < 4 && !itemsOnly) {
         std::fprintf(stderr, "usage: %s server user password [count] [repetitions]\n", argv[0]);
         return 2;
     }
-    const int count = argc > 4 ? std::atoi(argv[4]) : 1000;
+    const int count =
+        itemsOnly ? (argc > 3 ? std::atoi(argv[3]) : 1000) : (argc > 4 ? std::atoi(argv[4]) : 1000);
     const int repetitions = argc > 5 ? std::atoi(argv[5]) : 10;
     QTemporaryDir folder;
     TFormatSettings formats;
@@ -78,6 +87,24 @@ int main(int argc, char** argv)
     } catch (const ETaskwickError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
+    }
+    if (itemsOnly) {
+        const QDir out(QString::fromLocal8Bit(argv[2]));
+        TTaskInfoList tasks;
+        Tcategorylist categories;
+        XMLOperation->GetTaskList(tasks);
+        XMLOperation->GetCategoryList(categories);
+        for (const TTaskInfo& task : std::as_const(tasks)) {
+            QFile file(out.filePath(task.ID + QLatin1String(".ics")));
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(TasksToICalendar({task}, categories, formats)) < 0) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+                return 2;
+            }
+        }
+        delete XMLOperation;
+        XMLOperation = nullptr;
+        return 0;
     }
     TSyncEngine engine(folder.path());
     TSyncAccount account;

@@ -310,27 +310,40 @@ make_calendar() { # URL
         --data-binary '<?xml version="1.0"?><C:mkcalendar xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav"><D:set><D:prop><C:supported-calendar-component-set><C:comp name="VTODO"/></C:supported-calendar-component-set></D:prop></D:set></C:mkcalendar>' >/dev/null
 }
 
-# python3-caldav, as another client, uploads the items of the calendar FROM (read beforehand,
-# not timed) into the empty calendar TO, one PUT each. Prints "<items> <milliseconds>".
+# python3-caldav, as another client, uploads the .ics files of FOLDER into the empty calendar
+# CALENDAR, one PUT each. Prints "<items> <milliseconds>".
 CALDAV_UPLOAD='
-import caldav, sys, time
-def calendar(url):
-    return caldav.DAVClient(url=url, username="alice", password="s3cret").calendar(url=url)
-items = [t.data for t in calendar(sys.argv[1]).todos(include_completed=True)]
-target = calendar(sys.argv[2])
+import caldav, pathlib, sys, time
+target = caldav.DAVClient(url=sys.argv[2], username="alice", password="s3cret").calendar(url=sys.argv[2])
+items = [p.read_text() for p in sorted(pathlib.Path(sys.argv[1]).glob("*.ics"))]
 start = time.monotonic()
 for item in items:
     target.save_todo(item)
 print(len(items), round((time.monotonic() - start) * 1000))
 '
 
+# python3-caldav uploading the items into a new calendar NAME of the server; prints its time in
+# ms, or nothing when it did not upload them all.
+python_upload() { # ITEMS NAME WORK TASKS
+    local uploaded ms
+    make_calendar "${SERVER_HOME}$2/"
+    read -r uploaded ms <<<"$(/usr/bin/python3 -c "$CALDAV_UPLOAD" "$1" "${SERVER_HOME}$2/" 2>>"$3/python.log")" || true
+    if [ "${uploaded:-0}" = "$4" ]; then
+        echo "$ms"
+    else
+        echo "python3-caldav uploaded ${uploaded:-no} items: $(tail -n 3 "$3/python.log")" >&2
+    fi
+}
+
 # The sync against real CalDAV servers, Radicale and Xandikos, each on 127.0.0.1 with a free port
 # and a temporary storage folder, stopped by its process id. SYNC_TASKS tasks (default 1000) are
-# synced into an empty calendar, then synced again with nothing changed, REPETITIONS times; then
-# python3-caldav uploads the same items into another empty calendar of the same server.
+# synced into an empty calendar, then synced again with nothing changed, REPETITIONS times.
+# python3-caldav uploads the same items into an empty calendar of the same server just before and
+# just after the first sync; the first sync is compared with the mean of the two, so that the
+# load of the machine weighs on both sides alike.
 sync_section() {
     build taskwick_sync_bench
-    local tasks="${SYNC_TASKS:-1000}" server name work out first median worst calendar uploaded python ratio
+    local tasks="${SYNC_TASKS:-1000}" server name work out first median worst calendar before after python ratio
     for server in radicale xandikos; do
         name="$(tr '[:lower:]' '[:upper:]' <<<"${server:0:1}")${server:1}"
         if ! command -v "$server" >/dev/null; then
@@ -338,27 +351,27 @@ sync_section() {
             continue
         fi
         work="$(mktemp -d)"
+        mkdir "$work/items"
+        "$BUILD_DIR/bench/taskwick_sync_bench" --items "$work/items" "$tasks"
         start_caldav "$server" "$work"
+        before="$(python_upload "$work/items" before "$work" "$tasks")"
+        # Out of the way of the discovery, which takes the first calendar it finds.
+        curl -s -o /dev/null -u alice:s3cret -X DELETE "${SERVER_HOME}before/"
         if ! out="$("$BUILD_DIR/bench/taskwick_sync_bench" "$SERVER_BASE" alice s3cret "$tasks" "$REPETITIONS" 2>&1)"; then
             echo "the sync benchmark failed against $name: $out" >&2
         fi
         # "sync figures: tasks N first F ms nochange-median M ms nochange-max X ms calendar URL"
         first="" median="" worst="" calendar="" python="" ratio=""
         read -r first median worst calendar <<<"$(sed -n 's/^sync figures: tasks [0-9]* first \([0-9]*\) ms nochange-median \([0-9]*\) ms nochange-max \([0-9]*\) ms calendar \(.*\)$/\1 \2 \3 \4/p' <<<"$out")" || true
-        if [ -n "$calendar" ]; then
-            make_calendar "${SERVER_HOME}copy/"
-            read -r uploaded python <<<"$(/usr/bin/python3 -c "$CALDAV_UPLOAD" "$calendar" "${SERVER_HOME}copy/" 2>"$work/python.log")" || true
-            if [ "${uploaded:-0}" != "$tasks" ]; then
-                echo "python3-caldav uploaded ${uploaded:-no} items to $name: $(tail -n 3 "$work/python.log")" >&2
-                python=""
-            fi
-        fi
+        after="$(python_upload "$work/items" after "$work" "$tasks")"
+        [ -n "$before" ] && [ -n "$after" ] && python="$(((before + after) / 2))"
         [ -n "$first" ] && [ -n "$python" ] && ratio="$(awk -v a="$first" -v b="$python" 'BEGIN { printf "%.2f", a / b }')"
         kill "$SERVER_PID"
         wait "$SERVER_PID" 2>/dev/null || true
         rm -rf "$work"
         figure "First sync of $tasks tasks ($name)" "${first:-n/a}" ms -
-        figure "  python3-caldav uploading them" "${python:-n/a}" ms -
+        figure "  python3-caldav before / after" "${before:-n/a}/${after:-n/a}" ms -
+        figure "  python3-caldav, their mean" "${python:-n/a}" ms -
         figure "  first sync / python3-caldav" "${ratio:-n/a}" x 1.2
         figure "Sync with nothing changed ($name)" "${median:-n/a}" ms 100
         figure "  slowest of $REPETITIONS" "${worst:-n/a}" ms -
