@@ -32,7 +32,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText = 
 enum TCommandLineStatus
 {
     StatusDone = 0,
-    StatusRefused = 1,  // the task was not added; the message says why
+    StatusRefused = 1,  // not done (no task added, a sync not completed); the message says why
     StatusUsage = 2,    // the command line cannot be used
     StatusNoAnswer = 3, // a running program holds the data folder and does not answer
 };
