@@ -131,16 +131,18 @@ class AlarmOnReturnTest(PopupTestCase):
         self.require_bell(counter)
         self.assertEqual(counter.count, 1, "one alarm when the pop-up is shown")
 
+        # Each step waits for 3 s without a bell: on a busy machine the program may take more
+        # than a second to hear of an activation and ring.
         main.activate()
-        self.assertEqual(counter.settle(), 1, "no alarm when the main window is reached")
+        self.assertEqual(counter.settle(3.0), 1, "no alarm when the main window is reached")
         popup.activate()
-        self.assertEqual(counter.settle(), 2, "the alarm again on the move from the main window")
+        self.assertEqual(counter.settle(3.0), 2, "the alarm again on the move from the main window")
 
         other.activate()
         self.assertTrue(wait_until(lambda: self.desktop.active_window() == other))
-        self.assertEqual(counter.settle(), 2)
+        self.assertEqual(counter.settle(3.0), 2)
         popup.activate()
-        self.assertEqual(counter.settle(), 2, "no alarm on a return from another program")
+        self.assertEqual(counter.settle(3.0), 2, "no alarm on a return from another program")
         # Only now: ImageMagick's screen grab rings the bell itself.
         popup.screenshot("pop-up-after-the-return")
         program.kill()
