@@ -63,7 +63,8 @@ class FindTest(E2ETestCase):
     def test_list_prints_what_the_query_finds_with_the_program_running_and_without(self):
         overdue_work = ["%s\thigh\tWork\tQuarterly report" % self.past, "%s\tlow\tWork\tInvoices" % self.older]
         def snapshot():
-            return {name: self.program.read(name) for name in self.program.files()}
+            return {name: self.program.read(name) for name in self.program.files()
+                    if self.program.path(name).is_file()}
         before = snapshot()
         status, output = self.list("due:overdue cat:Work")
         self.assertEqual(status, 0, output)
@@ -94,10 +95,16 @@ class FindTest(E2ETestCase):
         time.sleep(0.3)
         main.type("due:overdue cat:Work")
         time.sleep(0.5)
-        main.screenshot("find-bar-overdue-work", frame=False)
+        found = main.screenshot("find-bar-overdue-work", frame=False)
+        # The grid shows the two tasks --list printed, and no third row.
+        rows = [found.crop(64, 98 + 18 * i, 300, 16).dark_pixels() for i in range(3)]
+        self.assertTrue(rows[0] > 40 and rows[1] > 40 and rows[2] == 0, rows)
         main.key("Escape")
         time.sleep(0.3)
-        main.screenshot("find-bar-closed", frame=False)
+        shown = main.screenshot("find-bar-closed", frame=False)
+        # All five rows again, from the top of the window's grid.
+        self.assertGreater(shown.crop(64, 67 + 18 * 4, 300, 16).dark_pixels(), 40)
+        self.assertEqual(shown.crop(64, 67 + 18 * 5, 300, 16).dark_pixels(), 0)
         self.program.kill()
 
 
