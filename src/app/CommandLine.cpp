@@ -139,7 +139,7 @@ bool ListTasks(const QString& folder, const QString& query, bool asICalendar, QB
             if (!names.contains(category.ID))
                 names.insert(category.ID, category.CategoryName);
         TTaskQueryIndex index;
-        index.Set(tasks, names);
+        index.Set(tasks, names, found.HasWords());
         QHash<QString, qsizetype> byId;
         for (qsizetype i = 0; i < tasks.size(); ++i)
             if (!byId.contains(tasks[i].ID))

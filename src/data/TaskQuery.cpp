@@ -233,7 +233,8 @@ bool TTaskQuery::MatchesSearchText(const TTaskInfo& task, const QString& categor
     return true;
 }
 
-void TTaskQueryIndex::Set(const TTaskInfoList& tasks, const QHash<QString, QString>& categoryNames)
+void TTaskQueryIndex::Set(const TTaskInfoList& tasks, const QHash<QString, QString>& categoryNames,
+                          bool searchTexts)
 {
     FById.clear();
     FTasks = tasks;
@@ -244,7 +245,8 @@ void TTaskQueryIndex::Set(const TTaskInfoList& tasks, const QHash<QString, QStri
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const QString name = categoryNames.value(tasks[i].TaskCategoryID);
         FCategoryNames.append(name);
-        FSearchTexts.append(TTaskQuery::SearchText(tasks[i], name));
+        if (searchTexts)
+            FSearchTexts.append(TTaskQuery::SearchText(tasks[i], name));
         if (!FById.contains(tasks[i].ID)) // the first of several tasks of one identifier
             FById.insert(tasks[i].ID, i);
     }
@@ -256,7 +258,8 @@ bool TTaskQueryIndex::Finds(const TTaskQuery& query, const QString& id, QDate to
     const auto at = FById.constFind(id);
     if (at == FById.constEnd())
         return false;
-    return query.MatchesSearchText(FTasks[*at], FCategoryNames[*at], FSearchTexts[*at], today, formats);
+    return query.MatchesSearchText(FTasks[*at], FCategoryNames[*at],
+                                   *at < FSearchTexts.size() ? FSearchTexts[*at] : QString(), today, formats);
 }
 
 std::vector<int> FoundTaskRows(const QList<TTaskListEntry>& entries, const TSettingInfo& setting,

@@ -83,8 +83,10 @@ private:
 class TTaskQueryIndex
 {
 public:
-    // `tasks` as the store reads them; `categoryNames` by category identifier.
-    void Set(const TTaskInfoList& tasks, const QHash<QString, QString>& categoryNames);
+    // `tasks` as the store reads them; `categoryNames` by category identifier. Without
+    // `searchTexts` only queries without words (HasWords false) may be asked.
+    void Set(const TTaskInfoList& tasks, const QHash<QString, QString>& categoryNames,
+             bool searchTexts = true);
     // Whether `query` finds the task `id` (the first task of that identifier); false for an
     // identifier the index does not hold.
     bool Finds(const TTaskQuery& query, const QString& id, QDate today, const TFormatSettings& formats) const;
