@@ -242,7 +242,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     const QCommandLineOption list(
         QStringLiteral("list"),
         Tr("Prints the tasks the query in WORDS finds (words, due:today, due:overdue, "
-           "due:<YYYY-MM-DD, due:none, cat:NAME, prio:high, is:done, is:open, "
+           "due:next7days, due:<YYYY-MM-DD, due:none, cat:NAME, prio:high, is:done, is:open, "
            "has:reminder, has:note, is:repeating), one a line: due date, priority, "
            "category and name. Reads the data folder without disturbing the "
            "running program."));

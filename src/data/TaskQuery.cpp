@@ -91,6 +91,8 @@ bool TTaskQuery::Qualifier(const QString& key, const QString& value, TTerm& term
             term.Kind = TKind::DueOverdue;
         else if (lower == QLatin1String("none"))
             term.Kind = TKind::DueNone;
+        else if (lower == QLatin1String("next7days"))
+            term.Kind = TKind::DueNext7Days;
         else {
             QString date = value;
             term.Kind = TKind::DueOn;
@@ -195,6 +197,9 @@ bool TTaskQuery::MatchesSearchText(const TTaskInfo& task, const QString& categor
             break;
         case TKind::DueNone:
             match = !dueDate().isValid() && readable;
+            break;
+        case TKind::DueNext7Days:
+            match = dueDate().isValid() && dueDate() >= today && dueDate() < today.addDays(7);
             break;
         case TKind::DueOn:
             match = dueDate().isValid() && dueDate() == term.Date;

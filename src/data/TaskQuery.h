@@ -15,7 +15,8 @@
 // A query is a text of terms separated by blanks; double quotes keep blanks inside a term
 // (cat:"Home office"). A term is either a word, which the task's name, content or category
 // name must contain (any letter case, any accents), or a qualifier `key:value`:
-//   due:today  due:overdue  due:none  due:YYYY-MM-DD  due:<YYYY-MM-DD  due:>YYYY-MM-DD
+//   due:today  due:overdue  due:none  due:next7days (today and the six days after)
+//   due:YYYY-MM-DD  due:<YYYY-MM-DD  due:>YYYY-MM-DD
 //   cat:NAME  prio:high|normal|low  is:done  is:open  is:repeating  has:reminder  has:note
 // A task matches when it matches every term. A term that looks like a qualifier (letters, a
 // colon, a value) but is none of these is a problem: it is kept, in Problems(), for whoever
@@ -54,6 +55,7 @@ private:
         DueToday,
         DueOverdue,
         DueNone,
+        DueNext7Days,
         DueOn,
         DueBefore,
         DueAfter,

@@ -82,6 +82,7 @@ TEST(TaskQueryTest, FindsWhatEachTermAsksFor)
         {"due:<2027-03-15", {"late", "lateDone"}, {}},
         {"due:>2027-03-15", {"later"}, {}},
         {"due:2027-12-31", {"later"}, {}},
+        {"due:next7days", {"cafe"}, {}},
         {"DUE:Today", {"cafe"}, {}},
         // the other qualifiers
         {"cat:work", {"lateDone", "later", "unread"}, {}},
@@ -125,4 +126,20 @@ TEST(TaskQueryTest, ReadsDueDatesInTheUsersFormat)
     // Read in the month-first format the same text is another day.
     EXPECT_FALSE(TTaskQuery(QStringLiteral("due:2027-03-01")).Matches(task, {}, today, TFormatSettings()));
     EXPECT_TRUE(TTaskQuery(QStringLiteral("due:2027-01-03")).Matches(task, {}, today, TFormatSettings()));
+}
+
+TEST(TaskQueryTest, TheNextSevenDaysAreTodayAndTheSixDaysAfter)
+{
+    const QDate today(2027, 3, 15);
+    const TTaskQuery query(QStringLiteral("due:next7days"));
+    TTaskInfo task;
+    task.TaskState = QStringLiteral("false");
+    for (const auto& [due, found] : std::vector<std::pair<QString, bool>>{{"3/14/2027", false},
+                                                                          {"3/15/2027", true},
+                                                                          {"3/21/2027", true},
+                                                                          {"3/22/2027", false},
+                                                                          {"none", false}}) {
+        task.TaskDueDate = due;
+        EXPECT_EQ(query.Matches(task, {}, today, TFormatSettings()), found) << due.toStdString();
+    }
 }
