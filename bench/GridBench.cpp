@@ -143,7 +143,8 @@ template <typename T> void WhenOpen(const std::function<void(T*)>& act)
 {
     auto* timer = new QTimer();
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            dialog && dialog->isVisible()) {
             timer->stop();
             timer->deleteLater();
             act(dialog);
@@ -283,7 +284,8 @@ int main(int argc, char** argv)
         for (const char* order : {"priority", "default"})
             bench.Measure("sort", [&] {
                 WhenOpen<TFrmSettingForm>([&](TFrmSettingForm* settings) {
-                    settings->CmbSoryBy->setCurrentIndex(settings->CmbSoryBy->findData(QString::fromLatin1(order)));
+                    settings->CmbSoryBy->setCurrentIndex(
+                        settings->CmbSoryBy->findData(QString::fromLatin1(order)));
                     bench.Start();
                     QTest::mouseClick(settings->BitBtn1, Qt::LeftButton);
                 });
@@ -318,7 +320,29 @@ int main(int argc, char** argv)
             QTest::mouseClick(popup->BitBtn1, Qt::LeftButton);
         });
     }
-    bench.Print({"RefreshTaskList", "RefreshTaskList-reread", "tick", "add", "edit", "delete", "filter", "sort", "snooze"});
+    // The find bar: the first key reads every task once; each later key filters the grid.
+    QTest::keyClick(grid, Qt::Key_F, Qt::ControlModifier);
+    QApplication::processEvents();
+    bench.Measure("find-first", [&] {
+        bench.Start();
+        QTest::keyClick(form->EdtFind, Qt::Key_E);
+    });
+    QTest::keyClick(form->EdtFind, Qt::Key_Backspace);
+    QApplication::processEvents();
+    for (int run = 0; run < runs; ++run) {
+        bench.Measure("find-key", [&] {
+            bench.Start();
+            QTest::keyClick(form->EdtFind, Qt::Key_E);
+        });
+        bench.Measure("find-key", [&] {
+            bench.Start();
+            QTest::keyClick(form->EdtFind, Qt::Key_Backspace);
+        });
+    }
+    QTest::keyClick(form->EdtFind, Qt::Key_Escape);
+    QApplication::processEvents();
+    bench.Print({"RefreshTaskList", "RefreshTaskList-reread", "tick", "add", "edit", "delete", "filter",
+                 "sort", "snooze", "find-first", "find-key"});
     delete form;
     DestroyProcessObjects();
     return 0;

@@ -112,7 +112,7 @@ grid_section() {
     [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
     rm -rf "$work"
     local name label budget wall cpu
-    for name in RefreshTaskList RefreshTaskList-reread tick add edit delete filter sort snooze; do
+    for name in RefreshTaskList RefreshTaskList-reread tick add edit delete filter sort snooze find-first find-key; do
         case "$name" in
         RefreshTaskList) label="RefreshTaskList (10,000 tasks)" budget=10 ;;
         RefreshTaskList-reread) label="  the same, every task read again" budget=- ;;
@@ -123,6 +123,8 @@ grid_section() {
         filter) label="Switch the category filter" budget=16 ;;
         sort) label="Sort order in the settings (Ok)" budget=16 ;;
         snooze) label="Snooze from the pop-up (OK)" budget=16 ;;
+        find-first) label="Find bar, first key (every task read)" budget=- ;;
+        find-key) label="Find bar, each further key" budget=16 ;;
         esac
         read -r _ wall cpu _ < <(grep "^$name " <<<"$out" || echo "$name n/a n/a")
         figure "$label" "${wall:-n/a}" ms "$budget" "${cpu:-n/a}"

@@ -6,8 +6,10 @@
 #include "data/Clock.h"
 #include "data/Errors.h"
 #include "data/FormatSettings.h"
+#include "data/ICalendar.h"
 #include "data/SaveFile.h"
 #include "data/StoredFormats.h"
+#include "data/TaskQuery.h"
 #include "data/uXMLOperate.h"
 #include "platform/Folders.h"
 #include "tasks/TaskUseCases.h"
@@ -15,12 +17,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
 
-const char* const kOwnOptions[] = {"--add",      "--category", "--help", "-h",    "-?",
-                                   "--help-all", "--version",  "-v",     "--sync"};
+const char* const kOwnOptions[] = {"--add",     "--category", "--help", "-h",     "-?",      "--help-all",
+                                   "--version", "-v",         "--sync", "--list", "--format"};
 
 void Print(FILE* stream, const QString& text)
 {
@@ -84,7 +88,86 @@ int HandOverOrAdd(const TCommandLine& line)
     return answer.Ok ? StatusDone : StatusRefused;
 }
 
+QString PriorityWord(const QString& priority)
+{
+    const QString id = priority.trimmed();
+    if (id == QLatin1String("0"))
+        return Tr("high");
+    if (id == QLatin1String("2"))
+        return Tr("low");
+    return Tr("normal");
+}
+
 } // namespace
+
+bool ListTasks(const QString& folder, const QString& query, bool asICalendar, QByteArray& out, QString& error)
+{
+    const TTaskQuery found(query);
+    if (!found.Problems().isEmpty()) {
+        error = Tr("Unknown in the query: %1").arg(found.Problems().join(u' '));
+        return false;
+    }
+    const QDir data(folder);
+    if (!data.exists(TaskFileName))
+        return true; // no task yet
+    // The store is opened on copies, so that nothing in the data folder is written or locked:
+    // the running program saves each file whole, so each copy is one saved state.
+    QTemporaryDir copy;
+    if (!copy.isValid()) {
+        error = Tr("No temporary folder to read the tasks in: %1").arg(copy.errorString());
+        return false;
+    }
+    QDir(copy.path()).mkdir(StateFolderName);
+    for (const QString& name :
+         {TaskFileName, CategoryFileName, SettingFileName, StateFolderName + u'/' + StoredFormatsFileName})
+        if (data.exists(name) && !QFile::copy(data.filePath(name), QDir(copy.path()).filePath(name))) {
+            error = Tr("The file '%1' could not be read.").arg(data.filePath(name));
+            return false;
+        }
+    try {
+        TXMLOperation store(copy.path(), TFormatSettings::System());
+        TTaskInfoList tasks;
+        store.GetTaskList(tasks);
+        QList<TTaskListEntry> entries;
+        store.GetTaskListEntries(entries);
+        Tcategorylist categories;
+        store.GetCategoryList(categories);
+        TSettingInfo setting;
+        store.GetSetting(setting);
+        QHash<QString, QString> names;
+        for (const TCategoryInfo& category : std::as_const(categories))
+            if (!names.contains(category.ID))
+                names.insert(category.ID, category.CategoryName);
+        TTaskQueryIndex index;
+        index.Set(tasks, names, found.HasWords());
+        QHash<QString, qsizetype> byId;
+        for (qsizetype i = 0; i < tasks.size(); ++i)
+            if (!byId.contains(tasks[i].ID))
+                byId.insert(tasks[i].ID, i);
+        const std::vector<int> rows =
+            FoundTaskRows(entries, setting, found, index, Clock::Now().date(), store.Formats());
+        TTaskInfoList shown;
+        shown.reserve(qsizetype(rows.size()));
+        for (int row : rows)
+            shown.append(tasks[byId.value(entries[row].ID)]);
+        if (asICalendar) {
+            out = TasksToICalendar(shown, categories, store.Formats(), Clock::Now().toUTC());
+            return true;
+        }
+        QString lines;
+        for (const TTaskInfo& task : std::as_const(shown)) {
+            const QString due = task.TaskDueDate.trimmed();
+            lines += (due.isEmpty() || due == QLatin1String("none") ? QStringLiteral("-") : due) + u'\t' +
+                     PriorityWord(task.TaskPriorityID) + u'\t' + names.value(task.TaskCategoryID) + u'\t' +
+                     QString(task.TaskName).replace(u'\n', u' ') + u'\n';
+        }
+        out = lines.toLocal8Bit();
+        return true;
+    } catch (const ETaskwickError& e) {
+        error = e.Message();
+        return false;
+    }
+}
 
 TLocalAnswer AddTask(const QString& folder, const QString& text, const QString& category)
 {
@@ -156,11 +239,24 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     const QCommandLineOption newTask(QStringLiteral("new"),
                                      Tr("Opens the task editor of the running program for a new task, "
                                         "or starts the program with it."));
+    const QCommandLineOption list(
+        QStringLiteral("list"),
+        Tr("Prints the tasks the query in WORDS finds (words, due:today, due:overdue, "
+           "due:next7days, due:<YYYY-MM-DD, due:none, cat:NAME, prio:high, is:done, is:open, "
+           "has:reminder, has:note, is:repeating), one a line: due date, priority, "
+           "category and name. Reads the data folder without disturbing the "
+           "running program."));
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    Tr("With --list: ics prints the tasks as one iCalendar file."),
+                                    Tr("FORMAT"));
     parser.addOption(add);
     parser.addOption(category);
+    parser.addOption(list);
+    parser.addOption(format);
     parser.addOption(sync);
     parser.addOption(newTask);
-    parser.addPositionalArgument(QStringLiteral("words"), Tr("More words of the text to add."),
+    parser.addPositionalArgument(QStringLiteral("words"),
+                                 Tr("More words of the text to add, or the query of --list."),
                                  Tr("[WORDS...]"));
     if (helpText)
         *helpText = parser.helpText();
@@ -185,6 +281,23 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     line.Sync = parser.isSet(sync) && !line.Add;
     if (parser.isSet(sync) && line.Add)
         line.Error = Tr("--sync goes alone.");
+    line.List = parser.isSet(list) && !line.Add && !parser.isSet(sync);
+    if (parser.isSet(list) && (line.Add || parser.isSet(sync)))
+        line.Error = Tr("--list goes alone.");
+    if (parser.isSet(format) && !line.List && line.Error.isEmpty())
+        line.Error = Tr("--format goes with --list.");
+    if (line.List) {
+        if (parser.isSet(category))
+            line.Error = Tr("--category goes with --add.");
+        if (parser.isSet(format)) {
+            if (parser.value(format) == QLatin1String("ics"))
+                line.ListAsICalendar = true;
+            else
+                line.Error = Tr("Unknown format '%1': the format is ics.").arg(parser.value(format));
+        }
+        line.Text = parser.positionalArguments().join(u' ');
+        return line;
+    }
     if (line.Add) {
         QStringList words = parser.values(add);
         if (words.size() > 1) {
@@ -222,6 +335,17 @@ int RunCommandLine(int argc, char** argv)
         const QString version = GetFileVersionText(QCoreApplication::applicationFilePath());
         Print(stdout,
               QStringLiteral("taskwick %1").arg(version.isEmpty() ? Tr("(version unknown)") : version));
+        return StatusDone;
+    }
+    if (line.List) {
+        QByteArray out;
+        QString error;
+        if (!ListTasks(DataFolder(), line.Text, line.ListAsICalendar, out, error)) {
+            Print(stderr, error);
+            return StatusRefused;
+        }
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+        std::fflush(stdout);
         return StatusDone;
     }
     return line.Sync ? RunSyncCommand() : HandOverOrAdd(line);

@@ -1,5 +1,6 @@
 // The program's command line: --add TEXT [--category NAME] hands a task to the running program
-// for the data folder, or adds it when none runs; --sync syncs now; --help and --version.
+// for the data folder, or adds it when none runs; --sync syncs now; --list [QUERY] prints the
+// tasks a query finds; --help and --version.
 #pragma once
 
 #include "app/SingleInstance.h"
@@ -13,9 +14,11 @@ struct TCommandLine
     bool Version = false;
     bool Add = false;
     bool Sync = false;
-    QString Text;     // --add's value and any further words, joined by blanks
-    QString Category; // null: not given
-    QString Error;    // not empty: the command line cannot be used
+    bool List = false;
+    bool ListAsICalendar = false; // --format ics
+    QString Text;                 // --add's value (or --list's query) and any further words, joined by blanks
+    QString Category;             // null: not given
+    QString Error;                // not empty: the command line cannot be used
 };
 
 // Opens the task editor for a new task: of the running program, or of this one as it starts.
@@ -42,6 +45,13 @@ enum TCommandLineStatus
 TLocalAnswer QuickAddHere(const QString& text, const QString& category);
 // A quick add by a process that holds the data folder and opens the store only for it.
 TLocalAnswer AddTask(const QString& folder, const QString& text, const QString& category);
+
+// The tasks of the data folder `folder` that `query` finds, in the order of the task list, as
+// lines of due date, priority, category and name separated by tabs (or, `asICalendar`, as one
+// iCalendar file), written to `out`. The folder is read as it is, without the running program's
+// lock, and nothing in it is written. A query with unknown terms is refused: `error` says why.
+bool ListTasks(const QString& folder, const QString& query, bool asICalendar, QByteArray& out,
+               QString& error);
 
 // Runs the action of a command line that WantsCommandLineAction; returns the exit status.
 int RunCommandLine(int argc, char** argv);

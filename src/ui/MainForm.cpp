@@ -1,5 +1,6 @@
 #include "ui/MainForm.h"
 
+#include "data/TaskQuery.h"
 #include "data/uFunction.h"
 #include "data/uXMLOperate.h"
 #include "platform/Commands.h"
@@ -23,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
@@ -31,6 +33,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 TFrmMainForm* FrmMainForm = nullptr;
 
@@ -129,6 +132,11 @@ void TFrmMainForm::CreateActions()
     ActFileImport = NewAction(this, "ActFileImport", tr("Import Tasks..."));
     connect(ActFileImport, &QAction::triggered, this,
             [this] { RunCommand([this] { ActFileImportExecute(); }); });
+    ActFind = NewAction(this, "ActFind", tr("Find..."));
+    ActFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    ActFind->setShortcutContext(Qt::WindowShortcut);
+    addAction(ActFind);
+    connect(ActFind, &QAction::triggered, this, &TFrmMainForm::ActFindExecute);
     ActFileExport = NewAction(this, "ActFileExport", tr("Export Tasks..."));
     connect(ActFileExport, &QAction::triggered, this,
             [this] { RunCommand([this] { ActFileExportExecute(); }); });
@@ -188,6 +196,8 @@ void TFrmMainForm::CreateMenus()
     file->addActions({ActOpeAddTask, ActOpeEditTask, ActOpeDelTask});
     file->addSeparator();
     file->addActions({ActFileImport, ActFileExport});
+    file->addSeparator();
+    file->addAction(ActFind);
     file->addSeparator();
     file->addAction(ActOpeSetting);
     file->addAction(ActSync);
@@ -287,6 +297,10 @@ void TFrmMainForm::CreateTaskList()
     TreeListTaskList->setObjectName(QStringLiteral("TreeListTaskList"));
     FTaskListDelegate = SetupTaskListGrid(TreeListTaskList);
     setCentralWidget(TreeListTaskList);
+    // The find bar, when open, takes a line of its own between the tool bar and the grid.
+    CreateFindBar();
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, FindBar);
 
     TreeListTaskList->installEventFilter(this);
     TreeListTaskList->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -592,7 +606,8 @@ void TFrmMainForm::ActFileExportExecute()
     // The tasks the grid shows: those of the chosen category, or all of them.
     const QString filter = CmbCategory->currentData().toString();
     const bool all = filter == QLatin1String("all") || filter == QLatin1String("edit");
-    const QString done = ExportTasks(this, all ? QString() : filter, all ? QString() : CmbCategory->currentText());
+    const QString done =
+        ExportTasks(this, all ? QString() : filter, all ? QString() : CmbCategory->currentText());
     if (!done.isEmpty())
         StatusBar->showMessage(done, 5000);
 }
@@ -615,6 +630,78 @@ void TFrmMainForm::ActSysHelpExecute()
 void TFrmMainForm::ActSysAboutExecute()
 {
     ShowAboutBox();
+}
+
+void TFrmMainForm::CreateFindBar()
+{
+    FindBar = new QToolBar(tr("Find"), this);
+    FindBar->setObjectName(QStringLiteral("FindBar"));
+    FindBar->setMovable(false);
+    FindBar->setFloatable(false);
+    FindBar->toggleViewAction()->setVisible(false);
+    auto* bar = new QWidget(FindBar);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(4, 0, 0, 0);
+    row->setSpacing(4);
+    auto* label = new QLabel(tr("Find:"), bar);
+    EdtFind = new QLineEdit(bar);
+    EdtFind->setObjectName(QStringLiteral("EdtFind"));
+    EdtFind->setAccessibleName(tr("Find"));
+    EdtFind->setPlaceholderText(tr("Words, due:today, cat:Work, prio:high, is:open..."));
+    EdtFind->setClearButtonEnabled(true);
+    label->setBuddy(EdtFind);
+    LabFindProblems = new QLabel(bar);
+    LabFindProblems->setObjectName(QStringLiteral("LabFindProblems"));
+    LabFindProblems->setStyleSheet(QStringLiteral("color: #b00000;"));
+    LabFindProblems->hide();
+    auto* close = new QToolButton(bar);
+    close->setObjectName(QStringLiteral("BtnFindClose"));
+    close->setAutoRaise(true);
+    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    close->setToolTip(tr("Close the find bar (Esc)"));
+    close->setAccessibleName(tr("Close the find bar"));
+    row->addWidget(label);
+    row->addWidget(EdtFind, 1);
+    row->addWidget(LabFindProblems);
+    row->addWidget(close);
+    FindBar->addWidget(bar);
+    FindBar->hide();
+
+    connect(EdtFind, &QLineEdit::textChanged, this, &TFrmMainForm::FindTextChanged);
+    connect(close, &QToolButton::clicked, this, &TFrmMainForm::CloseFindBar);
+    EdtFind->installEventFilter(this);
+}
+
+void TFrmMainForm::ActFindExecute()
+{
+    FindBar->show();
+    EdtFind->setFocus(Qt::ShortcutFocusReason);
+    EdtFind->selectAll();
+}
+
+void TFrmMainForm::FindTextChanged(const QString& text)
+{
+    const TTaskQuery query(text);
+    const QStringList& problems = query.Problems();
+    LabFindProblems->setText(problems.isEmpty() ? QString()
+                                                : tr("Unknown: %1").arg(problems.join(QLatin1Char(' '))));
+    LabFindProblems->setVisible(!problems.isEmpty());
+    const QString focused = FocusedTaskId(TreeListTaskList);
+    RunCommand([&] { TaskListModel(TreeListTaskList)->SetQuery(query); });
+    const int row = TaskListModel(TreeListTaskList)->RowOfTask(focused);
+    if (row >= 0)
+        TreeListTaskList->selectionModel()->setCurrentIndex(
+            TaskListModel(TreeListTaskList)->index(row, CxTreeListColTaskState),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TFrmMainForm::CloseFindBar()
+{
+    const bool hadFocus = FindBar->isAncestorOf(QApplication::focusWidget());
+    EdtFind->clear(); // the grid shows its rows as before
+    FindBar->hide();
+    if (hadFocus)
+        TreeListTaskList->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmMainForm::CmbCategoryClick()
@@ -653,6 +740,17 @@ bool TFrmMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == TreeListTaskList && event->type() == QEvent::KeyPress)
         return TreeListTaskListKeyDown(static_cast<QKeyEvent*>(event));
+    if (watched == EdtFind && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            CloseFindBar();
+            return true;
+        }
+        if (key == Qt::Key_Down) { // on to the rows found
+            TreeListTaskList->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

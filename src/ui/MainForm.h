@@ -8,6 +8,7 @@ class QAction;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QStatusBar;
 class QSystemTrayIcon;
@@ -39,6 +40,11 @@ public:
     QLabel* StatusBarPanel1 = nullptr; // empty
     QLabel* StatusBarSync = nullptr;   // the state of the sync
     QSystemTrayIcon* TrayIcon = nullptr;
+    // The find bar above the grid, hidden until Find opens it.
+    QToolBar* FindBar = nullptr;
+    QLineEdit* EdtFind = nullptr;
+    QLabel* LabFindProblems = nullptr; // the terms of the query that mean nothing
+
     QMenu* PopupMenu1 = nullptr; // the tray icon's menu
     QMenu* PopupMenu2 = nullptr; // the grid's menu
 
@@ -49,6 +55,7 @@ public:
     QAction* ActOpeSetting = nullptr;
     QAction* ActFileImport = nullptr;
     QAction* ActFileExport = nullptr;
+    QAction* ActFind = nullptr; // "Find...": opens the find bar
     QAction* ActSync = nullptr; // "Sync...": the sync dialog
     QAction* ActSysHomePage = nullptr;
     QAction* ActSysEmail = nullptr;
@@ -64,6 +71,9 @@ public slots:
     void ActOpeSettingExecute();
     void ActFileImportExecute();
     void ActFileExportExecute();
+    void ActFindExecute();
+    // Closes the find bar: the grid shows its rows as before.
+    void CloseFindBar();
     void ActSysHomePageExecute();
     void ActSysEmailExecute();
     void ActSysHelpExecute();
@@ -89,6 +99,8 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateTaskList();
+    void CreateFindBar();
+    void FindTextChanged(const QString& text);
     void CreateStatusBar();
     void CreateTrayIcon();
 
@@ -111,7 +123,7 @@ private:
 
     bool FShowOnStart = true;
     bool FPlacedWithFrame = false;
-    int FCommandDepth = 0;      // commands of this window under way: they refill the grid themselves
+    int FCommandDepth = 0;        // commands of this window under way: they refill the grid themselves
     bool FRefreshPending = false; // a refill waits for the end of the command under way
     TTaskListDelegate* FTaskListDelegate = nullptr;
 };

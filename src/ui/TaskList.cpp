@@ -1,5 +1,6 @@
 #include "ui/TaskList.h"
 
+#include "data/Clock.h"
 #include "data/TaskListOrder.h"
 #include "data/uXMLOperate.h"
 #include "reminder/ImageList.h"
@@ -273,16 +274,20 @@ void TTaskListModel::Reload()
         FFilterNamesCategory = XMLOperation->HasCategory(FSetting.DisplayFilter);
         Tcategorylist categories;
         XMLOperation->GetCategoryList(categories);
+        FCategoryNames.clear();
         for (const TCategoryInfo& category : std::as_const(categories))
-            if (!FCategoryIcons.contains(category.ID))
+            if (!FCategoryIcons.contains(category.ID)) {
                 FCategoryIcons.insert(category.ID, category.CategoryIconID);
+                FCategoryNames.insert(category.ID, category.CategoryName);
+            }
+        FQueryIndexRead = false;
         if (!FEntriesRead || FEntriesRevision != XMLOperation->TaskRevision()) {
             FEntriesRead = false;
             XMLOperation->GetTaskListEntries(FEntries);
             FEntriesRevision = XMLOperation->TaskRevision();
             FEntriesRead = true;
         }
-        const std::vector<int> rows = TaskListRows(FEntries, FSetting, FFilterNamesCategory);
+        const std::vector<int> rows = ShownRows();
         FRows.reserve(rows.size());
         for (int entry : rows) {
             const TTaskListEntry& task = FEntries[entry];
@@ -341,11 +346,46 @@ bool TTaskListModel::TaskChanged(const QString& id)
             FUnreadableTip = Tr("The reminder '%1' could not be read. Edit the task to set it again.");
         }
     }
-    MoveRowsTo(TaskListRows(FEntries, FSetting, FFilterNamesCategory), changed);
+    MoveRowsTo(ShownRows(), changed);
     if (followsFile)
         FEntriesRevision = XMLOperation->TaskRevision();
     Settled();
     return true;
+}
+
+std::vector<int> TTaskListModel::ShownRows()
+{
+    if (FQuery.IsEmpty())
+        return TaskListRows(FEntries, FSetting, FFilterNamesCategory);
+    if (!FQueryIndexRead || FQueryIndexRevision != XMLOperation->TaskRevision()) {
+        FQueryIndexRead = false;
+        TTaskInfoList tasks;
+        XMLOperation->GetTaskList(tasks);
+        FQueryIndex.Set(tasks, FCategoryNames);
+        FQueryIndexRevision = XMLOperation->TaskRevision();
+        FQueryIndexRead = true;
+    }
+    return FoundTaskRows(FEntries, FSetting, FQuery, FQueryIndex, Clock::Now().date(),
+                         XMLOperation->Formats());
+}
+
+void TTaskListModel::SetQuery(const TTaskQuery& query)
+{
+    beginResetModel();
+    FQuery = query;
+    try {
+        FRows = ShownRows();
+        for (int entry : FRows)
+            if (FEntries[entry].Unreadable && FUnreadableIcon.isNull()) {
+                FUnreadableIcon = FView->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+                FUnreadableTip = Tr("The reminder '%1' could not be read. Edit the task to set it again.");
+            }
+    } catch (...) {
+        FRows.clear();
+        endResetModel();
+        throw;
+    }
+    endResetModel();
 }
 
 void TTaskListModel::MoveRowsTo(const std::vector<int>& rows, int changed)
@@ -370,7 +410,8 @@ void TTaskListModel::MoveRowsTo(const std::vector<int>& rows, int changed)
         moved.erase(moved.begin() + oldRow);
         moved.insert(moved.begin() + newRow, changed);
         if (moved == rows) {
-            beginMoveRows(QModelIndex(), oldRow, oldRow, QModelIndex(), newRow > oldRow ? newRow + 1 : newRow);
+            beginMoveRows(QModelIndex(), oldRow, oldRow, QModelIndex(),
+                          newRow > oldRow ? newRow + 1 : newRow);
             FRows = std::move(moved);
             endMoveRows();
         }
@@ -488,11 +529,12 @@ TTaskListDelegate* SetupTaskListGrid(QTreeView* grid)
 
     QItemSelectionModel* selection = grid->selectionModel();
     // Only the done box column takes the focus: the current cell of a row is always its box.
-    QObject::connect(selection, &QItemSelectionModel::currentChanged, grid, [grid](const QModelIndex& current) {
-        if (current.isValid() && current.column() != CxTreeListColTaskState)
-            grid->selectionModel()->setCurrentIndex(current.siblingAtColumn(CxTreeListColTaskState),
-                                                    QItemSelectionModel::NoUpdate);
-    });
+    QObject::connect(
+        selection, &QItemSelectionModel::currentChanged, grid, [grid](const QModelIndex& current) {
+            if (current.isValid() && current.column() != CxTreeListColTaskState)
+                grid->selectionModel()->setCurrentIndex(current.siblingAtColumn(CxTreeListColTaskState),
+                                                        QItemSelectionModel::NoUpdate);
+        });
     // A row whose selection is taken away (Ctrl and a click) is no longer focused.
     QObject::connect(selection, &QItemSelectionModel::selectionChanged, grid, [grid] {
         QItemSelectionModel* rows = grid->selectionModel();

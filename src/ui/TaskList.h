@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/BaseAppVar.h"
+#include "data/TaskQuery.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -85,6 +86,11 @@ public:
     quint64 Revision() const { return FRevision; }
     void Settled();
 
+    // Shows only the tasks `query` finds, in every category, in the order of the rows; an empty
+    // query shows the rows as the settings say.
+    void SetQuery(const TTaskQuery& query);
+    const TTaskQuery& Query() const { return FQuery; }
+
     QString TaskId(int row) const;
     // The row of the task, or -1 when it is not shown.
     int RowOfTask(const QString& id) const;
@@ -95,6 +101,8 @@ private:
     // Takes the rows to `rows` (positions in FEntries), where the entry `changed` (or the
     // removed one, -1) is the only one whose row appears, goes or moves by itself.
     void MoveRowsTo(const std::vector<int>& rows, int changed);
+    // The entries shown, top to bottom: those of the settings, or those the query finds.
+    std::vector<int> ShownRows();
 
     QWidget* FView;
     QList<TTaskListEntry> FEntries;
@@ -107,6 +115,11 @@ private:
     quint64 FRevision = 0;
     quint64 FEntriesRevision = 0; // the store's TaskRevision that FEntries holds
     bool FEntriesRead = false;
+    TTaskQuery FQuery;
+    TTaskQueryIndex FQueryIndex;
+    QHash<QString, QString> FCategoryNames;
+    quint64 FQueryIndexRevision = 0; // the store's TaskRevision that FQueryIndex holds
+    bool FQueryIndexRead = false;
 };
 
 // The grid: a flat tree view of TTaskListModel. The focused row is the current row, and it is

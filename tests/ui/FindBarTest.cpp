@@ -1,0 +1,144 @@
+// The find bar of the main window: opened by Ctrl+F, filtering the grid as the person types,
+// naming what it cannot read, and leaving the grid as it was when closed.
+#include "MainFormFixture.h"
+#include "tasks/TaskUseCases.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QAction* FileMenuItem(TFrmMainForm* form, const QString& text)
+{
+    for (QAction* menu : form->menuBar()->actions())
+        if (menu->text() == QStringLiteral("&File"))
+            for (QAction* action : menu->menu()->actions())
+                if (action->text() == text)
+                    return action;
+    return nullptr;
+}
+
+class FindBarTest : public MainFormTest
+{
+protected:
+    void ShowActive()
+    {
+        ShowForm();
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        Grid()->setFocus();
+    }
+    void Type(const QString& text) { QTest::keyClicks(Form->EdtFind, text); }
+    void Erase()
+    {
+        while (!Form->EdtFind->text().isEmpty())
+            QTest::keyClick(Form->EdtFind, Qt::Key_Backspace);
+    }
+};
+
+} // namespace
+
+TEST_F(FindBarTest, TypingFiltersTheGridAndEscRestoresIt)
+{
+    const QString work =
+        CategoryWithIcon(QStringLiteral("category20240315000001"), QStringLiteral("Work"), 3);
+    const QString home =
+        CategoryWithIcon(QStringLiteral("category20240315000002"), QStringLiteral("Home"), 4);
+    TTaskInfo cafe = MakeTask(QStringLiteral("t1"), QStringLiteral("Meet at the Café"), QStringLiteral("0"),
+                              QStringLiteral("false"), home);
+    cafe.TaskDueDate = QStringLiteral("3/15/2024"); // today
+    TTaskInfo report = MakeTask(QStringLiteral("t2"), QStringLiteral("Quarterly report"), QStringLiteral("1"),
+                                QStringLiteral("false"), work);
+    report.TaskDueDate = QStringLiteral("3/1/2024"); // overdue
+    report.TaskContent = QStringLiteral("numbers for the cafe owners");
+    TTaskInfo slides = MakeTask(QStringLiteral("t3"), QStringLiteral("Slides"), QStringLiteral("2"),
+                                QStringLiteral("true"), work);
+    TTaskInfo book = MakeTask(QStringLiteral("t4"), QStringLiteral("Read a book"), QStringLiteral("1"),
+                              QStringLiteral("false"), home);
+    for (const TTaskInfo& task : {cafe, report, slides, book})
+        XMLOperation->AddTask(task);
+    // The selector shows one category: the bar finds tasks of every category.
+    XMLOperation->SaveDisplayFilter(home);
+    ShowActive();
+    const QStringList before = RowIds();
+    const QString countBefore = CountText();
+    const QRect gridBefore = Grid()->geometry();
+    ASSERT_EQ(before, QStringList({"t1", "t4"}));
+    EXPECT_FALSE(Form->FindBar->isVisible());
+
+    QTest::keyClick(Grid(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(Form->FindBar->isVisible());
+    EXPECT_TRUE(Form->EdtFind->hasFocus());
+    EXPECT_GT(Grid()->geometry().top(), gridBefore.top()); // the bar sits above the grid
+
+    const struct
+    {
+        const char* Typed;
+        QStringList Rows;
+        QString Count;
+        QString Problem;
+    } steps[] = {
+        {"CAFE", {"t1", "t2"}, " Task Count : 2", ""},
+        {" work", {"t2"}, " Task Count : 1", ""},
+        {" is:soon", {"t2"}, " Task Count : 1", "Unknown: is:soon"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Typed);
+        Type(QString::fromUtf8(step.Typed));
+        EXPECT_EQ(RowIds(), step.Rows);
+        EXPECT_EQ(CountText(), step.Count);
+        EXPECT_EQ(Form->LabFindProblems->isVisible(), !step.Problem.isEmpty());
+        EXPECT_EQ(Form->LabFindProblems->text(), step.Problem);
+    }
+    QApplication::processEvents(); // the bar's layout follows the last key
+    Form->grab().save(QStringLiteral(TASKWICK_SCREENSHOTS "/find-bar.png"));
+
+    const struct
+    {
+        const char* Query;
+        QStringList Rows;
+    } queries[] = {
+        {"due:overdue", {"t2"}},      {"due:today", {"t1"}},       {"cat:work prio:low is:done", {"t3"}},
+        {"due:none is:open", {"t4"}}, {"due:<2024-03-10", {"t2"}}, {"nothing-like-it", {}},
+    };
+    for (const auto& q : queries) {
+        SCOPED_TRACE(q.Query);
+        Erase();
+        Type(QString::fromUtf8(q.Query));
+        EXPECT_EQ(RowIds(), q.Rows);
+        EXPECT_EQ(CountText(), QStringLiteral(" Task Count : %1").arg(q.Rows.size()));
+    }
+
+    // A task changed while the bar is open follows the query.
+    Erase();
+    Type(QStringLiteral("book"));
+    EXPECT_EQ(RowIds(), QStringList({"t4"}));
+    book.TaskName = QStringLiteral("Read a novel");
+    Tasks::Save(book, false);
+    EXPECT_TRUE(ProcessUntil([this] { return RowIds().isEmpty(); })) << RowIds().join(',').toStdString();
+
+    QTest::keyClick(Form->EdtFind, Qt::Key_Escape);
+    EXPECT_FALSE(Form->FindBar->isVisible());
+    EXPECT_EQ(RowIds(), before);
+    EXPECT_EQ(CountText(), countBefore);
+    EXPECT_TRUE(ProcessUntil([&] { return Grid()->geometry() == gridBefore; }));
+    EXPECT_TRUE(Grid()->hasFocus());
+    Form->grab().save(QStringLiteral(TASKWICK_SCREENSHOTS "/find-bar-closed.png"));
+
+    // The File menu opens it too, and its close button ends it like Esc.
+    QAction* find = FileMenuItem(Form.get(), QStringLiteral("Find..."));
+    ASSERT_NE(find, nullptr);
+    find->trigger();
+    ASSERT_TRUE(Form->FindBar->isVisible());
+    Type(QStringLiteral("slides"));
+    EXPECT_EQ(RowIds(), QStringList({"t3"}));
+    QTest::mouseClick(Form->FindBar->findChild<QToolButton*>(QStringLiteral("BtnFindClose")), Qt::LeftButton);
+    EXPECT_FALSE(Form->FindBar->isVisible());
+    EXPECT_EQ(RowIds(), before);
+    EXPECT_TRUE(ProcessUntil([&] { return Grid()->geometry() == gridBefore; }));
+}
