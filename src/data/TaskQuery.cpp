@@ -238,6 +238,25 @@ bool TTaskQuery::MatchesSearchText(const TTaskInfo& task, const QString& categor
     return true;
 }
 
+const std::vector<TTaskListQuery>& TaskListQueries()
+{
+    static const std::vector<TTaskListQuery> lists = {
+        {QStringLiteral("list:today"), QStringLiteral("due:today")},
+        {QStringLiteral("list:overdue"), QStringLiteral("due:overdue")},
+        {QStringLiteral("list:next7days"), QStringLiteral("due:next7days")},
+        {QStringLiteral("list:nodue"), QStringLiteral("due:none")},
+    };
+    return lists;
+}
+
+QString QueryOfTaskList(const QString& filter)
+{
+    for (const TTaskListQuery& list : TaskListQueries())
+        if (list.Filter == filter)
+            return list.Query;
+    return {};
+}
+
 void TTaskQueryIndex::Set(const TTaskInfoList& tasks, const QHash<QString, QString>& categoryNames,
                           bool searchTexts)
 {

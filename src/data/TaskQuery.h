@@ -80,6 +80,17 @@ private:
     bool FHasWords = false;
 };
 
+// The lists the category selector offers after the categories: the value each entry carries
+// ("list:today", ...) and the query it shows.
+struct TTaskListQuery
+{
+    QString Filter;
+    QString Query;
+};
+const std::vector<TTaskListQuery>& TaskListQueries();
+// The query of a value that is one of these lists; empty for any other value.
+QString QueryOfTaskList(const QString& filter);
+
 // What queries look at of every task of a store, read once: the tasks by identifier with
 // their search texts and category names.
 class TTaskQueryIndex

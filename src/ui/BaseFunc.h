@@ -16,6 +16,14 @@ class TFrmCategoryForm;
 // Task list and main window (ui/TaskList.cpp, ui/MainForm.cpp, ui/WindowAppearance.cpp).
 void RefreshTaskList(QTreeView* grid);
 void FillCategoryFilter(QComboBox* selector);
+// The list chosen in the category selector ("list:today", ...), kept in the data folder's state
+// folder apart from the settings; empty when a category or "All" is chosen. The file is read
+// once, or again when `readAgain`.
+QString ChosenTaskList(bool readAgain = false);
+// The caption of a list of the selector ("list:today": "Today").
+QString ListCaption(const QString& filter);
+// Keeps `list` (empty for none) as the chosen list; the reason when it cannot be saved.
+QString SaveChosenTaskList(const QString& list);
 void ApplyWindowAppearance(QWidget* window);
 void PlaceMainForm();
 

@@ -378,7 +378,9 @@ void TFrmMainForm::FormCreate()
     PlaceMainForm();
     ShowDesktopNotes();
     StartAllReminders();
+    ChosenTaskList(true);
     FillCategoryFilter(CmbCategory);
+    UpdateListCountsSoon();
     RefreshTaskList(TreeListTaskList);
 }
 
@@ -535,6 +537,7 @@ void TFrmMainForm::RefreshAfter(const std::function<void()>& command)
         --FCommandDepth;
         FRefreshPending = false;
         FillCategoryFilter(CmbCategory);
+        UpdateListCountsSoon();
         RefreshTaskList(TreeListTaskList);
         throw;
     }
@@ -572,6 +575,7 @@ void TFrmMainForm::ListenToChanges()
     connect(events, &TTaskEvents::CategoriesChanged, this, [this] {
         RunCommand([this] {
             FillCategoryFilter(CmbCategory);
+            UpdateListCountsSoon();
             RefreshTaskListSoon();
         });
     });
@@ -605,7 +609,8 @@ void TFrmMainForm::ActFileExportExecute()
 {
     // The tasks the grid shows: those of the chosen category, or all of them.
     const QString filter = CmbCategory->currentData().toString();
-    const bool all = filter == QLatin1String("all") || filter == QLatin1String("edit");
+    const bool all = filter == QLatin1String("all") || filter == QLatin1String("edit") ||
+                     !QueryOfTaskList(filter).isEmpty();
     const QString done =
         ExportTasks(this, all ? QString() : filter, all ? QString() : CmbCategory->currentText());
     if (!done.isEmpty())
@@ -630,6 +635,35 @@ void TFrmMainForm::ActSysHelpExecute()
 void TFrmMainForm::ActSysAboutExecute()
 {
     ShowAboutBox();
+}
+
+void TFrmMainForm::UpdateListCountsSoon()
+{
+    if (!FListCountTimer) {
+        FListCountTimer = new QTimer(this);
+        FListCountTimer->setSingleShot(true);
+        FListCountTimer->setInterval(0);
+        connect(FListCountTimer, &QTimer::timeout, this, &TFrmMainForm::UpdateListCounts);
+        QAbstractItemModel* model = TreeListTaskList->model();
+        connect(model, &QAbstractItemModel::modelReset, FListCountTimer, qOverload<>(&QTimer::start));
+        connect(model, &QAbstractItemModel::layoutChanged, FListCountTimer, qOverload<>(&QTimer::start));
+        connect(model, &QAbstractItemModel::rowsInserted, FListCountTimer, qOverload<>(&QTimer::start));
+        connect(model, &QAbstractItemModel::rowsRemoved, FListCountTimer, qOverload<>(&QTimer::start));
+        connect(model, &QAbstractItemModel::dataChanged, FListCountTimer, qOverload<>(&QTimer::start));
+    }
+    FListCountTimer->start();
+}
+
+void TFrmMainForm::UpdateListCounts()
+{
+    const TTaskListModel* model = TaskListModel(TreeListTaskList);
+    for (int i = 0; i < CmbCategory->count(); ++i) {
+        const QString filter = CmbCategory->itemData(i).toString();
+        const QString query = QueryOfTaskList(filter);
+        if (!query.isEmpty())
+            CmbCategory->setItemText(
+                i, tr("%1 (%2)").arg(ListCaption(filter)).arg(model->CountFound(TTaskQuery(query))));
+    }
 }
 
 void TFrmMainForm::CreateFindBar()
@@ -711,7 +745,18 @@ void TFrmMainForm::CmbCategoryClick()
         if (value == QLatin1String("edit")) {
             OpenCategoryManager(this);
             FillCategoryFilter(CmbCategory);
+            UpdateListCountsSoon();
+        } else if (!QueryOfTaskList(value).isEmpty()) {
+            // A list is kept apart from the settings, which say "All" to a program that
+            // knows no lists.
+            const QString problem = SaveChosenTaskList(value);
+            if (!problem.isEmpty())
+                StatusBar->showMessage(problem, 5000);
+            Tasks::SaveDisplayFilter(QStringLiteral("all"));
         } else {
+            const QString problem = SaveChosenTaskList(QString());
+            if (!problem.isEmpty())
+                StatusBar->showMessage(problem, 5000);
             Tasks::SaveDisplayFilter(value);
         }
     });
@@ -756,6 +801,18 @@ bool TFrmMainForm::eventFilter(QObject* watched, QEvent* event)
 
 // ---- the category selector ------------------------------------------------------------
 
+QString ListCaption(const QString& filter)
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("TFrmMainForm", text); };
+    if (filter == QLatin1String("list:today"))
+        return tr("Today");
+    if (filter == QLatin1String("list:overdue"))
+        return tr("Overdue");
+    if (filter == QLatin1String("list:next7days"))
+        return tr("Next 7 days");
+    return tr("No due date");
+}
+
 void FillCategoryFilter(QComboBox* selector)
 {
     selector->clear();
@@ -765,15 +822,20 @@ void FillCategoryFilter(QComboBox* selector)
         selector->addItem(CategoryImage(category.CategoryIconID), category.CategoryName, category.ID);
     selector->addItem(CategoryImage(ImageAll), QCoreApplication::translate("TFrmMainForm", "All"),
                       QStringLiteral("all"));
+    // The lists: tasks by due date, whatever their category.
+    for (const TTaskListQuery& list : TaskListQueries())
+        selector->addItem(CategoryImage(ImageAll), ListCaption(list.Filter), list.Filter);
     selector->addItem(CategoryImage(ImageEditCategories),
                       QCoreApplication::translate("TFrmMainForm", "Edit Categories"), QStringLiteral("edit"));
 
     TSettingInfo setting;
     XMLOperation->GetSetting(setting);
-    int chosen = selector->count() - 2; // "All" when no entry carries the stored filter
+    const QString list = ChosenTaskList();
+    const QString shown = list.isEmpty() ? setting.DisplayFilter : list;
+    int chosen = selector->findData(QStringLiteral("all")); // when no entry carries the stored filter
     // The last entry, "Edit Categories", is a command and never shows as the filter.
     for (int i = 0; i < selector->count() - 1; ++i)
-        if (selector->itemData(i).toString() == setting.DisplayFilter) {
+        if (selector->itemData(i).toString() == shown) {
             chosen = i;
             break;
         }

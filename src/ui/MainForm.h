@@ -100,6 +100,9 @@ private:
     void CreateToolBar();
     void CreateTaskList();
     void CreateFindBar();
+    // The number of tasks in each list of the category selector.
+    void UpdateListCounts();
+    void UpdateListCountsSoon();
     void FindTextChanged(const QString& text);
     void CreateStatusBar();
     void CreateTrayIcon();
@@ -126,6 +129,7 @@ private:
     int FCommandDepth = 0;        // commands of this window under way: they refill the grid themselves
     bool FRefreshPending = false; // a refill waits for the end of the command under way
     TTaskListDelegate* FTaskListDelegate = nullptr;
+    class QTimer* FListCountTimer = nullptr;
 };
 
 extern TFrmMainForm* FrmMainForm;

@@ -1,12 +1,17 @@
 #include "ui/TaskList.h"
 
 #include "data/Clock.h"
+#include "data/SaveFile.h"
+#include "data/StoredFormats.h"
 #include "data/TaskListOrder.h"
 #include "data/uXMLOperate.h"
 #include "reminder/ImageList.h"
 #include "ui/BaseFunc.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -260,7 +265,8 @@ bool TTaskListModel::OrderDiffersFromStore() const
     return setting.SortByColumn != FSetting.SortByColumn ||
            setting.DoneTaskPutInBottom != FSetting.DoneTaskPutInBottom ||
            setting.DisplayFilter != FSetting.DisplayFilter ||
-           XMLOperation->HasCategory(setting.DisplayFilter) != FFilterNamesCategory;
+           XMLOperation->HasCategory(setting.DisplayFilter) != FFilterNamesCategory ||
+           ChosenTaskList() != FList;
 }
 
 void TTaskListModel::Reload()
@@ -272,6 +278,7 @@ void TTaskListModel::Reload()
     try {
         XMLOperation->GetSetting(FSetting);
         FFilterNamesCategory = XMLOperation->HasCategory(FSetting.DisplayFilter);
+        FList = ChosenTaskList();
         Tcategorylist categories;
         XMLOperation->GetCategoryList(categories);
         FCategoryNames.clear();
@@ -355,8 +362,11 @@ bool TTaskListModel::TaskChanged(const QString& id)
 
 std::vector<int> TTaskListModel::ShownRows()
 {
-    if (FQuery.IsEmpty())
+    // The find bar's query, else the query of the list chosen in the selector.
+    const QString listQuery = FQuery.IsEmpty() ? QueryOfTaskList(FList) : QString();
+    if (FQuery.IsEmpty() && listQuery.isEmpty())
         return TaskListRows(FEntries, FSetting, FFilterNamesCategory);
+    const TTaskQuery query = FQuery.IsEmpty() ? TTaskQuery(listQuery) : FQuery;
     if (!FQueryIndexRead || FQueryIndexRevision != XMLOperation->TaskRevision()) {
         FQueryIndexRead = false;
         TTaskInfoList tasks;
@@ -365,8 +375,71 @@ std::vector<int> TTaskListModel::ShownRows()
         FQueryIndexRevision = XMLOperation->TaskRevision();
         FQueryIndexRead = true;
     }
-    return FoundTaskRows(FEntries, FSetting, FQuery, FQueryIndex, Clock::Now().date(),
+    return FoundTaskRows(FEntries, FSetting, query, FQueryIndex, Clock::Now().date(),
                          XMLOperation->Formats());
+}
+
+int TTaskListModel::CountFound(const TTaskQuery& query) const
+{
+    // The lists ask about due dates and done states only: the entries hold both.
+    const QDate today = Clock::Now().date();
+    int count = 0;
+    TTaskInfo task;
+    for (const TTaskListEntry& entry : FEntries) {
+        task.TaskDueDate = entry.TaskDueDate;
+        task.TaskState = entry.TaskState;
+        if (query.Matches(task, QString(), today, XMLOperation->Formats()))
+            ++count;
+    }
+    return count;
+}
+
+namespace {
+QString ChosenListFile()
+{
+    return QDir(QDir(QFileInfo(XMLOperation->SettingFile()).absolutePath()).filePath(StateFolderName))
+        .filePath(QStringLiteral("chosen-list"));
+}
+
+// The file last read and what it held.
+QString ChosenListPath;
+QString ChosenList;
+} // namespace
+
+QString ChosenTaskList(bool readAgain)
+{
+    const QString path = ChosenListFile();
+    if (readAgain || path != ChosenListPath) {
+        ChosenListPath = path;
+        ChosenList.clear();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QString text = QString::fromUtf8(file.read(256)).trimmed();
+            if (!QueryOfTaskList(text).isEmpty()) // anything else chooses no list
+                ChosenList = text;
+        }
+    }
+    return ChosenList;
+}
+
+QString SaveChosenTaskList(const QString& list)
+{
+    const QString path = ChosenListFile();
+    if (ChosenTaskList() == list)
+        return {};
+    QString problem;
+    if (list.isEmpty()) {
+        if (QFile::exists(path) && !QFile::remove(path))
+            problem = QCoreApplication::translate("TFrmMainForm", "Cannot remove %1.").arg(path);
+    } else if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        problem = QCoreApplication::translate("TFrmMainForm", "Cannot create the folder %1.")
+                      .arg(QFileInfo(path).absolutePath());
+    } else {
+        problem = SaveFileAtomically(path, list.toUtf8() + '\n');
+    }
+    if (problem.isEmpty())
+        ChosenList = list;
+    return problem;
 }
 
 void TTaskListModel::SetQuery(const TTaskQuery& query)

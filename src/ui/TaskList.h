@@ -90,6 +90,8 @@ public:
     // query shows the rows as the settings say.
     void SetQuery(const TTaskQuery& query);
     const TTaskQuery& Query() const { return FQuery; }
+    // How many tasks a query of due dates and done states finds (no words).
+    int CountFound(const TTaskQuery& query) const;
 
     QString TaskId(int row) const;
     // The row of the task, or -1 when it is not shown.
@@ -116,6 +118,7 @@ private:
     quint64 FEntriesRevision = 0; // the store's TaskRevision that FEntries holds
     bool FEntriesRead = false;
     TTaskQuery FQuery;
+    QString FList; // the list chosen in the category selector, when one is
     TTaskQueryIndex FQueryIndex;
     QHash<QString, QString> FCategoryNames;
     quint64 FQueryIndexRevision = 0; // the store's TaskRevision that FQueryIndex holds

@@ -44,6 +44,7 @@ protected:
 
     QStringList SelectorTexts() const
     {
+        QApplication::processEvents(); // the lists are counted once the window is idle
         QStringList texts;
         for (int i = 0; i < Form->CmbCategory->count(); ++i)
             texts.append(Form->CmbCategory->itemText(i));
@@ -83,7 +84,8 @@ TEST_F(MainWindowDialogTest, DeletingACategoryThroughTheSelectorTakesItsTasksOut
     StoreTask(QStringLiteral("task20240101000000001"), QStringLiteral("Work task"), WorkID);
     StoreTask(QStringLiteral("task20240101000000002"), QStringLiteral("Personal task"));
     TFrmMainForm* form = ShowForm();
-    ASSERT_EQ(SelectorTexts(), QStringList({"Personal", "Work", "All", "Edit Categories"}));
+    ASSERT_EQ(SelectorTexts(), QStringList({"Personal", "Work", "All", "Today (0)", "Overdue (0)",
+                                            "Next 7 days (0)", "No due date (2)", "Edit Categories"}));
     ASSERT_EQ(GridNames(), QSet<QString>({"Work task", "Personal task"}));
 
     MessageAnswers answers({IDYES});
@@ -99,7 +101,8 @@ TEST_F(MainWindowDialogTest, DeletingACategoryThroughTheSelectorTakesItsTasksOut
     QTest::keyClick(form->CmbCategory, Qt::Key_End); // "Edit Categories"
     ASSERT_TRUE(*opened);
     EXPECT_EQ(answers.Texts().size(), 1);
-    EXPECT_EQ(SelectorTexts(), QStringList({"Personal", "All", "Edit Categories"}));
+    EXPECT_EQ(SelectorTexts(), QStringList({"Personal", "All", "Today (0)", "Overdue (0)", "Next 7 days (0)",
+                                            "No due date (1)", "Edit Categories"}));
     EXPECT_EQ(form->CmbCategory->currentText(), QStringLiteral("All"));
     EXPECT_EQ(GridNames(), QSet<QString>({"Personal task"}));
     EXPECT_FALSE(TaskFile().contains("Work task"));
@@ -133,7 +136,8 @@ TEST_F(MainWindowDialogTest, ACategoryAddedFromTheTaskEditorReachesBothCategoryL
     });
     QTest::keyClick(form->TreeListTaskList, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(*opened);
-    EXPECT_EQ(SelectorTexts(), QStringList({"Personal", "Garden", "All", "Edit Categories"}));
+    EXPECT_EQ(SelectorTexts(), QStringList({"Personal", "Garden", "All", "Today (0)", "Overdue (0)",
+                                            "Next 7 days (0)", "No due date (1)", "Edit Categories"}));
     EXPECT_EQ(GridNames(), QSet<QString>({"Plant the roses"}));
     const TTaskInfoList tasks = Tasks();
     ASSERT_EQ(tasks.size(), 1);

@@ -3,7 +3,9 @@
 #include "MainFormFixture.h"
 #include "tasks/TaskUseCases.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -141,4 +143,79 @@ TEST_F(FindBarTest, TypingFiltersTheGridAndEscRestoresIt)
     EXPECT_FALSE(Form->FindBar->isVisible());
     EXPECT_EQ(RowIds(), before);
     EXPECT_TRUE(ProcessUntil([&] { return Grid()->geometry() == gridBefore; }));
+}
+
+TEST_F(FindBarTest, TheSelectorsListsShowTheirTasksWithTheirCountsAndStayChosen)
+{
+    const QString work =
+        CategoryWithIcon(QStringLiteral("category20240315000001"), QStringLiteral("Work"), 3);
+    const auto task = [](const char* id, const char* due, const char* state, const QString& category) {
+        TTaskInfo made = MakeTask(QString::fromLatin1(id), QString::fromLatin1(id), QStringLiteral("1"),
+                                  QString::fromLatin1(state), category);
+        made.TaskDueDate = QString::fromLatin1(due);
+        return made;
+    };
+    // Today is 3/15/2024.
+    for (const TTaskInfo& made : {
+             task("today", "3/15/2024", "false", DefaultCategoryID),
+             task("late", "3/1/2024", "false", work),
+             task("lateDone", "3/2/2024", "true", work), // done: overdue no more
+             task("lateHome", "3/14/2024", "false", DefaultCategoryID),
+             task("sixDaysOn", "3/21/2024", "false", work),
+             task("sevenDaysOn", "3/22/2024", "false", work),
+             task("undated", "none", "false", DefaultCategoryID),
+         })
+        XMLOperation->AddTask(made);
+    XMLOperation->SaveDisplayFilter(work);
+    ShowActive();
+    QComboBox* selector = Form->CmbCategory;
+    ASSERT_EQ(RowIds(), QStringList({"late", "lateDone", "sixDaysOn", "sevenDaysOn"}));
+    QApplication::processEvents(); // the lists are counted once the window is idle
+    const int all = selector->findData(QStringLiteral("all"));
+    QStringList lists;
+    for (int i = all + 1; i < selector->count() - 1; ++i)
+        lists << selector->itemText(i);
+    EXPECT_EQ(lists, QStringList({"Today (1)", "Overdue (2)", "Next 7 days (2)", "No due date (1)"}));
+
+    // Picked with the mouse in the open list.
+    const int overdue = selector->findData(QStringLiteral("list:overdue"));
+    ASSERT_EQ(overdue, all + 2);
+    selector->showPopup();
+    QAbstractItemView* popup = selector->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
+    const QRect entry = popup->visualRect(popup->model()->index(overdue, 0));
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
+    EXPECT_TRUE(ProcessUntil([&] { return !popup->isVisible(); }));
+    EXPECT_EQ(selector->currentData().toString(), QStringLiteral("list:overdue"));
+    EXPECT_EQ(RowIds(), QStringList({"late", "lateHome"}));
+    EXPECT_EQ(CountText(), QStringLiteral(" Task Count : 2"));
+    QApplication::processEvents();
+    Form->grab().save(QStringLiteral(TASKWICK_SCREENSHOTS "/selector-overdue.png"));
+    // A program that knows no lists reads "All" from the settings.
+    EXPECT_EQ(Setting().DisplayFilter, QStringLiteral("all"));
+
+    // A task ticked done leaves the list and its count.
+    Tasks::SetDone(QStringLiteral("lateHome"), true);
+    EXPECT_TRUE(ProcessUntil([&] { return RowIds() == QStringList({"late"}); }))
+        << RowIds().join(',').toStdString();
+    EXPECT_TRUE(ProcessUntil([&] { return selector->itemText(overdue) == QStringLiteral("Overdue (1)"); }))
+        << selector->itemText(overdue).toStdString();
+
+    // The choice is kept for the next start, and the keyboard moves on through the lists.
+    CreateForm();
+    ShowActive();
+    selector = Form->CmbCategory;
+    EXPECT_EQ(selector->currentData().toString(), QStringLiteral("list:overdue"));
+    EXPECT_EQ(RowIds(), QStringList({"late"}));
+    selector->setFocus();
+    QTest::keyClick(selector, Qt::Key_Down); // "Next 7 days"
+    EXPECT_EQ(RowIds(), QStringList({"today", "sixDaysOn"}));
+    QTest::keyClick(selector, Qt::Key_Down); // "No due date"
+    EXPECT_EQ(RowIds(), QStringList({"undated"}));
+    QTest::keyClick(selector, Qt::Key_Home); // a category again: no list is chosen any more
+    EXPECT_EQ(Setting().DisplayFilter, DefaultCategoryID);
+    EXPECT_EQ(RowIds(), QStringList({"today", "lateHome", "undated"}));
+    CreateForm();
+    ShowActive();
+    EXPECT_EQ(Form->CmbCategory->currentText(), QStringLiteral("Personal"));
 }

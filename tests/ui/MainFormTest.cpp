@@ -266,10 +266,15 @@ TEST_F(MainWindowTest, TheSelectorListsTheCategoriesThenAllAndEditCategories)
         {QStringLiteral("Work"), 7, work},
         {QStringLiteral("Home"), 12, home},
         {QStringLiteral("All"), ImageAll, QStringLiteral("all")},
+        {QStringLiteral("Today (0)"), ImageAll, QStringLiteral("list:today")},
+        {QStringLiteral("Overdue (0)"), ImageAll, QStringLiteral("list:overdue")},
+        {QStringLiteral("Next 7 days (0)"), ImageAll, QStringLiteral("list:next7days")},
+        {QStringLiteral("No due date (0)"), ImageAll, QStringLiteral("list:nodue")},
         {QStringLiteral("Edit Categories"), ImageEditCategories, QStringLiteral("edit")},
     };
-    ASSERT_EQ(selector->count(), 5);
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(selector->count(), 9);
+    QApplication::processEvents(); // the lists are counted once the window is idle
+    for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(selector->itemText(i), entries[i].caption);
         EXPECT_EQ(selector->itemIcon(i).cacheKey(), CategoryImage(entries[i].image).cacheKey());
@@ -312,12 +317,13 @@ TEST_F(MainWindowTest, PickingAnEntryStoresTheFilterAndRefillsTheGrid)
     EXPECT_EQ(Setting().DisplayFilter, QStringLiteral("all"));
     EXPECT_EQ(RowIds(), QStringList({Id(1), Id(2)}));
 
-    // "Edit Categories" opens the category manager and then shows the stored filter again.
+    // "Edit Categories", the last entry after the lists, opens the category manager and then
+    // shows the stored filter again.
     auto opened = WhenDialogOpens<TFrmCategoryForm>([](TFrmCategoryForm* manager) {
         EXPECT_EQ(manager->objectName(), QStringLiteral("FrmCategoryForm"));
         manager->close();
     });
-    QTest::keyClick(selector, Qt::Key_Down);
+    QTest::keyClick(selector, Qt::Key_End);
     EXPECT_TRUE(*opened);
     EXPECT_EQ(selector->currentText(), QStringLiteral("All"));
     EXPECT_EQ(Setting().DisplayFilter, QStringLiteral("all"));
@@ -331,10 +337,10 @@ TEST_F(MainWindowTest, ACategoryAddedInTheManagerAppearsInTheSelector)
         CategoryWithIcon(QStringLiteral("category20240101000000000"), QStringLiteral("Added"), 8);
         manager->close();
     });
-    Form->CmbCategory->setCurrentIndex(Form->CmbCategory->count() - 2);
+    Form->CmbCategory->setCurrentIndex(Form->CmbCategory->findData(QStringLiteral("all")));
     QTest::keyClick(Form->CmbCategory, Qt::Key_End);
     ASSERT_TRUE(*opened);
-    EXPECT_EQ(Form->CmbCategory->count(), 4);
+    EXPECT_EQ(Form->CmbCategory->count(), 8); // Personal, Added, All, the four lists, Edit Categories
     EXPECT_EQ(Form->CmbCategory->itemText(1), QStringLiteral("Added"));
     EXPECT_EQ(Form->CmbCategory->currentText(), QStringLiteral("All"));
 }
@@ -567,7 +573,7 @@ TEST_F(MainWindowTest, CreationShowsTheNotesStartsTheRemindersAndSavesTheNotesAt
     ASSERT_GE(note, 0);
     EXPECT_TRUE(MarkFormList->Objects(note)->isVisible());
     EXPECT_LT(MarkFormList->IndexOf(Id(2)), 0);
-    EXPECT_EQ(Form->CmbCategory->count(), 3);
+    EXPECT_EQ(Form->CmbCategory->count(), 7); // Personal, All, the four lists, Edit Categories
     EXPECT_EQ(RowCount(), 2);
 
     // The exit procedure writes where the note is when the program ends.
