@@ -143,3 +143,16 @@ TEST(TaskQueryTest, TheNextSevenDaysAreTodayAndTheSixDaysAfter)
         EXPECT_EQ(query.Matches(task, {}, today, TFormatSettings()), found) << due.toStdString();
     }
 }
+
+TEST(TaskQueryTest, TheSelectorsListsAreQueriesOfTheLanguage)
+{
+    QStringList queries;
+    for (const TTaskListQuery& list : TaskListQueries()) {
+        EXPECT_TRUE(TTaskQuery(list.Query).Problems().isEmpty()) << list.Query.toStdString();
+        EXPECT_EQ(QueryOfTaskList(list.Filter), list.Query);
+        queries << list.Query;
+    }
+    EXPECT_EQ(queries, QStringList({"due:today", "due:overdue", "due:next7days", "due:none"}));
+    for (const char* other : {"all", "edit", "", "LIST:TODAY", "due:today"})
+        EXPECT_EQ(QueryOfTaskList(QString::fromLatin1(other)), QString()) << other;
+}

@@ -6,6 +6,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -191,8 +193,13 @@ TEST_F(FindBarTest, TheSelectorsListsShowTheirTasksWithTheirCountsAndStayChosen)
     EXPECT_EQ(CountText(), QStringLiteral(" Task Count : 2"));
     QApplication::processEvents();
     Form->grab().save(QStringLiteral(TASKWICK_SCREENSHOTS "/selector-overdue.png"));
-    // A program that knows no lists reads "All" from the settings.
+    // A program that knows no lists reads "All" from the settings; the list has a file of its own.
     EXPECT_EQ(Setting().DisplayFilter, QStringLiteral("all"));
+    const QString chosenFile = QDir(Folder.Path()).filePath(QStringLiteral("state/chosen-list"));
+    QFile chosen(chosenFile);
+    ASSERT_TRUE(chosen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(chosen.readAll().trimmed(), QByteArray("list:overdue"));
+    chosen.close();
 
     // A task ticked done leaves the list and its count.
     Tasks::SetDone(QStringLiteral("lateHome"), true);
@@ -215,7 +222,17 @@ TEST_F(FindBarTest, TheSelectorsListsShowTheirTasksWithTheirCountsAndStayChosen)
     QTest::keyClick(selector, Qt::Key_Home); // a category again: no list is chosen any more
     EXPECT_EQ(Setting().DisplayFilter, DefaultCategoryID);
     EXPECT_EQ(RowIds(), QStringList({"today", "lateHome", "undated"}));
+    EXPECT_FALSE(QFile::exists(chosenFile));
     CreateForm();
     ShowActive();
     EXPECT_EQ(Form->CmbCategory->currentText(), QStringLiteral("Personal"));
+
+    // A file that names no list chooses none: the settings' filter shows.
+    ASSERT_TRUE(chosen.open(QIODevice::WriteOnly));
+    chosen.write("list:someday\n");
+    chosen.close();
+    CreateForm();
+    ShowActive();
+    EXPECT_EQ(Form->CmbCategory->currentText(), QStringLiteral("Personal"));
+    EXPECT_EQ(RowIds(), QStringList({"today", "lateHome", "undated"}));
 }
