@@ -185,6 +185,7 @@ TEST_F(FindBarTest, TheSelectorsListsShowTheirTasksWithTheirCountsAndStayChosen)
     selector->showPopup();
     QAbstractItemView* popup = selector->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
+    popup->window()->grab().save(QStringLiteral(TASKWICK_SCREENSHOTS "/selector-lists-open.png"));
     const QRect entry = popup->visualRect(popup->model()->index(overdue, 0));
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
     EXPECT_TRUE(ProcessUntil([&] { return !popup->isVisible(); }));
