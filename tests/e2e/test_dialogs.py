@@ -155,7 +155,7 @@ class CategoryManagerTest(E2ETestCase):
             close_popup(main, popup)
             return height
 
-        selector_before = selector_list_height()   # Personal, All, Edit Categories
+        selector_before = selector_list_height()   # Personal, All, the four lists, Edit Categories
         editor_before = editor_list_height()       # Personal, Edit Categories
 
         # "Edit Categories" is the selector's last entry.
@@ -189,7 +189,8 @@ class CategoryManagerTest(E2ETestCase):
         editor_after = editor_list_height()
         row = selector_after - selector_before
         self.assertGreater(row, 10)
-        self.assertLessEqual(abs(selector_before - 3 * row), 12, (selector_before, selector_after))
+        # Before: "Personal", "All", the four lists and "Edit Categories".
+        self.assertLessEqual(abs(selector_before - 7 * row), 12, (selector_before, selector_after))
         self.assertEqual(editor_after - editor_before, row, (editor_before, editor_after))
 
 
