@@ -1,5 +1,6 @@
 #include "ui/MainForm.h"
 
+#include "data/Clock.h"
 #include "data/TaskQuery.h"
 #include "data/uFunction.h"
 #include "data/uXMLOperate.h"
@@ -656,6 +657,15 @@ void TFrmMainForm::UpdateListCountsSoon()
 
 void TFrmMainForm::UpdateListCounts()
 {
+    // The counts change with the tasks and the day only, not with what the find bar shows; a
+    // refilled selector shows the captions alone.
+    const QDate today = Clock::Now().date();
+    const int first = CmbCategory->findData(TaskListQueries().front().Filter);
+    if (FCountedRevision == TaskListModel(TreeListTaskList)->Revision() && FCountedDay == today &&
+        first >= 0 && CmbCategory->itemText(first) != ListCaption(TaskListQueries().front().Filter))
+        return;
+    FCountedRevision = TaskListModel(TreeListTaskList)->Revision();
+    FCountedDay = today;
     const TTaskListModel* model = TaskListModel(TreeListTaskList);
     for (int i = 0; i < CmbCategory->count(); ++i) {
         const QString filter = CmbCategory->itemData(i).toString();

@@ -1,6 +1,7 @@
 // The main window: the task list with its commands, the category selector and the tray icon.
 #pragma once
 
+#include <QDate>
 #include <QMainWindow>
 #include <functional>
 
@@ -130,6 +131,8 @@ private:
     bool FRefreshPending = false; // a refill waits for the end of the command under way
     TTaskListDelegate* FTaskListDelegate = nullptr;
     class QTimer* FListCountTimer = nullptr;
+    quint64 FCountedRevision = 0; // the grid's revision and the day the lists were counted for
+    QDate FCountedDay;
 };
 
 extern TFrmMainForm* FrmMainForm;
