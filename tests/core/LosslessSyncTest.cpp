@@ -5,6 +5,7 @@
 #include "RadicaleServer.h"
 #include "RecordingDesktop.h"
 #include "StoreTestSupport.h"
+#include "SyncToEnd.h"
 #include "data/uXMLOperate.h"
 #include "sync/SyncEngine.h"
 #include "tasks/TaskUseCases.h"
@@ -122,21 +123,7 @@ protected:
         XMLOperation = nullptr;
     }
 
-    TSyncResult Sync()
-    {
-        TSyncResult result;
-        result.Error = QStringLiteral("the sync did not finish");
-        QEventLoop loop;
-        QObject::connect(Engine.get(), &TSyncEngine::Finished, &loop, [&](const TSyncResult& r) {
-            result = r;
-            loop.quit();
-        });
-        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-        Engine->Start();
-        if (Engine->IsRunning())
-            loop.exec();
-        return result;
-    }
+    TSyncResult Sync() { return SyncToEnd(*Engine); }
 
     // An item of the calendar as the server gives it, byte for byte, with its ETag.
     TRawItem Get(const QString& name) const

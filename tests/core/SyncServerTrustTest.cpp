@@ -8,6 +8,7 @@
 #include "RadicaleServer.h"
 #include "RecordingDesktop.h"
 #include "StoreTestSupport.h"
+#include "SyncToEnd.h"
 #include "data/uXMLOperate.h"
 #include "sync/SyncEngine.h"
 #include "tasks/TaskUseCases.h"
@@ -83,21 +84,7 @@ protected:
         Engine->SetPassword(password);
     }
 
-    TSyncResult Sync()
-    {
-        TSyncResult result;
-        result.Error = QStringLiteral("the sync did not finish");
-        QEventLoop loop;
-        QObject::connect(Engine.get(), &TSyncEngine::Finished, &loop, [&](const TSyncResult& r) {
-            result = r;
-            loop.quit();
-        });
-        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-        Engine->Start();
-        if (Engine->IsRunning())
-            loop.exec();
-        return result;
-    }
+    TSyncResult Sync() { return SyncToEnd(*Engine, 120000); }
 
     TCalendarList List(const QString& address, const QString& password)
     {

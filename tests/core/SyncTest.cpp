@@ -4,6 +4,7 @@
 #include "RadicaleServer.h"
 #include "RecordingDesktop.h"
 #include "StoreTestSupport.h"
+#include "SyncToEnd.h"
 #include "XandikosServer.h"
 #include "data/uXMLOperate.h"
 #include "sync/SyncEngine.h"
@@ -151,21 +152,7 @@ protected:
     }
 
     // Runs one sync to its end (a minute at most).
-    TSyncResult Sync()
-    {
-        TSyncResult result;
-        result.Error = QStringLiteral("the sync did not finish");
-        QEventLoop loop;
-        QObject::connect(Engine.get(), &TSyncEngine::Finished, &loop, [&](const TSyncResult& r) {
-            result = r;
-            loop.quit();
-        });
-        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-        Engine->Start();
-        if (Engine->IsRunning())
-            loop.exec();
-        return result;
-    }
+    TSyncResult Sync() { return SyncToEnd(*Engine); }
 
     // The calendar as python3-caldav reads it, by summary.
     QJsonArray Remote()
