@@ -29,7 +29,8 @@ inline void MakeEnvironmentHermetic()
 
     qunsetenv("DISPLAY");
     qunsetenv("WAYLAND_DISPLAY");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(root.filePath(QStringLiteral("no-bus"))));
+    qputenv("DBUS_SESSION_BUS_ADDRESS",
+            "unix:path=" + QFile::encodeName(root.filePath(QStringLiteral("no-bus"))));
     qputenv("HOME", QFile::encodeName(root.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath(QStringLiteral(".config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(QStringLiteral(".local/share"))));

@@ -2,10 +2,10 @@
 // way a person would, and message boxes answered in advance.
 #pragma once
 
+#include "ScopedEnv.h"
 #include "app/Application.h"
 #include "data/FormatSettings.h"
 #include "platform/MessageBox.h"
-#include "ScopedEnv.h"
 
 #include <QApplication>
 #include <QByteArray>
