@@ -261,10 +261,15 @@ struct TXMLOperation::TDocument
             Message("Cannot read '%1': %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
     }
 
-    // Reads and parses the file; the document stays as it was when either fails.
-    void Load()
+    // Reads and parses the file; the document stays as it was when either fails. With
+    // `missing`, a file that does not exist reads as that text.
+    void Load(const char* missing = nullptr)
     {
         QFile file(Path);
+        if (missing && !file.exists()) {
+            Parse(missing, std::strlen(missing), false);
+            return;
+        }
         if (!file.open(QIODevice::ReadOnly))
             throw ReadError(file);
         // Read straight into a buffer the parser takes over, so the bytes are held once.
@@ -484,6 +489,18 @@ TXMLOperation::TXMLOperation(const QString& folder, const TFormatSettings& forma
     : FTaskDocument(std::make_unique<TDocument>()), FCategoryDoc(std::make_unique<TDocument>()),
       FSettingDoc(std::make_unique<TDocument>()), FFormats(formats)
 {
+    Open(folder, std::move(preload));
+}
+
+TXMLOperation::TXMLOperation(const QString& folder, const TFormatSettings& formats, TReadOnly)
+    : FTaskDocument(std::make_unique<TDocument>()), FCategoryDoc(std::make_unique<TDocument>()),
+      FSettingDoc(std::make_unique<TDocument>()), FFormats(formats), FReadOnly(true)
+{
+    Open(folder, nullptr);
+}
+
+void TXMLOperation::Open(const QString& folder, std::unique_ptr<TTaskFilePreload> preload)
+{
     const QDir dir(folder);
     FTaskFile = dir.filePath(TaskFileName);
     FCategoryFile = dir.filePath(CategoryFileName);
@@ -499,9 +516,9 @@ TXMLOperation::TXMLOperation(const QString& folder, const TFormatSettings& forma
         FTaskDocument = std::move(preloaded);
         FPreload = std::move(preload);
     } else {
-        FTaskDocument->Load();
+        FTaskDocument->Load(FReadOnly ? kDefaultTaskFile : nullptr);
     }
-    FCategoryDoc->Load();
+    FCategoryDoc->Load(FReadOnly ? kDefaultCategoryFile : nullptr);
     if (RestoreDefaultCategory(*FCategoryDoc)) {
         try {
             Save(*FCategoryDoc);
@@ -512,7 +529,7 @@ TXMLOperation::TXMLOperation(const QString& folder, const TFormatSettings& forma
             RestoreDefaultCategory(*FCategoryDoc);
         }
     }
-    FSettingDoc->Load();
+    FSettingDoc->Load(FReadOnly ? kDefaultSettingFile : nullptr);
     RenameDuplicateTasks();
     ReconcileFormats(folder);
 }
@@ -585,6 +602,8 @@ TXMLOperation::~TXMLOperation() = default;
 
 void TXMLOperation::CheckDataFiles()
 {
+    if (FReadOnly)
+        return; // a missing file reads as its default text
     const std::pair<const QString*, const char*> files[] = {{&FTaskFile, kDefaultTaskFile},
                                                             {&FCategoryFile, kDefaultCategoryFile},
                                                             {&FSettingFile, kDefaultSettingFile}};
@@ -730,7 +749,7 @@ void TXMLOperation::Save(TDocument& doc, const TRecordEdit* edit)
     bool spansKnown = edit && SpliceRecord(doc, *edit, data, spans);
     if (!spansKnown)
         data = WriteOut(doc, spans, spansKnown);
-    const QString error = SaveFileAtomically(doc.Path, data);
+    const QString error = FReadOnly ? QString() : SaveFileAtomically(doc.Path, data);
     if (!error.isEmpty()) {
         doc.Restore();
         ++FRevision;
@@ -869,6 +888,12 @@ void TXMLOperation::ReconcileFormats(const QString& folder)
             ++rewritten;
         }
     });
+    if (FReadOnly) {
+        // Read as the program reads them; the program writes them anew when it next starts.
+        if (rewritten > 0)
+            DropLoadedViews();
+        return;
+    }
     const QString backups = state.filePath(BackupFolderName);
     if (guess.Assumed) {
         // Told once: the record written below says which formats the file is in from now on.

@@ -20,8 +20,11 @@ void FillCategoryFilter(QComboBox* selector);
 // folder apart from the settings; empty when a category or "All" is chosen. The file is read
 // once, or again when `readAgain`.
 QString ChosenTaskList(bool readAgain = false);
-// The caption of a list of the selector ("list:today": "Today").
+// The caption of a list of the selector ("list:today": "Today", "saved:Work": "Work").
 QString ListCaption(const QString& filter);
+// The query of a list of the selector: one of the four, or a saved list; empty for any other
+// value (a category, "All", a saved list that is no longer there).
+QString TaskListQuery(const QString& filter);
 // Keeps `list` (empty for none) as the chosen list; the reason when it cannot be saved.
 QString SaveChosenTaskList(const QString& list);
 void ApplyWindowAppearance(QWidget* window);

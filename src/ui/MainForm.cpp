@@ -1,6 +1,7 @@
 #include "ui/MainForm.h"
 
 #include "data/Clock.h"
+#include "data/SavedTaskLists.h"
 #include "data/TaskQuery.h"
 #include "data/uFunction.h"
 #include "data/uXMLOperate.h"
@@ -23,6 +24,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -290,6 +292,20 @@ void TFrmMainForm::CreateToolBar()
     row->addWidget(CmbCategory);
     ToolBar1->addWidget(panel);
     connect(CmbCategory, &QComboBox::activated, this, [this] { RunCommand([this] { CmbCategoryClick(); }); });
+    // A saved list is removed from the selector's menu, while it is the one shown.
+    CmbCategory->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CmbCategory, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const QString name = SavedTaskListName(CmbCategory->currentData().toString());
+        if (name.isEmpty())
+            return;
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("PopupMenuSavedList"));
+        QAction* remove = menu.addAction(tr("Remove the List \"%1\"").arg(name));
+        remove->setObjectName(QStringLiteral("ActRemoveSavedList"));
+        connect(remove, &QAction::triggered, this,
+                [this, name] { RunCommand([this, &name] { RemoveSavedList(name); }); });
+        menu.exec(CmbCategory->mapToGlobal(pos));
+    });
 }
 
 void TFrmMainForm::CreateTaskList()
@@ -398,6 +414,12 @@ void TFrmMainForm::ShowAtStart()
 void ReportStartNotices()
 {
     QStringList lines = XMLOperation->StartNotices();
+    const TSavedTaskListsFile lists = Tasks::SavedTaskLists();
+    if (!lists.Problem.isEmpty())
+        lines.append(
+            TFrmMainForm::tr("The saved lists are not shown: %1\nThe file is left as it is; saving a "
+                             "list keeps it beside the new one.")
+                .arg(lists.Problem));
     // Only a reminder that is on can be unreadable.
     TTaskInfoList tasks;
     XMLOperation->GetTasksWith(tasks, TXMLOperation::WithReminder);
@@ -580,6 +602,13 @@ void TFrmMainForm::ListenToChanges()
             RefreshTaskListSoon();
         });
     });
+    connect(events, &TTaskEvents::SavedListsChanged, this, [this] {
+        RunCommand([this] {
+            FillCategoryFilter(CmbCategory);
+            UpdateListCountsSoon();
+            RefreshTaskListSoon();
+        });
+    });
     connect(events, &TTaskEvents::SettingsChanged, this, [this] {
         RunCommand([this] {
             ApplyWindowAppearance(this);
@@ -610,8 +639,8 @@ void TFrmMainForm::ActFileExportExecute()
 {
     // The tasks the grid shows: those of the chosen category, or all of them.
     const QString filter = CmbCategory->currentData().toString();
-    const bool all = filter == QLatin1String("all") || filter == QLatin1String("edit") ||
-                     !QueryOfTaskList(filter).isEmpty();
+    const bool all =
+        filter == QLatin1String("all") || filter == QLatin1String("edit") || !TaskListQuery(filter).isEmpty();
     const QString done =
         ExportTasks(this, all ? QString() : filter, all ? QString() : CmbCategory->currentText());
     if (!done.isEmpty())
@@ -666,13 +695,23 @@ void TFrmMainForm::UpdateListCounts()
         return;
     FCountedRevision = TaskListModel(TreeListTaskList)->Revision();
     FCountedDay = today;
-    const TTaskListModel* model = TaskListModel(TreeListTaskList);
+    TTaskListModel* model = TaskListModel(TreeListTaskList);
     for (int i = 0; i < CmbCategory->count(); ++i) {
         const QString filter = CmbCategory->itemData(i).toString();
-        const QString query = QueryOfTaskList(filter);
-        if (!query.isEmpty())
-            CmbCategory->setItemText(
-                i, tr("%1 (%2)").arg(ListCaption(filter)).arg(model->CountFound(TTaskQuery(query))));
+        QString query = QueryOfTaskList(filter);
+        int count = 0;
+        if (!query.isEmpty()) {
+            count = model->CountFound(TTaskQuery(query));
+        } else if (!SavedTaskListName(filter).isEmpty()) {
+            // Saved lists may look at words and categories: every task is read once for them.
+            query = TaskListQuery(filter);
+            if (query.isEmpty())
+                continue;
+            count = model->CountFoundAnywhere(TTaskQuery(query));
+        } else {
+            continue;
+        }
+        CmbCategory->setItemText(i, tr("%1 (%2)").arg(ListCaption(filter)).arg(count));
     }
 }
 
@@ -698,6 +737,11 @@ void TFrmMainForm::CreateFindBar()
     LabFindProblems->setObjectName(QStringLiteral("LabFindProblems"));
     LabFindProblems->setStyleSheet(QStringLiteral("color: #b00000;"));
     LabFindProblems->hide();
+    BtnSaveAsList = new QToolButton(bar);
+    BtnSaveAsList->setObjectName(QStringLiteral("BtnSaveAsList"));
+    BtnSaveAsList->setText(tr("Save as list"));
+    BtnSaveAsList->setToolTip(tr("Keep this search as a list of the category selector"));
+    BtnSaveAsList->setEnabled(false);
     auto* close = new QToolButton(bar);
     close->setObjectName(QStringLiteral("BtnFindClose"));
     close->setAutoRaise(true);
@@ -707,12 +751,14 @@ void TFrmMainForm::CreateFindBar()
     row->addWidget(label);
     row->addWidget(EdtFind, 1);
     row->addWidget(LabFindProblems);
+    row->addWidget(BtnSaveAsList);
     row->addWidget(close);
     FindBar->addWidget(bar);
     FindBar->hide();
 
     connect(EdtFind, &QLineEdit::textChanged, this, &TFrmMainForm::FindTextChanged);
     connect(close, &QToolButton::clicked, this, &TFrmMainForm::CloseFindBar);
+    connect(BtnSaveAsList, &QToolButton::clicked, this, [this] { RunCommand([this] { SaveFindAsList(); }); });
     EdtFind->installEventFilter(this);
 }
 
@@ -730,6 +776,7 @@ void TFrmMainForm::FindTextChanged(const QString& text)
     LabFindProblems->setText(problems.isEmpty() ? QString()
                                                 : tr("Unknown: %1").arg(problems.join(QLatin1Char(' '))));
     LabFindProblems->setVisible(!problems.isEmpty());
+    BtnSaveAsList->setEnabled(!query.IsEmpty() && problems.isEmpty());
     const QString focused = FocusedTaskId(TreeListTaskList);
     RunCommand([&] { TaskListModel(TreeListTaskList)->SetQuery(query); });
     const int row = TaskListModel(TreeListTaskList)->RowOfTask(focused);
@@ -748,6 +795,44 @@ void TFrmMainForm::CloseFindBar()
         TreeListTaskList->setFocus(Qt::OtherFocusReason);
 }
 
+void TFrmMainForm::SaveFindAsList()
+{
+    const QString query = EdtFind->text().trimmed();
+    if (query.isEmpty() || !TTaskQuery(query).Problems().isEmpty())
+        return;
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, tr("Save as list"), tr("Name of the list:"),
+                                               QLineEdit::Normal, QString(), &ok)
+                             .trimmed();
+    if (!ok)
+        return;
+    for (const TSavedTaskList& list : Tasks::SavedTaskLists().Lists)
+        if (list.Name.compare(name, Qt::CaseInsensitive) == 0 &&
+            ShowMsg(tr("A list named \"%1\" is already saved. Replace it?").arg(list.Name), MsgYesNo) !=
+                IDYES)
+            return;
+    QString told;
+    RefreshAfter([&] { told = Tasks::SaveTaskList(name, query); });
+    if (!told.isEmpty())
+        ShowMsg(told, MsgOk);
+    StatusBar->showMessage(tr("Saved as the list \"%1\".").arg(name), 5000);
+}
+
+void TFrmMainForm::RemoveSavedList(const QString& name)
+{
+    if (ShowMsg(tr("Remove the list \"%1\"? Its tasks stay as they are.").arg(name), MsgYesNo) != IDYES)
+        return;
+    RefreshAfter([&] {
+        // The list shown goes: the selector shows "All".
+        if (ChosenTaskList() == SavedTaskListFilter(name)) {
+            const QString problem = SaveChosenTaskList(QString());
+            if (!problem.isEmpty())
+                StatusBar->showMessage(problem, 5000);
+        }
+        Tasks::RemoveTaskList(name);
+    });
+}
+
 void TFrmMainForm::CmbCategoryClick()
 {
     const QString value = CmbCategory->currentData().toString();
@@ -756,7 +841,7 @@ void TFrmMainForm::CmbCategoryClick()
             OpenCategoryManager(this);
             FillCategoryFilter(CmbCategory);
             UpdateListCountsSoon();
-        } else if (!QueryOfTaskList(value).isEmpty()) {
+        } else if (!TaskListQuery(value).isEmpty()) {
             // A list is kept apart from the settings, which say "All" to a program that
             // knows no lists.
             const QString problem = SaveChosenTaskList(value);
@@ -820,7 +905,23 @@ QString ListCaption(const QString& filter)
         return tr("Overdue");
     if (filter == QLatin1String("list:next7days"))
         return tr("Next 7 days");
+    if (const QString name = SavedTaskListName(filter); !name.isEmpty())
+        return name;
     return tr("No due date");
+}
+
+QString TaskListQuery(const QString& filter)
+{
+    const QString query = QueryOfTaskList(filter);
+    if (!query.isEmpty())
+        return query;
+    const QString name = SavedTaskListName(filter);
+    if (name.isEmpty())
+        return {};
+    for (const TSavedTaskList& list : Tasks::SavedTaskLists().Lists)
+        if (list.Name == name)
+            return list.Query;
+    return {};
 }
 
 void FillCategoryFilter(QComboBox* selector)
@@ -835,6 +936,9 @@ void FillCategoryFilter(QComboBox* selector)
     // The lists: tasks by due date, whatever their category.
     for (const TTaskListQuery& list : TaskListQueries())
         selector->addItem(CategoryImage(ImageAll), ListCaption(list.Filter), list.Filter);
+    // The searches saved from the find bar.
+    for (const TSavedTaskList& list : Tasks::SavedTaskLists().Lists)
+        selector->addItem(CategoryImage(ImageAll), list.Name, SavedTaskListFilter(list.Name));
     selector->addItem(CategoryImage(ImageEditCategories),
                       QCoreApplication::translate("TFrmMainForm", "Edit Categories"), QStringLiteral("edit"));
 

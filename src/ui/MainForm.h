@@ -44,7 +44,8 @@ public:
     // The find bar above the grid, hidden until Find opens it.
     QToolBar* FindBar = nullptr;
     QLineEdit* EdtFind = nullptr;
-    QLabel* LabFindProblems = nullptr; // the terms of the query that mean nothing
+    QLabel* LabFindProblems = nullptr;          // the terms of the query that mean nothing
+    class QToolButton* BtnSaveAsList = nullptr; // "Save as list": the query as a list of the selector
 
     QMenu* PopupMenu1 = nullptr; // the tray icon's menu
     QMenu* PopupMenu2 = nullptr; // the grid's menu
@@ -105,6 +106,10 @@ private:
     void UpdateListCounts();
     void UpdateListCountsSoon();
     void FindTextChanged(const QString& text);
+    // "Save as list": asks for a name and keeps the find bar's query under it.
+    void SaveFindAsList();
+    // Removes the saved list `name` from the selector, after asking.
+    void RemoveSavedList(const QString& name);
     void CreateStatusBar();
     void CreateTrayIcon();
 
