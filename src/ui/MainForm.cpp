@@ -760,6 +760,7 @@ void TFrmMainForm::CreateFindBar()
     connect(close, &QToolButton::clicked, this, &TFrmMainForm::CloseFindBar);
     connect(BtnSaveAsList, &QToolButton::clicked, this, [this] { RunCommand([this] { SaveFindAsList(); }); });
     EdtFind->installEventFilter(this);
+    BtnSaveAsList->installEventFilter(this);
 }
 
 void TFrmMainForm::ActFindExecute()
@@ -880,12 +881,14 @@ bool TFrmMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == TreeListTaskList && event->type() == QEvent::KeyPress)
         return TreeListTaskListKeyDown(static_cast<QKeyEvent*>(event));
-    if (watched == EdtFind && event->type() == QEvent::KeyPress) {
+    if ((watched == EdtFind || watched == BtnSaveAsList) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape) {
             CloseFindBar();
             return true;
         }
+        if (watched != EdtFind)
+            return QMainWindow::eventFilter(watched, event);
         if (key == Qt::Key_Down) { // on to the rows found
             TreeListTaskList->setFocus(Qt::TabFocusReason);
             return true;

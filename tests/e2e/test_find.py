@@ -114,10 +114,14 @@ class FindTest(E2ETestCase):
         """How many rows of the grid, from `top`, show a task name (up to six)."""
         return sum(1 for i in range(6) if shot.crop(64, top + 18 * i, 300, 16).dark_pixels() > 40)
 
+    def open_selector(self, main):
+        # A point moved a little each time: the pointer must move for the click to go through.
+        self.clicks = getattr(self, "clicks", 0) + 1
+        return open_popup(self, self.program,
+                          lambda: main.activate().click(SELECTOR[0] + self.clicks % 8, SELECTOR[1]))
+
     def pick_in_selector(self, main, *keys):
-        clicks = iter(range(100))
-        popup = open_popup(self, self.program,
-                           lambda: main.activate().click(SELECTOR[0] + next(clicks) % 8, SELECTOR[1]))
+        popup = self.open_selector(main)
         main.desktop.key(*keys)
         popup.wait_visible(False)
         time.sleep(0.3)
@@ -126,6 +130,8 @@ class FindTest(E2ETestCase):
         self.program.start()
         main = self.program.wait_window(MAIN_WINDOW_TITLE)
         main.activate()
+        # The pointer off the window, so that no row shows the hover colour.
+        main.desktop.xdotool("mousemove", "0", "0")
         time.sleep(0.5)
         before = main.screenshot("find-before", frame=False)
         count_band = (0, before.height - 20, 200, 20)
@@ -142,11 +148,14 @@ class FindTest(E2ETestCase):
             self.assertEqual(self.rows_shown(shot, 98), rows, typed)
             counts.append(shot.crop(*count_band).rgb)
         self.assertEqual(len(set(counts + [before.crop(*count_band).rgb])), 5, "the count did not follow")
-        # Esc: the grid and the count as before, pixel for pixel.
+        # Esc: the grid's rows and the count as before, pixel for pixel (the done box column
+        # aside: the grid takes the keyboard focus back, and its current cell shows it).
         main.key("Escape")
+        main.desktop.xdotool("mousemove", "0", "0")
         time.sleep(0.5)
         after = main.screenshot("find-escaped", frame=False)
-        self.assertEqual(after.rgb, before.rgb)
+        for band in ((22, 45, 519, 110), count_band):
+            self.assertEqual(after.crop(*band).rgb, before.crop(*band).rgb, band)
 
         # "Overdue" shows exactly the overdue tasks: those --list prints for due:overdue.
         # (Personal, Work, All, Today, Overdue, ...)
@@ -189,9 +198,7 @@ class FindTest(E2ETestCase):
         again = main.screenshot("saved-list-after-restart", frame=False)
         self.assertEqual(self.rows_shown(again, 67), 2)
         self.assertEqual(again.crop(64, 67, 300, 36).rgb, picked.crop(64, 67, 300, 36).rgb)
-        clicks = iter(range(100))
-        popup = open_popup(self, self.program,
-                           lambda: main.activate().click(SELECTOR[0] + next(clicks) % 8, SELECTOR[1]))
+        popup = self.open_selector(main)
         popup.desktop.screenshot("selector-with-saved-list", region=popup.frame_geometry())
         main.desktop.key("Escape")
         popup.wait_visible(False)
