@@ -3,7 +3,10 @@
 // grid painted again, saves with their fsync included. Wall-clock and processor time of every
 // run; prints one line per figure: name, median ms, median processor ms, runs.
 //
-//     taskwick_grid_bench <data folder> [runs]
+//     taskwick_grid_bench <data folder> [runs] [find]
+//
+// With "find", only the find bar's key presses are measured (for a folder too large to run
+// every command on in reasonable time).
 //
 // The folder is changed (tasks added, edited, ticked, deleted and snoozed); use a copy.
 #include "app/Application.h"
@@ -208,8 +211,9 @@ int main(int argc, char** argv)
         return 1;
     }
     Bench bench(form);
+    const bool findOnly = argc > 3 && std::string(argv[3]) == "find";
 
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < (findOnly ? 0 : runs); ++run) {
         QElapsedTimer wall;
         wall.start();
         const double cpu = ProcessorMs();
@@ -219,7 +223,7 @@ int main(int argc, char** argv)
     }
 
     // The same after a change of the task file that nobody announced: every task is read again.
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < (findOnly ? 0 : runs); ++run) {
         const QString id = grid->model()->index(1, CxTreeListColTaskID).data().toString();
         XMLOperation->SetTaskState(id, run % 2 ? QStringLiteral("false") : QStringLiteral("true"));
         QElapsedTimer wall;
@@ -230,7 +234,7 @@ int main(int argc, char** argv)
         QApplication::processEvents();
     }
 
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < (findOnly ? 0 : runs); ++run) {
         // Tick a task done and back: two clicks on its box.
         for (int twice = 0; twice < 2; ++twice)
             bench.Measure("tick", [&] {
@@ -341,8 +345,11 @@ int main(int argc, char** argv)
     }
     QTest::keyClick(form->EdtFind, Qt::Key_Escape);
     QApplication::processEvents();
-    bench.Print({"RefreshTaskList", "RefreshTaskList-reread", "tick", "add", "edit", "delete", "filter",
-                 "sort", "snooze", "find-first", "find-key"});
+    if (findOnly)
+        bench.Print({"find-first", "find-key"});
+    else
+        bench.Print({"RefreshTaskList", "RefreshTaskList-reread", "tick", "add", "edit", "delete", "filter",
+                     "sort", "snooze", "find-first", "find-key"});
     delete form;
     DestroyProcessObjects();
     return 0;

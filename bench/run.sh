@@ -18,7 +18,7 @@ BUILD_DIR="${BUILD_DIR:-build/release}"
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$ROOT/$BUILD_DIR" ;; esac
 REPETITIONS="${REPETITIONS:-10}"
 
-SECTIONS=(store_section grid_section idle_section quick_add_section startup_section kill_section sync_section fuzz_section)
+SECTIONS=(store_section grid_section find_section list_section idle_section quick_add_section startup_section kill_section sync_section fuzz_section)
 # Only the sections named as arguments, when there are any: bench/run.sh store_section
 if [ "$#" -gt 0 ]; then
     SECTIONS=("$@")
@@ -129,6 +129,73 @@ grid_section() {
         read -r _ wall cpu _ < <(grep "^$name " <<<"$out" || echo "$name n/a n/a")
         figure "$label" "${wall:-n/a}" ms "$budget" "${cpu:-n/a}"
     done
+}
+
+# Each key press in the find bar of the real main window with 50,000 tasks (10,000 are in
+# grid_section): from the key to the grid painted again, as there.
+find_section() {
+    build taskwick_grid_bench
+    local runs=$((REPETITIONS < 5 ? 5 : REPETITIONS * 2 + 1))
+    local work xvfb="" display="" out platform=offscreen
+    work="$(mktemp -d)"
+    mkdir -p "$work/data" "$work/home"
+    chmod 700 "$work/home"
+    python3 "$ROOT/bench/make_data.py" "$work/data" 50000
+    if command -v Xvfb >/dev/null; then
+        Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$work/display" 2>/dev/null &
+        xvfb=$!
+        for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+        display=":$(head -n1 "$work/display")"
+        platform=xcb
+    fi
+    out="$(cd "$work/home" && DISPLAY="$display" HOME="$work/home" XDG_RUNTIME_DIR="$work/home" \
+        XDG_CONFIG_HOME="$work/home" LANG=en_US.UTF-8 QT_QPA_PLATFORM="$platform" \
+        timeout 900 "$BUILD_DIR/bench/taskwick_grid_bench" "$work/data" "$runs" find 2>"$work/log")" || {
+        echo "taskwick_grid_bench failed:" >&2
+        cat "$work/log" >&2
+    }
+    [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
+    rm -rf "$work"
+    local wall cpu
+    read -r _ wall cpu _ < <(grep "^find-first " <<<"$out" || echo "find-first n/a n/a")
+    figure "Find bar, first key (50,000 tasks)" "${wall:-n/a}" ms - "${cpu:-n/a}"
+    read -r _ wall cpu _ < <(grep "^find-key " <<<"$out" || echo "find-key n/a n/a")
+    figure "Find bar, each further key (50,000)" "${wall:-n/a}" ms 50 "${cpu:-n/a}"
+}
+
+# `taskwick --list QUERY` with 10,000 tasks in the folder, the whole process from start to exit
+# (median of REPETITIONS, wall-clock and processor time), with no program running. The folder
+# was started in once, as a person's is (its formats recorded).
+list_section() {
+    build taskwick
+    local work out
+    work="$(mktemp -d)"
+    cp "$BUILD_DIR/stage/bin/"* "$work/"
+    python3 "$ROOT/bench/make_data.py" "$work" 10000
+    mkdir -p "$work/home"
+    out="$(cd "$work/home" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home" XDG_CONFIG_HOME="$work/home" \
+        LANG=en_US.UTF-8 python3 - "$work/taskwick" "$REPETITIONS" <<'PY'
+import resource, statistics, subprocess, sys, time
+exe, runs = sys.argv[1], int(sys.argv[2])
+subprocess.run([exe, "--add", "First start"], check=True, capture_output=True)
+for query in ("due:overdue cat:Work", "task 1"):
+    walls, cpus = [], []
+    for _ in range(runs):
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
+        start = time.monotonic()
+        subprocess.run([exe, "--list", query], check=True, stdout=subprocess.DEVNULL)
+        walls.append((time.monotonic() - start) * 1000)
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        cpus.append((after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime) * 1000)
+    print("%.1f %.1f" % (statistics.median(walls), statistics.median(cpus)))
+PY
+    )" || out=""
+    rm -rf "$work"
+    local wall cpu
+    read -r wall cpu < <(sed -n 1p <<<"$out") || true
+    figure "--list due:overdue cat:Work (10,000)" "${wall:-n/a}" ms 100 "${cpu:-n/a}"
+    read -r wall cpu < <(sed -n 2p <<<"$out") || true
+    figure "--list with words (10,000)" "${wall:-n/a}" ms 100 "${cpu:-n/a}"
 }
 
 # Processor use of the running program while idle, with 10,000 tasks of which 1,000 have a

@@ -18,8 +18,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -103,29 +101,21 @@ bool ListTasks(const QString& folder, const QString& query, bool asICalendar, QB
         error = Tr("Unknown in the query: %1").arg(found.Problems().join(u' '));
         return false;
     }
-    const QDir data(folder);
-    if (!data.exists(TaskFileName))
+    if (!QDir(folder).exists(TaskFileName))
         return true; // no task yet
-    // The store is opened on copies, so that nothing in the data folder is written or locked:
-    // the running program saves each file whole, so each copy is one saved state.
-    QTemporaryDir copy;
-    if (!copy.isValid()) {
-        error = Tr("No temporary folder to read the tasks in: %1").arg(copy.errorString());
-        return false;
-    }
-    QDir(copy.path()).mkdir(StateFolderName);
-    for (const QString& name :
-         {TaskFileName, CategoryFileName, SettingFileName, StateFolderName + u'/' + StoredFormatsFileName})
-        if (data.exists(name) && !QFile::copy(data.filePath(name), QDir(copy.path()).filePath(name))) {
-            error = Tr("The file '%1' could not be read.").arg(data.filePath(name));
-            return false;
-        }
+    // The store is opened for reading alone: the running program saves each file whole, so
+    // each file read is one saved state, and nothing in the folder is written or locked.
     try {
-        TXMLOperation store(copy.path(), TFormatSettings::System());
+        TXMLOperation store(folder, TFormatSettings::System(), TXMLOperation::TReadOnly{});
         TTaskInfoList tasks;
         store.GetTaskList(tasks);
+        // What the grid shows of each task, taken from the tasks read rather than read again.
         QList<TTaskListEntry> entries;
-        store.GetTaskListEntries(entries);
+        entries.reserve(tasks.size());
+        for (const TTaskInfo& task : std::as_const(tasks))
+            entries.append({task.ID, task.TaskName, task.TaskCategoryID, task.TaskPriorityID,
+                            task.TaskDueDate, task.TaskState, task.Reminder.State, task.Unreadable,
+                            task.UnreadableText});
         Tcategorylist categories;
         store.GetCategoryList(categories);
         TSettingInfo setting;

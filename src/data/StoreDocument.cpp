@@ -153,9 +153,13 @@ EFileError TXMLOperation::TDocument::ReadError(const QFile& file) const
         Message("Cannot read '%1': %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
 }
 
-void TXMLOperation::TDocument::Load()
+void TXMLOperation::TDocument::Load(const char* missing)
 {
     QFile file(Path);
+    if (missing && !file.exists()) {
+        Parse(missing, std::strlen(missing), false);
+        return;
+    }
     if (!file.open(QIODevice::ReadOnly))
         throw ReadError(file);
     // Read straight into a buffer the parser takes over, so the bytes are held once.
@@ -442,7 +446,7 @@ void TXMLOperation::Save(TDocument& doc, const TRecordEdit* edit)
     bool spansKnown = edit && SpliceRecord(doc, *edit, data, spans);
     if (!spansKnown)
         data = WriteOut(doc, spans, spansKnown);
-    const QString error = SaveFileAtomically(doc.Path, data);
+    const QString error = FReadOnly ? QString() : SaveFileAtomically(doc.Path, data);
     if (!error.isEmpty()) {
         doc.Restore();
         ++FRevision;

@@ -72,8 +72,9 @@ struct TXMLOperation::TDocument
 
     EFileError ReadError(const QFile& file) const;
 
-    // Reads and parses the file; the document stays as it was when either fails.
-    void Load();
+    // Reads and parses the file; the document stays as it was when either fails. With
+    // `missing`, a file that does not exist reads as that text.
+    void Load(const char* missing = nullptr);
     // The bytes the file holds as loaded or last saved.
     QByteArray LastSaved() const;
     // Puts the document back as the file holds it, after a save that failed: a change that

@@ -174,6 +174,12 @@ void TXMLOperation::ReconcileFormats(const QString& folder)
         written = candidates[guess.Chosen];
     }
     const int rewritten = RewriteStoredTexts(doc, written, candidates, FFormats);
+    if (FReadOnly) {
+        // Read as the program reads them; the program writes them anew when it next starts.
+        if (rewritten > 0)
+            DropLoadedViews();
+        return;
+    }
     const QString backups = state.filePath(BackupFolderName);
     if (guess.Assumed) // told once: the record written below says which formats the file is in from now on
         FNotices.append(AssumedFormatsNotice(guess, FFormats, backups, KeepBackup(backups, doc.LastSaved())));

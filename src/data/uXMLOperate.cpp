@@ -63,6 +63,18 @@ TXMLOperation::TXMLOperation(const QString& folder, const TFormatSettings& forma
     : FTaskDocument(std::make_unique<TDocument>()), FCategoryDoc(std::make_unique<TDocument>()),
       FSettingDoc(std::make_unique<TDocument>()), FFormats(formats)
 {
+    Open(folder, std::move(preload));
+}
+
+TXMLOperation::TXMLOperation(const QString& folder, const TFormatSettings& formats, TReadOnly)
+    : FTaskDocument(std::make_unique<TDocument>()), FCategoryDoc(std::make_unique<TDocument>()),
+      FSettingDoc(std::make_unique<TDocument>()), FFormats(formats), FReadOnly(true)
+{
+    Open(folder, nullptr);
+}
+
+void TXMLOperation::Open(const QString& folder, std::unique_ptr<TTaskFilePreload> preload)
+{
     const QDir dir(folder);
     FTaskFile = dir.filePath(TaskFileName);
     FCategoryFile = dir.filePath(CategoryFileName);
@@ -78,9 +90,9 @@ TXMLOperation::TXMLOperation(const QString& folder, const TFormatSettings& forma
         FTaskDocument = std::move(preloaded);
         FPreload = std::move(preload);
     } else {
-        FTaskDocument->Load();
+        FTaskDocument->Load(FReadOnly ? kDefaultTaskFile : nullptr);
     }
-    FCategoryDoc->Load();
+    FCategoryDoc->Load(FReadOnly ? kDefaultCategoryFile : nullptr);
     if (RestoreDefaultCategory(*FCategoryDoc)) {
         try {
             Save(*FCategoryDoc);
@@ -91,7 +103,7 @@ TXMLOperation::TXMLOperation(const QString& folder, const TFormatSettings& forma
             RestoreDefaultCategory(*FCategoryDoc);
         }
     }
-    FSettingDoc->Load();
+    FSettingDoc->Load(FReadOnly ? kDefaultSettingFile : nullptr);
     RenameDuplicateTasks();
     ReconcileFormats(folder);
 }
@@ -164,6 +176,8 @@ TXMLOperation::~TXMLOperation() = default;
 
 void TXMLOperation::CheckDataFiles()
 {
+    if (FReadOnly)
+        return; // a missing file reads as its default text
     const std::pair<const QString*, const char*> files[] = {{&FTaskFile, kDefaultTaskFile},
                                                             {&FCategoryFile, kDefaultCategoryFile},
                                                             {&FSettingFile, kDefaultSettingFile}};

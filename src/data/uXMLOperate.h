@@ -36,6 +36,14 @@ public:
     // Raises EFileError naming the path and the reason when a file cannot be created or read.
     TXMLOperation(const QString& folder, const TFormatSettings& formats,
                   std::unique_ptr<TTaskFilePreload> preload = nullptr);
+    // Opens the data folder for reading alone, as a command that prints what it holds does
+    // while the running program may hold it: the files are read as the store above reads them
+    // (a missing file as its default text, the dates in the current formats, duplicates apart)
+    // and nothing is ever written, no file made, no lock taken. A change goes to memory only.
+    struct TReadOnly
+    {
+    };
+    TXMLOperation(const QString& folder, const TFormatSettings& formats, TReadOnly);
     ~TXMLOperation();
     TXMLOperation(const TXMLOperation&) = delete;
     TXMLOperation& operator=(const TXMLOperation&) = delete;
@@ -115,6 +123,7 @@ private:
     // they were written, keeping a copy of the task file first.
     void ReconcileFormats(const QString& folder);
     void RenameDuplicateTasks();
+    void Open(const QString& folder, std::unique_ptr<TTaskFilePreload> preload);
 
     QString FTaskFile;
     QString FCategoryFile;
@@ -131,6 +140,7 @@ private:
     QStringList FNotices;
     quint64 FRevision = 0;
     quint64 FTaskRevision = 0;
+    bool FReadOnly = false;
     mutable std::unique_ptr<TLoadedViews> FLoadedViews;
 };
 

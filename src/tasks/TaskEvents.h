@@ -21,6 +21,8 @@ signals:
     void CategoriesChanged();
     // The settings (the display filter included) were saved.
     void SettingsChanged();
+    // The searches saved as lists were saved or removed.
+    void SavedListsChanged();
 };
 
 // The program's events object, made on first use.

@@ -6,6 +6,7 @@
 #include "data/Identifier.h"
 #include "data/QuickAddPhrase.h"
 #include "data/ReminderClock.h"
+#include "data/SavedTaskLists.h"
 #include "data/StoredFormats.h"
 #include "data/uXMLOperate.h"
 #include "tasks/TaskDesktop.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -33,10 +35,46 @@ void NoteAsStored(const QString& id)
     Desktop->ShowDesktopNote(stored, top, left);
 }
 
-QString ReminderPreferencesPath()
+QString StatePath(const QString& name)
 {
     const QDir folder = QFileInfo(XMLOperation->TaskFile()).absoluteDir();
-    return QDir(folder.filePath(StateFolderName)).filePath(ReminderPreferencesFileName);
+    return QDir(folder.filePath(StateFolderName)).filePath(name);
+}
+
+QString SavedTaskListsPath()
+{
+    return StatePath(SavedTaskListsFileName);
+}
+
+// A name or query as it is kept: no blanks around it, no characters a file cannot hold.
+QString Cleaned(const QString& text)
+{
+    QString cleaned;
+    cleaned.reserve(text.size());
+    for (const QChar c : text)
+        cleaned.append(c.category() == QChar::Other_Control ? QChar(u' ') : c);
+    return cleaned.trimmed();
+}
+
+QString TranslateTasks(const char* text)
+{
+    return QCoreApplication::translate("Tasks", text);
+}
+
+void WriteSavedLists(const QString& path, const std::vector<TSavedTaskList>& lists)
+{
+    QString error;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        error = TranslateTasks("the folder cannot be made");
+    else
+        error = WriteSavedTaskLists(path, lists);
+    if (!error.isEmpty())
+        throw EFileError(TranslateTasks("Cannot save '%1': %2").arg(QDir::toNativeSeparators(path), error));
+}
+
+QString ReminderPreferencesPath()
+{
+    return StatePath(ReminderPreferencesFileName);
 }
 
 } // namespace
@@ -272,6 +310,65 @@ void SaveReminderPreferences(const TReminderPreferences& preferences)
     if (!error.isEmpty())
         throw EFileError(QCoreApplication::translate("Tasks", "Cannot save '%1': %2").arg(path, error));
     emit TaskEvents()->SettingsChanged();
+}
+
+TSavedTaskListsFile SavedTaskLists()
+{
+    return XMLOperation ? ReadSavedTaskLists(SavedTaskListsPath()) : TSavedTaskListsFile();
+}
+
+QString SaveTaskList(const QString& name, const QString& query)
+{
+    const QString kept = Cleaned(name);
+    const QString trimmedQuery = Cleaned(query);
+    if (kept.isEmpty())
+        throw EConvertError(TranslateTasks("A saved list needs a name."));
+    if (kept.size() > SavedTaskListNameLength)
+        throw EConvertError(
+            TranslateTasks("The name of a list is at most %1 characters long.").arg(SavedTaskListNameLength));
+    if (trimmedQuery.isEmpty())
+        throw EConvertError(TranslateTasks("There is nothing to find in the find bar to save as a list."));
+    const QString path = SavedTaskListsPath();
+    TSavedTaskListsFile file = ReadSavedTaskLists(path);
+    QString told;
+    if (!file.Problem.isEmpty()) {
+        // Nothing of what the file held is lost: it stays beside the new one.
+        QString aside = path + QStringLiteral(".unreadable");
+        for (int n = 2; QFileInfo::exists(aside); ++n)
+            aside = path + QStringLiteral(".unreadable-%1").arg(n);
+        if (!QFile::rename(path, aside))
+            throw EFileError(TranslateTasks("Cannot move the unreadable '%1' aside to save the list.")
+                                 .arg(QDir::toNativeSeparators(path)));
+        told = TranslateTasks("The saved lists could not be read; that file was kept as '%1'.")
+                   .arg(QDir::toNativeSeparators(aside));
+        file.Lists.clear();
+    }
+    bool replaced = false;
+    for (TSavedTaskList& list : file.Lists)
+        if (list.Name.compare(kept, Qt::CaseInsensitive) == 0) {
+            list = {kept, trimmedQuery};
+            replaced = true;
+        }
+    if (!replaced)
+        file.Lists.push_back({kept, trimmedQuery});
+    WriteSavedLists(path, file.Lists);
+    emit TaskEvents()->SavedListsChanged();
+    return told;
+}
+
+void RemoveTaskList(const QString& name)
+{
+    const QString path = SavedTaskListsPath();
+    TSavedTaskListsFile file = ReadSavedTaskLists(path);
+    if (!file.Problem.isEmpty())
+        return; // none of its lists is shown: none can be picked to be removed
+    const auto removed = std::erase_if(file.Lists, [&name](const TSavedTaskList& list) {
+        return list.Name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (removed == 0)
+        return;
+    WriteSavedLists(path, file.Lists);
+    emit TaskEvents()->SavedListsChanged();
 }
 
 } // namespace Tasks

@@ -6,6 +6,7 @@
 
 #include "data/BaseAppVar.h"
 #include "data/ReminderPreferences.h"
+#include "data/SavedTaskLists.h"
 
 #include <QString>
 
@@ -56,5 +57,19 @@ void SaveDisplayFilter(const QString& filter);
 // written, and announces SettingsChanged.
 TReminderPreferences ReminderPreferences();
 void SaveReminderPreferences(const TReminderPreferences& preferences);
+
+// The searches saved from the find bar ("Save as list"), in the state folder beside the data
+// files. A file that does not read gives no list and says why (Problem); it is left as it is.
+TSavedTaskListsFile SavedTaskLists();
+// Saves `query` as the list `name`, after the others, or in the place of the list of that name
+// (letter case aside). Blanks around both are taken away. Raises EConvertError when the name
+// or the query is empty or the name too long; EFileError when the file cannot be written. A
+// file that did not read is first kept beside it, as "lists.xml.unreadable" (or a further
+// number), and the message of the save says so. Announces SavedListsChanged.
+// Returns the text to tell the person beside the save, empty when there is none.
+QString SaveTaskList(const QString& name, const QString& query);
+// Removes the list `name` (letter case aside); nothing happens when there is none. Raises
+// EFileError when the file cannot be written. Announces SavedListsChanged.
+void RemoveTaskList(const QString& name);
 
 } // namespace Tasks

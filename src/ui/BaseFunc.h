@@ -5,7 +5,7 @@
 #include "reminder/Reminders.h"
 #include "ui/CategoryAddEditForm.h" // OpenAddCategory, OpenEditCategory
 #include "ui/CategoryForm.h"        // OpenCategoryManager, RefreshCategoryList
-#include "ui/MainForm.h"            // FillCategoryFilter, ListCaption, PlaceMainForm
+#include "ui/MainForm.h"            // FillCategoryFilter, ListCaption, TaskListQuery, PlaceMainForm
 #include "ui/SettingForm.h"         // OpenSettings, SetStartWithWindows
 #include "ui/TaskAddEditForm.h"     // OpenAddTask, OpenEditTask, FillCategoryCombo, FillPriorityCombo
 #include "ui/TaskList.h"            // RefreshTaskList, ChosenTaskList, SaveChosenTaskList

@@ -1,6 +1,7 @@
 #include "ui/MainForm.h"
 
 #include "data/Clock.h"
+#include "data/SavedTaskLists.h"
 #include "data/TaskQuery.h"
 #include "data/uFunction.h"
 #include "data/uXMLOperate.h"
@@ -23,6 +24,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,6 +138,12 @@ void TFrmMainForm::ShowAtStart()
 void ReportStartNotices()
 {
     QStringList lines = XMLOperation->StartNotices();
+    const TSavedTaskListsFile lists = Tasks::SavedTaskLists();
+    if (!lists.Problem.isEmpty())
+        lines.append(
+            TFrmMainForm::tr("The saved lists are not shown: %1\nThe file is left as it is; saving a "
+                             "list keeps it beside the new one.")
+                .arg(lists.Problem));
     // Only a reminder that is on can be unreadable.
     TTaskInfoList tasks;
     XMLOperation->GetTasksWith(tasks, TXMLOperation::WithReminder);
@@ -318,6 +326,13 @@ void TFrmMainForm::ListenToChanges()
             RefreshTaskListSoon();
         });
     });
+    connect(events, &TTaskEvents::SavedListsChanged, this, [this] {
+        RunCommand([this] {
+            FillCategoryFilter(CmbCategory);
+            UpdateListCountsSoon();
+            RefreshTaskListSoon();
+        });
+    });
     connect(events, &TTaskEvents::SettingsChanged, this, [this] {
         RunCommand([this] {
             ApplyWindowAppearance(this);
@@ -348,8 +363,8 @@ void TFrmMainForm::ActFileExportExecute()
 {
     // The tasks the grid shows: those of the chosen category, or all of them.
     const QString filter = CmbCategory->currentData().toString();
-    const bool all = filter == QLatin1String("all") || filter == QLatin1String("edit") ||
-                     !QueryOfTaskList(filter).isEmpty();
+    const bool all =
+        filter == QLatin1String("all") || filter == QLatin1String("edit") || !TaskListQuery(filter).isEmpty();
     const QString done =
         ExportTasks(this, all ? QString() : filter, all ? QString() : CmbCategory->currentText());
     if (!done.isEmpty())
@@ -404,13 +419,23 @@ void TFrmMainForm::UpdateListCounts()
         return;
     FCountedRevision = TaskListModel(TreeListTaskList)->Revision();
     FCountedDay = today;
-    const TTaskListModel* model = TaskListModel(TreeListTaskList);
+    TTaskListModel* model = TaskListModel(TreeListTaskList);
     for (int i = 0; i < CmbCategory->count(); ++i) {
         const QString filter = CmbCategory->itemData(i).toString();
-        const QString query = QueryOfTaskList(filter);
-        if (!query.isEmpty())
-            CmbCategory->setItemText(
-                i, tr("%1 (%2)").arg(ListCaption(filter)).arg(model->CountFound(TTaskQuery(query))));
+        QString query = QueryOfTaskList(filter);
+        int count = 0;
+        if (!query.isEmpty()) {
+            count = model->CountFound(TTaskQuery(query));
+        } else if (!SavedTaskListName(filter).isEmpty()) {
+            // Saved lists may look at words and categories: every task is read once for them.
+            query = TaskListQuery(filter);
+            if (query.isEmpty())
+                continue;
+            count = model->CountFoundAnywhere(TTaskQuery(query));
+        } else {
+            continue;
+        }
+        CmbCategory->setItemText(i, tr("%1 (%2)").arg(ListCaption(filter)).arg(count));
     }
 }
 
@@ -436,6 +461,11 @@ void TFrmMainForm::CreateFindBar()
     LabFindProblems->setObjectName(QStringLiteral("LabFindProblems"));
     LabFindProblems->setStyleSheet(QStringLiteral("color: #b00000;"));
     LabFindProblems->hide();
+    BtnSaveAsList = new QToolButton(bar);
+    BtnSaveAsList->setObjectName(QStringLiteral("BtnSaveAsList"));
+    BtnSaveAsList->setText(tr("Save as list"));
+    BtnSaveAsList->setToolTip(tr("Keep this search as a list of the category selector"));
+    BtnSaveAsList->setEnabled(false);
     auto* close = new QToolButton(bar);
     close->setObjectName(QStringLiteral("BtnFindClose"));
     close->setAutoRaise(true);
@@ -445,13 +475,16 @@ void TFrmMainForm::CreateFindBar()
     row->addWidget(label);
     row->addWidget(EdtFind, 1);
     row->addWidget(LabFindProblems);
+    row->addWidget(BtnSaveAsList);
     row->addWidget(close);
     FindBar->addWidget(bar);
     FindBar->hide();
 
     connect(EdtFind, &QLineEdit::textChanged, this, &TFrmMainForm::FindTextChanged);
     connect(close, &QToolButton::clicked, this, &TFrmMainForm::CloseFindBar);
+    connect(BtnSaveAsList, &QToolButton::clicked, this, [this] { RunCommand([this] { SaveFindAsList(); }); });
     EdtFind->installEventFilter(this);
+    BtnSaveAsList->installEventFilter(this);
 }
 
 void TFrmMainForm::ActFindExecute()
@@ -468,6 +501,7 @@ void TFrmMainForm::FindTextChanged(const QString& text)
     LabFindProblems->setText(problems.isEmpty() ? QString()
                                                 : tr("Unknown: %1").arg(problems.join(QLatin1Char(' '))));
     LabFindProblems->setVisible(!problems.isEmpty());
+    BtnSaveAsList->setEnabled(!query.IsEmpty() && problems.isEmpty());
     const QString focused = FocusedTaskId(TreeListTaskList);
     RunCommand([&] { TaskListModel(TreeListTaskList)->SetQuery(query); });
     const int row = TaskListModel(TreeListTaskList)->RowOfTask(focused);
@@ -486,6 +520,44 @@ void TFrmMainForm::CloseFindBar()
         TreeListTaskList->setFocus(Qt::OtherFocusReason);
 }
 
+void TFrmMainForm::SaveFindAsList()
+{
+    const QString query = EdtFind->text().trimmed();
+    if (query.isEmpty() || !TTaskQuery(query).Problems().isEmpty())
+        return;
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, tr("Save as list"), tr("Name of the list:"),
+                                               QLineEdit::Normal, QString(), &ok)
+                             .trimmed();
+    if (!ok)
+        return;
+    for (const TSavedTaskList& list : Tasks::SavedTaskLists().Lists)
+        if (list.Name.compare(name, Qt::CaseInsensitive) == 0 &&
+            ShowMsg(tr("A list named \"%1\" is already saved. Replace it?").arg(list.Name), MsgYesNo) !=
+                IDYES)
+            return;
+    QString told;
+    RefreshAfter([&] { told = Tasks::SaveTaskList(name, query); });
+    if (!told.isEmpty())
+        ShowMsg(told, MsgOk);
+    StatusBar->showMessage(tr("Saved as the list \"%1\".").arg(name), 5000);
+}
+
+void TFrmMainForm::RemoveSavedList(const QString& name)
+{
+    if (ShowMsg(tr("Remove the list \"%1\"? Its tasks stay as they are.").arg(name), MsgYesNo) != IDYES)
+        return;
+    RefreshAfter([&] {
+        // The list shown goes: the selector shows "All".
+        if (ChosenTaskList() == SavedTaskListFilter(name)) {
+            const QString problem = SaveChosenTaskList(QString());
+            if (!problem.isEmpty())
+                StatusBar->showMessage(problem, 5000);
+        }
+        Tasks::RemoveTaskList(name);
+    });
+}
+
 void TFrmMainForm::CmbCategoryClick()
 {
     const QString value = CmbCategory->currentData().toString();
@@ -494,7 +566,7 @@ void TFrmMainForm::CmbCategoryClick()
             OpenCategoryManager(this);
             FillCategoryFilter(CmbCategory);
             UpdateListCountsSoon();
-        } else if (!QueryOfTaskList(value).isEmpty()) {
+        } else if (!TaskListQuery(value).isEmpty()) {
             // A list is kept apart from the settings, which say "All" to a program that
             // knows no lists.
             const QString problem = SaveChosenTaskList(value);
@@ -533,12 +605,14 @@ bool TFrmMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == TreeListTaskList && event->type() == QEvent::KeyPress)
         return TreeListTaskListKeyDown(static_cast<QKeyEvent*>(event));
-    if (watched == EdtFind && event->type() == QEvent::KeyPress) {
+    if ((watched == EdtFind || watched == BtnSaveAsList) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape) {
             CloseFindBar();
             return true;
         }
+        if (watched != EdtFind)
+            return QMainWindow::eventFilter(watched, event);
         if (key == Qt::Key_Down) { // on to the rows found
             TreeListTaskList->setFocus(Qt::TabFocusReason);
             return true;
@@ -558,7 +632,23 @@ QString ListCaption(const QString& filter)
         return tr("Overdue");
     if (filter == QLatin1String("list:next7days"))
         return tr("Next 7 days");
+    if (const QString name = SavedTaskListName(filter); !name.isEmpty())
+        return name;
     return tr("No due date");
+}
+
+QString TaskListQuery(const QString& filter)
+{
+    const QString query = QueryOfTaskList(filter);
+    if (!query.isEmpty())
+        return query;
+    const QString name = SavedTaskListName(filter);
+    if (name.isEmpty())
+        return {};
+    for (const TSavedTaskList& list : Tasks::SavedTaskLists().Lists)
+        if (list.Name == name)
+            return list.Query;
+    return {};
 }
 
 void FillCategoryFilter(QComboBox* selector)
@@ -573,6 +663,9 @@ void FillCategoryFilter(QComboBox* selector)
     // The lists: tasks by due date, whatever their category.
     for (const TTaskListQuery& list : TaskListQueries())
         selector->addItem(CategoryImage(ImageAll), ListCaption(list.Filter), list.Filter);
+    // The searches saved from the find bar.
+    for (const TSavedTaskList& list : Tasks::SavedTaskLists().Lists)
+        selector->addItem(CategoryImage(ImageAll), list.Name, SavedTaskListFilter(list.Name));
     selector->addItem(CategoryImage(ImageEditCategories),
                       QCoreApplication::translate("TFrmMainForm", "Edit Categories"), QStringLiteral("edit"));
 

@@ -45,7 +45,8 @@ public:
     // The find bar above the grid, hidden until Find opens it.
     QToolBar* FindBar = nullptr;
     QLineEdit* EdtFind = nullptr;
-    QLabel* LabFindProblems = nullptr; // the terms of the query that mean nothing
+    QLabel* LabFindProblems = nullptr;          // the terms of the query that mean nothing
+    class QToolButton* BtnSaveAsList = nullptr; // "Save as list": the query as a list of the selector
 
     QMenu* PopupMenu1 = nullptr; // the tray icon's menu
     QMenu* PopupMenu2 = nullptr; // the grid's menu
@@ -106,6 +107,10 @@ private:
     void UpdateListCounts();
     void UpdateListCountsSoon();
     void FindTextChanged(const QString& text);
+    // "Save as list": asks for a name and keeps the find bar's query under it.
+    void SaveFindAsList();
+    // Removes the saved list `name` from the selector, after asking.
+    void RemoveSavedList(const QString& name);
     void CreateStatusBar();
     void CreateTrayIcon();
 
@@ -144,7 +149,10 @@ void ReportStartNotices();
 
 // Fills the main window's category selector: the lists, "All", the categories, "Edit Categories".
 void FillCategoryFilter(QComboBox* selector);
-// The caption of a list of the selector ("list:today": "Today").
+// The caption of a list of the selector ("list:today": "Today", "saved:Work": "Work").
 QString ListCaption(const QString& filter);
+// The query of a list of the selector: one of the four, or a saved list; empty for any other
+// value (a category, "All", a saved list that is no longer there).
+QString TaskListQuery(const QString& filter);
 // Puts the main window into the bottom-right corner of the work area.
 void PlaceMainForm();

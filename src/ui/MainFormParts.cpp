@@ -2,6 +2,7 @@
 #include "ui/MainForm.h"
 
 #include "data/Clock.h"
+#include "data/SavedTaskLists.h"
 #include "data/TaskQuery.h"
 #include "data/uFunction.h"
 #include "data/uXMLOperate.h"
@@ -237,6 +238,20 @@ void TFrmMainForm::CreateToolBar()
     row->addWidget(CmbCategory);
     ToolBar1->addWidget(panel);
     connect(CmbCategory, &QComboBox::activated, this, [this] { RunCommand([this] { CmbCategoryClick(); }); });
+    // A saved list is removed from the selector's menu, while it is the one shown.
+    CmbCategory->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CmbCategory, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const QString name = SavedTaskListName(CmbCategory->currentData().toString());
+        if (name.isEmpty())
+            return;
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("PopupMenuSavedList"));
+        QAction* remove = menu.addAction(tr("Remove the List \"%1\"").arg(name));
+        remove->setObjectName(QStringLiteral("ActRemoveSavedList"));
+        connect(remove, &QAction::triggered, this,
+                [this, name] { RunCommand([this, &name] { RemoveSavedList(name); }); });
+        menu.exec(CmbCategory->mapToGlobal(pos));
+    });
 }
 
 void TFrmMainForm::CreateTaskList()

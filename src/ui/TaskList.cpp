@@ -2,6 +2,7 @@
 
 #include "data/Clock.h"
 #include "data/SaveFile.h"
+#include "data/SavedTaskLists.h"
 #include "data/StoredFormats.h"
 #include "data/TaskListOrder.h"
 #include "data/Translation.h"
@@ -275,6 +276,7 @@ void TTaskListModel::Reload()
         XMLOperation->GetSetting(FSetting);
         FFilterNamesCategory = XMLOperation->HasCategory(FSetting.DisplayFilter);
         FList = ChosenTaskList();
+        FListQuery = TaskListQuery(FList);
         Tcategorylist categories;
         XMLOperation->GetCategoryList(categories);
         FCategoryNames.clear();
@@ -359,20 +361,33 @@ bool TTaskListModel::TaskChanged(const QString& id)
 std::vector<int> TTaskListModel::ShownRows()
 {
     // The find bar's query, else the query of the list chosen in the selector.
-    const QString listQuery = FQuery.IsEmpty() ? QueryOfTaskList(FList) : QString();
+    const QString listQuery = FQuery.IsEmpty() ? FListQuery : QString();
     if (FQuery.IsEmpty() && listQuery.isEmpty())
         return TaskListRows(FEntries, FSetting, FFilterNamesCategory);
     const TTaskQuery query = FQuery.IsEmpty() ? TTaskQuery(listQuery) : FQuery;
-    if (!FQueryIndexRead || FQueryIndexRevision != XMLOperation->TaskRevision()) {
-        FQueryIndexRead = false;
-        TTaskInfoList tasks;
-        XMLOperation->GetTaskList(tasks);
-        FQueryIndex.Set(tasks, FCategoryNames);
-        FQueryIndexRevision = XMLOperation->TaskRevision();
-        FQueryIndexRead = true;
-    }
+    ReadQueryIndex();
     return FoundTaskRows(FEntries, FSetting, query, FQueryIndex, Clock::Now().date(),
                          XMLOperation->Formats());
+}
+
+void TTaskListModel::ReadQueryIndex()
+{
+    if (FQueryIndexRead && FQueryIndexRevision == XMLOperation->TaskRevision())
+        return;
+    FQueryIndexRead = false;
+    TTaskInfoList tasks;
+    XMLOperation->GetTaskList(tasks);
+    FQueryIndex.Set(tasks, FCategoryNames);
+    FQueryIndexRevision = XMLOperation->TaskRevision();
+    FQueryIndexRead = true;
+}
+
+int TTaskListModel::CountFoundAnywhere(const TTaskQuery& query)
+{
+    ReadQueryIndex();
+    return int(
+        FoundTaskRows(FEntries, FSetting, query, FQueryIndex, Clock::Now().date(), XMLOperation->Formats())
+            .size());
 }
 
 int TTaskListModel::CountFound(const TTaskQuery& query) const
@@ -410,8 +425,9 @@ QString ChosenTaskList(bool readAgain)
         ChosenList.clear();
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
-            const QString text = QString::fromUtf8(file.read(256)).trimmed();
-            if (!QueryOfTaskList(text).isEmpty()) // anything else chooses no list
+            const QString text = QString::fromUtf8(file.read(1024)).trimmed();
+            // Anything else chooses no list; a saved list that is no longer there shows "All".
+            if (!QueryOfTaskList(text).isEmpty() || !SavedTaskListName(text).isEmpty())
                 ChosenList = text;
         }
     }

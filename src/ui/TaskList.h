@@ -92,6 +92,8 @@ public:
     const TTaskQuery& Query() const { return FQuery; }
     // How many tasks a query of due dates and done states finds (no words).
     int CountFound(const TTaskQuery& query) const;
+    // How many tasks any query finds, in every category (as SetQuery would show).
+    int CountFoundAnywhere(const TTaskQuery& query);
 
     QString TaskId(int row) const;
     // The row of the task, or -1 when it is not shown.
@@ -105,6 +107,8 @@ private:
     void MoveRowsTo(const std::vector<int>& rows, int changed);
     // The entries shown, top to bottom: those of the settings, or those the query finds.
     std::vector<int> ShownRows();
+    // Reads every task for queries, unless the index holds the task file as it is.
+    void ReadQueryIndex();
 
     QWidget* FView;
     QList<TTaskListEntry> FEntries;
@@ -118,7 +122,8 @@ private:
     quint64 FEntriesRevision = 0; // the store's TaskRevision that FEntries holds
     bool FEntriesRead = false;
     TTaskQuery FQuery;
-    QString FList; // the list chosen in the category selector, when one is
+    QString FList;      // the list chosen in the category selector, when one is
+    QString FListQuery; // and its query
     TTaskQueryIndex FQueryIndex;
     QHash<QString, QString> FCategoryNames;
     quint64 FQueryIndexRevision = 0; // the store's TaskRevision that FQueryIndex holds

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Finding tasks: `taskwick --list QUERY` prints the tasks the query finds, in the order of the
 task list, whether the program runs or not, and without disturbing the running program; the
-find bar of the main window (Ctrl+F) filters the grid as the person types and Esc ends it.
+find bar of the main window (Ctrl+F) filters the grid and its count as the person types and Esc
+ends it; a search saved as a list stays in the selector after a restart; "Overdue" shows exactly
+the overdue tasks.
 """
 
 import datetime
@@ -13,6 +15,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import harness  # noqa: E402
 from harness import MAIN_WINDOW_TITLE, E2ETestCase  # noqa: E402
+from test_dialogs import SELECTOR, open_popup  # noqa: E402
 from test_reminders import US  # noqa: E402
 
 WORK = b"category20240315000001"
@@ -105,6 +108,103 @@ class FindTest(E2ETestCase):
         # All five rows again, from the top of the window's grid.
         self.assertGreater(shown.crop(64, 67 + 18 * 4, 300, 16).dark_pixels(), 40)
         self.assertEqual(shown.crop(64, 67 + 18 * 5, 300, 16).dark_pixels(), 0)
+        self.program.kill()
+
+    def rows_shown(self, shot, top):
+        """How many rows of the grid, from `top`, show a task name (up to six)."""
+        return sum(1 for i in range(6) if shot.crop(64, top + 18 * i, 300, 16).dark_pixels() > 40)
+
+    def open_selector(self, main):
+        # A point moved a little each time: the pointer must move for the click to go through.
+        self.clicks = getattr(self, "clicks", 0) + 1
+        return open_popup(self, self.program,
+                          lambda: main.activate().click(SELECTOR[0] + self.clicks % 8, SELECTOR[1]))
+
+    def pick_in_selector(self, main, *keys):
+        popup = self.open_selector(main)
+        main.desktop.key(*keys)
+        popup.wait_visible(False)
+        time.sleep(0.3)
+
+    def test_find_bar_count_saved_list_after_restart_and_overdue_list(self):
+        self.program.start()
+        main = self.program.wait_window(MAIN_WINDOW_TITLE)
+        main.activate()
+        # The pointer off the window, so that no row shows the hover colour.
+        main.desktop.xdotool("mousemove", "0", "0")
+        time.sleep(0.5)
+        before = main.screenshot("find-before", frame=False)
+        count_band = (0, before.height - 20, 200, 20)
+        self.assertEqual(self.rows_shown(before, 67), 5)
+
+        # The grid and the count follow each step of the typing.
+        main.key("ctrl+f")
+        time.sleep(0.3)
+        counts = []
+        for typed, rows in (("due:overdue", 3), (" cat:Work", 2), (" report", 1), (" zzz", 0)):
+            main.type(typed)
+            time.sleep(0.5)
+            shot = main.screenshot("find-typed-%d" % rows, frame=False)
+            self.assertEqual(self.rows_shown(shot, 98), rows, typed)
+            counts.append(shot.crop(*count_band).rgb)
+        self.assertEqual(len(set(counts + [before.crop(*count_band).rgb])), 5, "the count did not follow")
+        # Esc: the grid's rows and the count as before, pixel for pixel (the done box column
+        # aside: the grid takes the keyboard focus back, and its current cell shows it).
+        main.key("Escape")
+        main.desktop.xdotool("mousemove", "0", "0")
+        time.sleep(0.5)
+        after = main.screenshot("find-escaped", frame=False)
+        for band in ((22, 45, 519, 110), count_band):
+            self.assertEqual(after.crop(*band).rgb, before.crop(*band).rgb, band)
+
+        # "Overdue" shows exactly the overdue tasks: those --list prints for due:overdue.
+        # (Personal, Work, All, Today, Overdue, ...)
+        self.pick_in_selector(main, "Home", "Down", "Down", "Down", "Down", "Return")
+        overdue = main.screenshot("selector-overdue", frame=False)
+        status, output = self.list("due:overdue")
+        self.assertEqual(status, 0, output)
+        self.assertEqual([line.split("\t")[3] for line in output.splitlines()],
+                         ["Quarterly report", "Water the plants", "Invoices"])
+        self.assertEqual(self.rows_shown(overdue, 67), 3)
+
+        # A search saved as a list: the find bar's "Save as list", a name, and it is in the
+        # selector after the four lists.
+        main.key("ctrl+f")
+        time.sleep(0.3)
+        main.type("due:overdue cat:Work")
+        time.sleep(0.3)
+        main.key("Tab", "space")
+        dialog = self.program.wait_window("Save as list")
+        dialog.type("Late work")
+        time.sleep(0.2)
+        dialog.screenshot("save-as-list")
+        dialog.key("Return")
+        dialog.wait_gone()
+        self.assertIn(b"<name>Late work</name>", self.program.read("state/lists.xml"))
+        main.key("Escape")
+        time.sleep(0.3)
+        # The last entry before "Edit Categories".
+        self.pick_in_selector(main, "End", "Up", "Return")
+        picked = main.screenshot("selector-saved-list", frame=False)
+        self.assertEqual(self.rows_shown(picked, 67), 2)
+        self.assertEqual(self.program.read("state/chosen-list").strip(), b"saved:Late work")
+
+        # After a restart the list is there, still chosen, with the same rows.
+        self.program.kill()
+        self.program.start()
+        main = self.program.wait_window(MAIN_WINDOW_TITLE)
+        main.activate()
+        time.sleep(0.5)
+        again = main.screenshot("saved-list-after-restart", frame=False)
+        self.assertEqual(self.rows_shown(again, 67), 2)
+        self.assertEqual(again.crop(64, 67, 300, 36).rgb, picked.crop(64, 67, 300, 36).rgb)
+        popup = self.open_selector(main)
+        popup.desktop.screenshot("selector-with-saved-list", region=popup.frame_geometry())
+        main.desktop.key("Escape")
+        popup.wait_visible(False)
+        # And --list prints the same two tasks for the same query.
+        status, output = self.list("due:overdue cat:Work")
+        self.assertEqual([line.split("\t")[3] for line in output.splitlines()], ["Quarterly report", "Invoices"])
         self.program.kill()
 
 

@@ -1,17 +1,21 @@
 // The find bar of the main window: opened by Ctrl+F, filtering the grid as the person types,
 // naming what it cannot read, and leaving the grid as it was when closed.
 #include "MainFormFixture.h"
+#include "data/SavedTaskLists.h"
 #include "tasks/TaskUseCases.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -236,4 +240,148 @@ TEST_F(FindBarTest, TheSelectorsListsShowTheirTasksWithTheirCountsAndStayChosen)
     ShowActive();
     EXPECT_EQ(Form->CmbCategory->currentText(), QStringLiteral("Personal"));
     EXPECT_EQ(RowIds(), QStringList({"today", "lateHome", "undated"}));
+}
+
+TEST_F(FindBarTest, ASearchSavedAsAListIsPickedLikeACategoryKeptAndRemoved)
+{
+    const QString work =
+        CategoryWithIcon(QStringLiteral("category20240315000001"), QStringLiteral("Work"), 3);
+    TTaskInfo report = MakeTask(QStringLiteral("t1"), QStringLiteral("Quarterly report"), QStringLiteral("0"),
+                                QStringLiteral("false"), work);
+    report.TaskDueDate = QStringLiteral("3/1/2024"); // overdue
+    TTaskInfo call = MakeTask(QStringLiteral("t2"), QStringLiteral("Call the bank"), QStringLiteral("1"),
+                              QStringLiteral("false"), work);
+    TTaskInfo home = MakeTask(QStringLiteral("t3"), QStringLiteral("Report the leak"), QStringLiteral("1"),
+                              QStringLiteral("false"), DefaultCategoryID);
+    for (const TTaskInfo& task : {report, call, home})
+        XMLOperation->AddTask(task);
+    ShowActive();
+    QComboBox* selector = Form->CmbCategory;
+    QTest::keyClick(Grid(), Qt::Key_F, Qt::ControlModifier);
+    QToolButton* save = Form->BtnSaveAsList;
+    EXPECT_FALSE(save->isEnabled()); // nothing to save yet
+    Type(QStringLiteral("report is:soon"));
+    EXPECT_FALSE(save->isEnabled()); // a query that does not read is not saved
+    Erase();
+    Type(QStringLiteral("report cat:work"));
+    ASSERT_TRUE(save->isEnabled());
+    QApplication::processEvents();
+    Form->grab().save(QStringLiteral(TASKWICK_SCREENSHOTS "/find-bar-save-as-list.png"));
+
+    // Cancelled: nothing is saved.
+    WhenDialogOpens<QInputDialog>([](QInputDialog* dialog) { dialog->reject(); });
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_TRUE(Tasks::SavedTaskLists().Lists.empty());
+    // Named and saved: the selector offers it after the four lists, with its count.
+    WhenDialogOpens<QInputDialog>([](QInputDialog* dialog) {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Work reports"));
+        dialog->grab().save(QStringLiteral(TASKWICK_SCREENSHOTS "/save-as-list-dialog.png"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_EQ(Tasks::SavedTaskLists().Lists.size(), 1u);
+    EXPECT_EQ(Tasks::SavedTaskLists().Lists[0].Query, QStringLiteral("report cat:work"));
+    const int saved = selector->findData(QStringLiteral("saved:Work reports"));
+    ASSERT_EQ(saved, selector->findData(QStringLiteral("list:nodue")) + 1);
+    EXPECT_EQ(saved, selector->count() - 2); // "Edit Categories" stays last
+    EXPECT_TRUE(ProcessUntil([&] { return selector->itemText(saved) == QStringLiteral("Work reports (1)"); }))
+        << selector->itemText(saved).toStdString();
+
+    // The same name again asks before replacing; No keeps the list as it was.
+    {
+        MessageAnswers answers({IDNO});
+        WhenDialogOpens<QInputDialog>([](QInputDialog* dialog) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("work REPORTS"));
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_EQ(answers.Kinds(), QList<int>({MsgYesNo}));
+    }
+    EXPECT_EQ(Tasks::SavedTaskLists().Lists[0].Name, QStringLiteral("Work reports"));
+
+    // Picked, it filters the grid as a category does, once the find bar is closed.
+    QTest::keyClick(Form->EdtFind, Qt::Key_Escape);
+    EXPECT_EQ(RowIds(), QStringList({"t1", "t2", "t3"}));
+    selector->setFocus();
+    selector->setCurrentIndex(saved - 1);
+    QTest::keyClick(selector, Qt::Key_Down);
+    EXPECT_EQ(selector->currentData().toString(), QStringLiteral("saved:Work reports"));
+    EXPECT_EQ(RowIds(), QStringList({"t1"}));
+    EXPECT_EQ(CountText(), QStringLiteral(" Task Count : 1"));
+    EXPECT_EQ(Setting().DisplayFilter, QStringLiteral("all")); // what a program that knows no lists shows
+    // A task that comes to match joins it, and its count.
+    call.TaskName = QStringLiteral("Call about the report");
+    Tasks::Save(call, false);
+    EXPECT_TRUE(ProcessUntil([&] {
+        return RowIds() == QStringList({"t1", "t2"});
+    })) << RowIds().join(',').toStdString();
+    EXPECT_TRUE(ProcessUntil([&] { return selector->itemText(saved) == QStringLiteral("Work reports (2)"); }))
+        << selector->itemText(saved).toStdString();
+
+    // Kept for the next start.
+    CreateForm();
+    ShowActive();
+    selector = Form->CmbCategory;
+    EXPECT_EQ(selector->currentData().toString(), QStringLiteral("saved:Work reports"));
+    EXPECT_EQ(RowIds(), QStringList({"t1", "t2"}));
+
+    // Removed from the selector's menu, after asking: the selector shows "All".
+    {
+        MessageAnswers answers({IDYES});
+        bool offered = false;
+        QTimer::singleShot(100, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            const QList<QAction*> items = menu->actions();
+            offered =
+                items.size() == 1 && items[0]->text() == QStringLiteral("Remove the List \"Work reports\"");
+            menu->grab().save(QStringLiteral(TASKWICK_SCREENSHOTS "/selector-saved-list-menu.png"));
+            if (offered) {
+                QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 5),
+                                selector->mapToGlobal(QPoint(10, 5)));
+        QApplication::sendEvent(selector, &event);
+        EXPECT_TRUE(offered);
+    }
+    EXPECT_TRUE(Tasks::SavedTaskLists().Lists.empty());
+    EXPECT_EQ(selector->findData(QStringLiteral("saved:Work reports")), -1);
+    EXPECT_EQ(selector->currentData().toString(), QStringLiteral("all"));
+    EXPECT_EQ(RowIds(), QStringList({"t1", "t2", "t3"}));
+    // A category has no such menu.
+    selector->setCurrentIndex(0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 5), selector->mapToGlobal(QPoint(10, 5)));
+    QApplication::sendEvent(selector, &event);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(FindBarTest, ABrokenFileOfSavedListsShowsNoneSaysSoAndLosesNothing)
+{
+    QDir(Folder.Path()).mkpath(QStringLiteral("state"));
+    const QByteArray broken = "<lists><list><name>Old</name><query>due:today</query></list><li";
+    QFile file(QDir(Folder.Path()).filePath(QStringLiteral("state/lists.xml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(broken);
+    file.close();
+    QFile chosen(QDir(Folder.Path()).filePath(QStringLiteral("state/chosen-list")));
+    ASSERT_TRUE(chosen.open(QIODevice::WriteOnly));
+    chosen.write("saved:Old\n");
+    chosen.close();
+    MessageAnswers answers({IDOK});
+    ShowActive();
+    EXPECT_TRUE(ProcessUntil([&] { return answers.Kinds().size() == 1; }));
+    ASSERT_EQ(answers.Shown().size(), 1);
+    EXPECT_TRUE(answers.Shown()[0].Text.startsWith(QStringLiteral("The saved lists are not shown:")))
+        << answers.Shown()[0].Text.toStdString();
+    EXPECT_TRUE(answers.Shown()[0].Text.contains(QStringLiteral("lists.xml")));
+    EXPECT_EQ(Form->CmbCategory->currentData().toString(), QStringLiteral("all"));
+    for (int i = 0; i < Form->CmbCategory->count(); ++i)
+        EXPECT_TRUE(SavedTaskListName(Form->CmbCategory->itemData(i).toString()).isEmpty());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), broken);
 }
