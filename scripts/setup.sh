@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build g++ ccache pkg-config clang
   # the formatting gate of CI (scripts/check-format)
   clang-format
+  # scripts/check-sizes counts the lines of every function with clang-tidy
+  clang-tidy
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
   libqt6svg6 qt6-image-formats-plugins libpugixml-dev libical-dev qtkeychain-qt6-dev
