@@ -664,12 +664,17 @@ TICalendarImport ReadICalendar(const QByteArray& input, const Tcategorylist& cat
     const QVector<QVector<TRawTodo>> rawTops = RawTodos(data);
     qsizetype top = 0; // the component at the top of the text being read
     bool open = false; // lines read since the last complete component
-    char* line = nullptr;
-    do {
-        line = icalparser_get_line(parser, ReadLine);
+    // Until the reader gives no line.
+    bool more = true;
+    while (more) {
+        char* line = icalparser_get_line(parser, ReadLine);
+        more = line != nullptr;
         if (line && !QByteArray(line).trimmed().isEmpty())
             open = true;
         ComponentPtr component(icalparser_add_line(parser, line));
+        // The reader's line is the caller's to free once the parser has taken it in.
+        if (line)
+            icalmemory_free_buffer(line);
         if (!component)
             continue;
         open = false;
@@ -691,7 +696,7 @@ TICalendarImport ReadICalendar(const QByteArray& input, const Tcategorylist& cat
                 ++result.OtherComponents;
             }
         }
-    } while (line);
+    }
     icalparser_free(parser);
 
     if (open) {
