@@ -126,17 +126,16 @@ int Import(const TImportPlan& plan)
     const QString firstCategory = categories.isEmpty() ? QString() : categories.first().ID;
 
     const QDateTime now = Clock::Now();
-    QSet<QString> madeIds;
-    const auto taken = [&madeIds](const QString& id) {
-        return madeIds.contains(id) || XMLOperation->HasTask(id) || XMLOperation->HasCategory(id);
-    };
+    // Each identifier after the one before: N new records cost N steps.
+    TIdentifierSequence ids(now, [](const QString& id) {
+        return XMLOperation->HasTask(id) || XMLOperation->HasCategory(id);
+    });
     Tcategorylist added;
     for (const QString& name : plan.NewCategories) {
         if (categoryIds.contains(name))
             continue; // made meanwhile
         TCategoryInfo category;
-        category.ID = MakeIdentifier(QStringLiteral("category"), now, taken);
-        madeIds.insert(category.ID);
+        category.ID = ids.Next(QStringLiteral("category"));
         category.CategoryName = name;
         category.CategoryIconID = kFirstCategoryIcon;
         categoryIds.insert(name, category.ID);
@@ -151,8 +150,8 @@ int Import(const TImportPlan& plan)
         if (uids.contains(item.Task.Uid))
             continue;
         TTaskInfo task = item.Task;
-        task.ID = MakeIdentifier(QStringLiteral("task"), now, taken);
-        madeIds.insert(task.ID);
+        task.ID = ids.Next(QStringLiteral("task"));
+        task.ICalendar = item.Original; // what the task does not map is written back from it
         if (!item.CategoryName.isEmpty())
             task.TaskCategoryID = categoryIds.value(item.CategoryName, firstCategory);
         if (task.TaskCategoryID.isEmpty() || !categoryIdSet.contains(task.TaskCategoryID))

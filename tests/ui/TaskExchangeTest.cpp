@@ -107,10 +107,10 @@ TEST_P(BadImportTest, GivesItsMessageAndChangesNothing)
     XMLOperation->AddTask(MakeTask(QStringLiteral("task20240301000000000"), QStringLiteral("Kept")));
     ShowForm();
     QString path;
-    if (QByteArray(c.File) == "20 MB") {
+    if (QByteArray(c.File) == "65 MB") {
         QByteArray big = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
         const QByteArray todo = "BEGIN:VTODO\r\nUID:x\r\nSUMMARY:" + QByteArray(1000, 'x') + "\r\nEND:VTODO\r\n";
-        while (big.size() < 20 * 1024 * 1024)
+        while (big.size() < 65 * 1024 * 1024)
             big += todo;
         Folder.Write(QStringLiteral("big.ics"), big + "END:VCALENDAR\r\n");
         path = Folder.File(QStringLiteral("big.ics"));
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadImportTest,
     ::testing::Values(BadImportCase{"NotICalendar", "not-icalendar.ics", "not an iCalendar file"},
                       BadImportCase{"Truncated", "truncated.ics", "END:VCALENDAR line is missing"},
-                      BadImportCase{"TwentyMegabytes", "20 MB", "files over 10 MB are not read"},
+                      BadImportCase{"OverTheLimit", "65 MB", "files over 64 MB (what 100,000 tasks take) are not read"},
                       BadImportCase{"NotUtf8", "not-utf8.ics", "not UTF-8"},
                       BadImportCase{"NoSummary", "no-summary.ics", "0 tasks to add, 1 skipped: a VTODO without SUMMARY"},
                       BadImportCase{"Month13", "month-13.ics", "DUE 20261345 is not a date"},
