@@ -258,7 +258,7 @@ startup_section() {
 }
 
 # A process killed in the middle of saving the three data files, KILL_ROUNDS times (default
-# 1,000), each kill followed by the next start (tests/core/KilledWhileSavingTest.cpp; the test
+# 1,000), each kill followed by the next start (tests/core/store/StoreDocumentTest.cpp; the test
 # suite runs fewer): saves that had returned and were lost, files that did not load, and the
 # temporary files of interrupted saves that the next start removed.
 kill_section() {
