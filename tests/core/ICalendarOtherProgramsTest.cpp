@@ -341,6 +341,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "1",
                  {},
                  ""},
+        // Folded inside characters of several bytes: read whole, written back with its folds.
+        ItemCase{"FoldedInsideCharacters",
+                 "BEGIN:VTODO\r\nUID:folded@example.org\r\nSUMMARY:Caf\xC3\r\n \xA9 \xE6\x97\xA5\xE6\x97\r\n "
+                 "\xA5 \xF0\x9F\r\n\t\x8E\x89 e\xCC\r\n \x81\r\nEND:VTODO\r\n",
+                 "Caf\xC3\xA9 \xE6\x97\xA5\xE6\x97\xA5 \xF0\x9F\x8E\x89 e\xCC\x81",
+                 "",
+                 "false",
+                 "none",
+                 "1",
+                 {},
+                 ""},
         ItemCase{"TrailingBlanks",
                  "BEGIN:VTODO\r\nUID:blanks@example.com\r\nSUMMARY:Milk   \r\nDESCRIPTION:  two  \r\n"
                  "END:VTODO\r\n",
