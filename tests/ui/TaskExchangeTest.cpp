@@ -102,7 +102,7 @@ TEST_F(TaskExchangeTest, CancelWhileALargeFileIsReadAddsNothing)
                "\r\nDUE;VALUE=DATE:20260310\r\nEND:VTODO\r\n";
     Folder.Write(QStringLiteral("big.ics"), big + "END:VCALENDAR\r\n");
     const QByteArray before = TaskFile();
-    MessageAnswers answers({IDYES});
+    MessageAnswers answers; // no box is to come
     auto cancelled = WhenDialogOpens<QProgressDialog>([](QProgressDialog* progress) {
         EXPECT_EQ(progress->objectName(), QLatin1String(ImportProgressName));
         auto* cancel = progress->findChild<QPushButton*>();
@@ -142,7 +142,7 @@ TEST_F(TaskExchangeTest, ManyReasonsAreCutAtTenAndAFileWithoutUidsIsNotAddedTwic
     }
     ASSERT_EQ(RowIds().size(), 1);
     {
-        MessageAnswers answers({IDYES});
+        MessageAnswers answers({IDOK});
         RunWithFile(Form->ActFileImport, Folder.File(QStringLiteral("many.ics")));
         ASSERT_EQ(answers.Shown().size(), 1);
         EXPECT_EQ(answers.Shown()[0].Kind, MsgOk);
