@@ -114,17 +114,21 @@ int main(int argc, char** argv)
     }
     // Yes: the tasks added and saved, the grid shown again with its last row.
     const Tasks::TImportPlan again = Tasks::PlanImport(file);
-    PaintGaps shown(grid->viewport());
-    shown.Reset();
-    wall.restart();
-    const int added = Tasks::Import(again);
-    RefreshTaskList(grid);
-    grid->scrollToBottom();
-    QElapsedTimer waited;
-    waited.start();
-    while (!shown.Painted() && waited.elapsed() < 60000)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double yesMs = double(wall.nsecsElapsed()) / 1e6;
+    int added = 0;
+    double yesMs = 0;
+    {
+        PaintGaps shown(grid->viewport());
+        shown.Reset();
+        wall.restart();
+        added = Tasks::Import(again);
+        RefreshTaskList(grid);
+        grid->scrollToBottom();
+        QElapsedTimer waited;
+        waited.start();
+        while (!shown.Painted() && waited.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        yesMs = double(wall.nsecsElapsed()) / 1e6;
+    }
     if (grid->model()->rowCount() != before + added || added == 0) {
         std::fprintf(stderr, "the grid shows %d rows after adding %d to %d\n", grid->model()->rowCount(),
                      added, before);
