@@ -18,7 +18,7 @@ BUILD_DIR="${BUILD_DIR:-build/release}"
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$ROOT/$BUILD_DIR" ;; esac
 REPETITIONS="${REPETITIONS:-10}"
 
-SECTIONS=(store_section grid_section find_section list_section idle_section quick_add_section startup_section kill_section sync_section fuzz_section)
+SECTIONS=(store_section grid_section find_section list_section import_section idle_section quick_add_section startup_section kill_section sync_section fuzz_section)
 # Only the sections named as arguments, when there are any: bench/run.sh store_section
 if [ "$#" -gt 0 ]; then
     SECTIONS=("$@")
@@ -348,6 +348,60 @@ kill_section() {
     figure "  data files that did not load" "${unreadable:-n/a}" files 0
     figure "  temp files removed at next start" "${leftovers:-n/a}" files -
     figure "  time for the kills and starts" "${seconds:-n/a}" s -
+}
+
+# A large iCalendar file (10,000 and 50,000 VTODOs, as another program writes them) imported
+# through the real main window into the 10,000 tasks of the grid bench: the longest time the
+# window went without a paint while the file was read, Yes to the last row shown, peak memory.
+import_section() {
+    build taskwick_import_bench
+    local count work xvfb="" display="" out platform
+    for count in 10000 50000; do
+        work="$(mktemp -d)"
+        mkdir -p "$work/data" "$work/home"
+        chmod 700 "$work/home"
+        python3 "$ROOT/bench/make_data.py" "$work/data" 10000
+        python3 - "$work/in.ics" "$count" <<'PY'
+import sys
+path, count = sys.argv[1], int(sys.argv[2])
+with open(path, "w", newline="") as f:
+    f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//Program//EN\r\n")
+    for i in range(count):
+        f.write("BEGIN:VTODO\r\nUID:bench-%d@example.com\r\nDTSTAMP:20260201T120000Z\r\n"
+                "SUMMARY:Imported task number %d\r\nDESCRIPTION:What another program wrote\\, "
+                "with its own lines\r\nCATEGORIES:Imported %d\r\nPRIORITY:%d\r\n"
+                "DUE;VALUE=DATE:2026%02d%02d\r\nSTATUS:NEEDS-ACTION\r\nX-OTHER-PROGRAM:kept\r\n"
+                "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Reminder\r\nTRIGGER:-PT15M\r\n"
+                "END:VALARM\r\nEND:VTODO\r\n" % (i, i, i % 20, i % 10, i % 12 + 1, i % 28 + 1))
+    f.write("END:VCALENDAR\r\n")
+PY
+        platform=offscreen
+        if command -v Xvfb >/dev/null; then
+            Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$work/display" 2>/dev/null &
+            xvfb=$!
+            for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+            display=":$(head -n1 "$work/display")"
+            platform=xcb
+        fi
+        out="$(cd "$work/home" && DISPLAY="$display" HOME="$work/home" XDG_RUNTIME_DIR="$work/home" \
+            XDG_CONFIG_HOME="$work/home" LANG=en_US.UTF-8 QT_QPA_PLATFORM="$platform" \
+            timeout 900 "$BUILD_DIR/bench/taskwick_import_bench" "$work/data" "$work/in.ics" 2>"$work/log")" || {
+            echo "taskwick_import_bench failed:" >&2
+            cat "$work/log" >&2
+        }
+        [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
+        xvfb=""
+        rm -rf "$work"
+        local value
+        value="$(sed -n 's/^read //p' <<<"$out")"
+        figure "Import $count VTODOs: reading the file" "${value:-n/a}" ms -
+        value="$(sed -n 's/^longest-paint-gap //p' <<<"$out")"
+        figure "  longest time without a paint meanwhile" "${value:-n/a}" ms 100
+        value="$(sed -n 's/^yes-to-last-row //p' <<<"$out")"
+        figure "  Yes to the last row shown" "${value:-n/a}" ms "$([ "$count" = 50000 ] && echo 10000 || echo -)"
+        value="$(sed -n 's/^peak-mb //p' <<<"$out")"
+        figure "  peak memory" "${value:-n/a}" MB "$([ "$count" = 50000 ] && echo 300 || echo -)"
+    done
 }
 
 # A CalDAV server on 127.0.0.1 with a free port, its storage in WORK: radicale (user alice,

@@ -41,6 +41,9 @@ struct TTaskInfo
     // "FREQ=WEEKLY;BYDAY=MO"). Writers that leave them empty keep what is stored.
     QString Uid;
     QString RepeatRule;
+    // The item as another program wrote it, when the task was imported from one (a VCALENDAR
+    // with its VTODO): what it does not map is written back from it. Stored the same way.
+    QByteArray ICalendar;
 };
 
 // What the task list shows of a task, read without its content, its note or its other facts.

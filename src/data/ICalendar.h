@@ -12,8 +12,11 @@
 #include <QStringList>
 #include <QVector>
 
-// A larger file is refused before it is read.
-inline constexpr qint64 MaxICalendarBytes = 10 * 1024 * 1024;
+// A larger file is refused before it is read: room for what our own export of 100,000 tasks
+// with a reminder, a description and a rule each writes.
+inline constexpr qint64 MaxICalendarBytes = 64 * 1024 * 1024;
+// The number of tasks that size is made for, as the message that refuses a larger file says.
+inline constexpr int MaxICalendarTasks = 100000;
 // A repeating task imported with a COUNT above this is imported without its rule.
 inline constexpr int MaxImportedRepeatCount = 10000;
 
@@ -24,7 +27,10 @@ QString ICalendarUid(const TTaskInfo& task);
 // One VCALENDAR (PRODID, VERSION:2.0) with a VTODO for each task. Categories name the tasks'
 // categories; `formats` read the due date texts; `now` is the DTSTAMP (and the COMPLETED
 // moment of done tasks). A due date or a rule that does not read is left out and its reason
-// appended to `problems`, when given.
+// appended to `problems`, when given. A task that came from another program's item (its
+// ICalendar text) is written as that item: byte for byte while the task reads as it did, else
+// with only the lines of the changed fields replaced (UpdateICalendarTodo); its time zones go
+// once at the top of the calendar.
 QByteArray TasksToICalendar(const TTaskInfoList& tasks, const Tcategorylist& categories,
                             const TFormatSettings& formats,
                             const QDateTime& now = QDateTime::currentDateTimeUtc(),
@@ -37,7 +43,13 @@ struct TICalendarItem
     // CategoryName names a category still to be made (or the item names none).
     TTaskInfo Task;
     QString CategoryName;
-    // The VTODO as it was read, with the properties the task does not hold.
+    // Every name its CATEGORIES give, in their order; CategoryName is the first that names an
+    // existing category, or the first.
+    QStringList CategoryNames;
+    // The item as it was written, byte for byte: a VCALENDAR with the calendar's own lines, the
+    // time zones the item names, the VTODO and the instances of it that other VTODOs with its
+    // UID override (RECURRENCE-ID), wherever they stood in the file. An imported task keeps it
+    // as its ICalendar.
     QByteArray Original;
     // Why the item is skipped: no SUMMARY, or a mapped property that does not read (a date
     // such as month 13, a PRIORITY that is no number, a rule libical refuses or that runs on
@@ -78,7 +90,8 @@ TICalendarImport ReadICalendarFile(const QString& path, const Tcategorylist& cat
 
 // For a task with a RepeatRule: the task moved to the occurrence after its current one (the due
 // date, or the reminder's day when it has no due date), its reminder moved by as many days, not
-// done, ID and UID kept, a COUNT lowered by the occurrence passed. False when the rule ends with
+// done, ID and UID kept, a COUNT lowered by the occurrences passed. The days its item excludes
+// (EXDATE) are passed over, and the days it adds (RDATE) are occurrences too. False when the rule ends with
 // the current occurrence, or when there is no rule, no day to start from, or a rule that does
 // not read (the reason in `problem`, when given).
 bool NextOccurrence(const TTaskInfo& task, const TFormatSettings& formats, TTaskInfo& next,
@@ -111,6 +124,11 @@ TRepeat RepeatOfRule(const QString& rule);
 QString CanonicalRepeatRule(const QString& rule);
 // The rule of a choice; empty for Never and for Custom (whose rule is the task's own).
 QString RuleOfRepeat(const TRepeat& repeat);
+
+// The fields in which `task` differs from what `original` (its item as another program wrote
+// it) reads as; TodoAllFields when the original does not read.
+unsigned ChangedTodoFields(const QByteArray& original, const TTaskInfo& task, const Tcategorylist& categories,
+                           const TFormatSettings& formats);
 
 // The mapped fields of a VTODO, for UpdateICalendarTodo.
 enum TTodoField : unsigned

@@ -1,6 +1,7 @@
 #include "data/SavedTaskLists.h"
 
 #include "data/SaveFile.h"
+#include "data/Translation.h"
 #include "data/XmlBytes.h"
 
 #include <QCoreApplication>
@@ -17,10 +18,6 @@ const QLatin1String kFilterPrefix("saved:");
 // A file larger than this is no file of saved searches.
 constexpr qint64 kLargestFile = 1024 * 1024;
 
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("SavedTaskLists", text);
-}
 
 } // namespace
 
@@ -44,11 +41,11 @@ TSavedTaskListsFile ReadSavedTaskLists(const QString& path)
         return read;
     const QString shown = QDir::toNativeSeparators(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        read.Problem = Translate("Cannot read '%1': %2").arg(shown, file.errorString());
+        read.Problem = Tr("Cannot read '%1': %2").arg(shown, file.errorString());
         return read;
     }
     if (file.size() > kLargestFile) {
-        read.Problem = Translate("'%1' is too large to be a file of saved lists.").arg(shown);
+        read.Problem = Tr("'%1' is too large to be a file of saved lists.").arg(shown);
         return read;
     }
     const QByteArray data = file.readAll();
@@ -57,8 +54,8 @@ TSavedTaskListsFile ReadSavedTaskLists(const QString& path)
         doc.load_buffer(data.constData(), size_t(data.size()), pugi::parse_default, pugi::encoding_utf8);
     const pugi::xml_node root = doc.child("lists");
     if (!result || !root) {
-        read.Problem = Translate("'%1' is not a file of saved lists: %2")
-                           .arg(shown, result ? Translate("it holds no <lists> element")
+        read.Problem = Tr("'%1' is not a file of saved lists: %2")
+                           .arg(shown, result ? Tr("it holds no <lists> element")
                                               : QString::fromUtf8(result.description()));
         return read;
     }

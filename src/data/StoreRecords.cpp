@@ -117,7 +117,8 @@ QString DueDateText(const char* text)
 }
 
 // The facts a task has beyond the twelve children. A UID, once given, stays: a record without
-// one keeps the stored one. The repeat rule is the record's: none removes a stored one.
+// one keeps the stored one; so does the item the task was imported from. The repeat rule is the
+// record's: none removes a stored one.
 void SetTaskFacts(pugi::xml_node node, const TTaskInfo& task)
 {
     if (!task.Uid.isEmpty())
@@ -127,6 +128,8 @@ void SetTaskFacts(pugi::xml_node node, const TTaskInfo& task)
     else
         while (node.remove_child("taskrepeat")) {
         }
+    if (!task.ICalendar.isEmpty())
+        SetChild(node, "taskical", QString::fromUtf8(task.ICalendar));
 }
 
 } // namespace
@@ -150,6 +153,7 @@ TTaskInfo ReadTask(pugi::xml_node node, const QString& id, const TFormatSettings
     }
     task.Uid = QString::fromUtf8(text[ChildUid]);
     task.RepeatRule = QString::fromUtf8(text[ChildRepeat]);
+    task.ICalendar = QByteArray(text[ChildICalendar]);
     return task;
 }
 

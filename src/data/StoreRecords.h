@@ -37,12 +37,13 @@ enum TaskChild
     ChildNoteLeft,
     ChildUid,
     ChildRepeat,
+    ChildICalendar,
     TaskChildCount
 };
 inline constexpr const char* kTaskChildNames[TaskChildCount] = {
     "taskname",          "taskcategoryid",   "taskpriorityid",   "taskcontent", "taskduedate",
     "taskreminderstate", "taskremindertime", "taskreminderdate", "taskstate",   "markformstate",
-    "markformtop",       "markformleft",     "taskuid",          "taskrepeat"};
+    "markformtop",       "markformleft",     "taskuid",          "taskrepeat",  "taskical"};
 
 TTaskInfo ReadTask(pugi::xml_node node, const QString& id, const TFormatSettings& fmt);
 // What the task list shows of a task. The category identifiers of many tasks are the same

@@ -8,6 +8,11 @@
 
 int ShowMsg(const QString& text, int kind)
 {
+    return ShowMsg(text, kind, QString());
+}
+
+int ShowMsg(const QString& text, int kind, const QString& details)
+{
     QMessageBox::StandardButtons buttons;
     switch (kind) {
     case MsgOk:
@@ -27,12 +32,14 @@ int ShowMsg(const QString& text, int kind)
     if (Platform::TerminationRequested())
         return closed;
     if (TMessageAnswers* answers = TMessageAnswers::Current())
-        return answers->Answer(text, kind, closed);
+        return answers->Answer(text, kind, closed, details);
     QString title = ApplicationTitle();
     if (title.isEmpty())
         title = QApplication::applicationName();
     QMessageBox box(QMessageBox::Information, title, text, buttons, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return IDOK;
@@ -73,12 +80,12 @@ QStringList TMessageAnswers::Texts() const
     return texts;
 }
 
-int TMessageAnswers::Answer(const QString& text, int kind, int closed)
+int TMessageAnswers::Answer(const QString& text, int kind, int closed, const QString& details)
 {
     const QList<int> offered = kind == MsgOk      ? QList<int>{IDOK}
                                : kind == MsgYesNo ? QList<int>{IDYES, IDNO}
                                                   : QList<int>{IDYES, IDNO, IDCANCEL};
-    TShown shown{text, kind, closed, false};
+    TShown shown{text, kind, closed, false, details};
     if (!FAnswers.isEmpty() && offered.contains(FAnswers.first())) {
         shown.Result = FAnswers.takeFirst();
         shown.Planned = true;

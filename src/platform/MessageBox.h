@@ -24,6 +24,8 @@ enum : int
 // button that closed it (IDOK, IDCANCEL, IDYES, IDNO), or 0 for an unknown kind. While a
 // TMessageAnswers lives, no box is shown: the answers planned there are returned instead.
 int ShowMsg(const QString& text, int kind);
+// The same with a longer text one click away (the box's "Show Details..."), when not empty.
+int ShowMsg(const QString& text, int kind, const QString& details);
 
 // Message boxes answered in advance, for tests. While an object lives, ShowMsg shows no box:
 // each call is recorded and returns the next planned answer. A call that finds no answer
@@ -38,6 +40,7 @@ public:
         int Kind = 0;
         int Result = 0;
         bool Planned = false; // answered with a planned answer
+        QString Details;      // the text one click away
     };
 
     explicit TMessageAnswers(QList<int> answers = {});
@@ -54,7 +57,7 @@ public:
     QStringList Texts() const;
 
     // The result of one ShowMsg call of a known kind; `closed` is what closing it returns.
-    int Answer(const QString& text, int kind, int closed);
+    int Answer(const QString& text, int kind, int closed, const QString& details = {});
     // The object that answers now, if any.
     static TMessageAnswers* Current();
 

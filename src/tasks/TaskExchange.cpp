@@ -41,6 +41,21 @@ QSet<QString> StoredUids()
 
 namespace Tasks {
 
+namespace {
+
+// The lines shown of a list in the summary: the first ten, then how many more.
+constexpr qsizetype kShownLines = 10;
+
+QStringList FirstLines(const QStringList& lines)
+{
+    QStringList shown = lines.mid(0, kShownLines);
+    if (lines.size() > kShownLines)
+        shown.append(Tr("and %1 more").arg(lines.size() - kShownLines));
+    return shown;
+}
+
+} // namespace
+
 QString TImportPlan::Summary() const
 {
     if (!Error.isEmpty())
@@ -55,32 +70,57 @@ QString TImportPlan::Summary() const
         parts.append(Count(OtherComponents, "%1 other item (not a task) left out",
                            "%1 other items (not tasks) left out"));
     QString text = parts.join(QLatin1String(", "));
-    if (!Skipped.isEmpty()) {
-        // A long list is cut: the box must still fit on the screen.
-        constexpr qsizetype shown = 10;
-        text += QLatin1String(": ") + Skipped.mid(0, shown).join(QLatin1String("; "));
-        if (Skipped.size() > shown)
-            text += QLatin1String("; ") + Tr("and %1 more").arg(Skipped.size() - shown);
-    }
+    if (!Skipped.isEmpty())
+        text += QLatin1String(": ") + FirstLines(Skipped).join(QLatin1String("; "));
     if (!NewCategories.isEmpty())
-        text += QLatin1String("\n\n") + Tr("New categories: %1").arg(NewCategories.join(QLatin1String(", ")));
+        text += QLatin1String("\n\n") +
+                Tr("New categories: %1").arg(FirstLines(NewCategories).join(QLatin1String(", ")));
     if (!Warnings.isEmpty())
-        text += QLatin1String("\n\n") + Warnings.join(QLatin1Char('\n'));
+        text += QLatin1String("\n\n") + FirstLines(Warnings).join(QLatin1Char('\n'));
     return text;
+}
+
+QString TImportPlan::Details() const
+{
+    if (Skipped.size() <= kShownLines && NewCategories.size() <= kShownLines &&
+        Warnings.size() <= kShownLines)
+        return {};
+    QStringList sections;
+    if (!Skipped.isEmpty())
+        sections.append(Tr("Skipped:") + QLatin1Char('\n') + Skipped.join(QLatin1Char('\n')));
+    if (!NewCategories.isEmpty())
+        sections.append(Tr("New categories:") + QLatin1Char('\n') +
+                        NewCategories.join(QLatin1Char('\n')));
+    if (!Warnings.isEmpty())
+        sections.append(Tr("Read differently:") + QLatin1Char('\n') +
+                        Warnings.join(QLatin1Char('\n')));
+    return sections.join(QLatin1String("\n\n"));
+}
+
+TImportContext ImportContext()
+{
+    TImportContext context;
+    XMLOperation->GetCategoryList(context.Categories);
+    context.Formats = XMLOperation->Formats();
+    context.Uids = StoredUids();
+    return context;
 }
 
 TImportPlan PlanImport(const QString& path)
 {
-    Tcategorylist categories;
-    XMLOperation->GetCategoryList(categories);
-    const TICalendarImport read = ReadICalendarFile(path, categories, XMLOperation->Formats());
+    return PlanImport(path, ImportContext());
+}
+
+TImportPlan PlanImport(const QString& path, const TImportContext& context)
+{
+    const TICalendarImport read = ReadICalendarFile(path, context.Categories, context.Formats);
     TImportPlan plan;
     if (!read.Error.isEmpty()) {
         plan.Error = read.Error;
         return plan;
     }
     plan.OtherComponents = read.OtherComponents;
-    QSet<QString> uids = StoredUids();
+    QSet<QString> uids = context.Uids;
     QSet<QString> newCategories;
     for (const TICalendarItem& item : read.Items) {
         const QString name = item.Task.TaskName.isEmpty() ? Tr("(no summary)") : item.Task.TaskName;
@@ -89,8 +129,8 @@ TImportPlan PlanImport(const QString& path)
         if (item.Skipped) {
             // The reason alone where the item has no name to show.
             const QString reasons = item.Problems.join(QLatin1String(", "));
-            plan.Skipped.append(item.Task.TaskName.isEmpty() ? reasons
-                                                             : QStringLiteral("\"%1\": %2").arg(name, reasons));
+            plan.Skipped.append(
+                item.Task.TaskName.isEmpty() ? reasons : QStringLiteral("\"%1\": %2").arg(name, reasons));
             continue;
         }
         if (uids.contains(item.Task.Uid)) {
@@ -122,17 +162,15 @@ int Import(const TImportPlan& plan)
     const QString firstCategory = categories.isEmpty() ? QString() : categories.first().ID;
 
     const QDateTime now = Clock::Now();
-    QSet<QString> madeIds;
-    const auto taken = [&madeIds](const QString& id) {
-        return madeIds.contains(id) || XMLOperation->HasTask(id) || XMLOperation->HasCategory(id);
-    };
+    // Each identifier after the one before: N new records cost N steps.
+    TIdentifierSequence ids(
+        now, [](const QString& id) { return XMLOperation->HasTask(id) || XMLOperation->HasCategory(id); });
     Tcategorylist added;
     for (const QString& name : plan.NewCategories) {
         if (categoryIds.contains(name))
             continue; // made meanwhile
         TCategoryInfo category;
-        category.ID = MakeIdentifier(QStringLiteral("category"), now, taken);
-        madeIds.insert(category.ID);
+        category.ID = ids.Next(QStringLiteral("category"));
         category.CategoryName = name;
         category.CategoryIconID = kFirstCategoryIcon;
         categoryIds.insert(name, category.ID);
@@ -147,8 +185,8 @@ int Import(const TImportPlan& plan)
         if (uids.contains(item.Task.Uid))
             continue;
         TTaskInfo task = item.Task;
-        task.ID = MakeIdentifier(QStringLiteral("task"), now, taken);
-        madeIds.insert(task.ID);
+        task.ID = ids.Next(QStringLiteral("task"));
+        task.ICalendar = item.Original; // what the task does not map is written back from it
         if (!item.CategoryName.isEmpty())
             task.TaskCategoryID = categoryIds.value(item.CategoryName, firstCategory);
         if (task.TaskCategoryID.isEmpty() || !categoryIdSet.contains(task.TaskCategoryID))
@@ -159,8 +197,9 @@ int Import(const TImportPlan& plan)
     // Only the new categories that a task still goes into (another import may have added
     // some of the tasks meanwhile).
     added.removeIf([&tasks](const TCategoryInfo& category) {
-        return std::none_of(tasks.cbegin(), tasks.cend(),
-                            [&category](const TTaskInfo& task) { return task.TaskCategoryID == category.ID; });
+        return std::none_of(tasks.cbegin(), tasks.cend(), [&category](const TTaskInfo& task) {
+            return task.TaskCategoryID == category.ID;
+        });
     });
     if (tasks.isEmpty())
         return 0;
@@ -185,8 +224,8 @@ int Export(const QString& path, const QString& categoryId, QStringList* problems
             tasks.append(task);
     Tcategorylist categories;
     XMLOperation->GetCategoryList(categories);
-    const QByteArray data = TasksToICalendar(tasks, categories, XMLOperation->Formats(),
-                                             Clock::Now().toUTC(), problems);
+    const QByteArray data =
+        TasksToICalendar(tasks, categories, XMLOperation->Formats(), Clock::Now().toUTC(), problems);
     const QString error = SaveFileAtomically(path, data);
     if (!error.isEmpty())
         throw EFileError(error);

@@ -4,6 +4,7 @@
 
 #include "data/ICalendar.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -22,8 +23,26 @@ struct TImportPlan
 
     // What the import would do, for the person to agree to: "12 tasks to add, 2 already here,
     // 1 skipped: DUE 2026-13-45 is not a date".
+    // Each list is cut after its first ten lines ("and 5 more"), so that a box of it fits on
+    // the screen; Details() has them whole, or is empty when nothing was cut.
     QString Summary() const;
+    QString Details() const;
 };
+
+// What a file is checked against: the stored categories and UIDs, and the regional formats.
+struct TImportContext
+{
+    Tcategorylist Categories;
+    TFormatSettings Formats;
+    QSet<QString> Uids;
+};
+
+// Taken from the store, on the store's thread.
+TImportContext ImportContext();
+
+// Reads the file and checks every VTODO against the context. Touches neither the store nor
+// the windows: it may run on another thread.
+TImportPlan PlanImport(const QString& path, const TImportContext& context);
 
 // Reads the file and checks every VTODO against the stored tasks. Changes nothing.
 TImportPlan PlanImport(const QString& path);

@@ -9,6 +9,7 @@
 #include "data/SavedTaskLists.h"
 #include "data/StoredFormats.h"
 #include "data/uXMLOperate.h"
+#include "data/Translation.h"
 #include "tasks/TaskDesktop.h"
 #include "tasks/TaskEvents.h"
 
@@ -56,20 +57,15 @@ QString Cleaned(const QString& text)
     return cleaned.trimmed();
 }
 
-QString TranslateTasks(const char* text)
-{
-    return QCoreApplication::translate("Tasks", text);
-}
-
 void WriteSavedLists(const QString& path, const std::vector<TSavedTaskList>& lists)
 {
     QString error;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        error = TranslateTasks("the folder cannot be made");
+        error = Tr("the folder cannot be made");
     else
         error = WriteSavedTaskLists(path, lists);
     if (!error.isEmpty())
-        throw EFileError(TranslateTasks("Cannot save '%1': %2").arg(QDir::toNativeSeparators(path), error));
+        throw EFileError(Tr("Cannot save '%1': %2").arg(QDir::toNativeSeparators(path), error));
 }
 
 QString ReminderPreferencesPath()
@@ -241,7 +237,7 @@ TTaskInfo QuickAdd(const QString& text, const QString& categoryName)
         throw EConvertError(phrase.Error);
     if (phrase.Name.isEmpty())
         throw EConvertError(
-            QCoreApplication::translate("Tasks", "There is nothing to add: the task has no name."));
+            Tr("There is nothing to add: the task has no name."));
 
     Tcategorylist categories;
     XMLOperation->GetCategoryList(categories);
@@ -253,7 +249,7 @@ TTaskInfo QuickAdd(const QString& text, const QString& categoryName)
         }
     if (categoryId.isEmpty())
         throw EConvertError(
-            QCoreApplication::translate("Tasks", "There is no category named '%1'.").arg(categoryName));
+            Tr("There is no category named '%1'.").arg(categoryName));
 
     TTaskInfo task;
     task.ID = MakeIdentifier(QStringLiteral("task"), now,
@@ -304,11 +300,11 @@ void SaveReminderPreferences(const TReminderPreferences& preferences)
     const QString path = ReminderPreferencesPath();
     QString error;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        error = QCoreApplication::translate("Tasks", "the folder cannot be made");
+        error = Tr("the folder cannot be made");
     else
         error = WriteReminderPreferences(path, preferences);
     if (!error.isEmpty())
-        throw EFileError(QCoreApplication::translate("Tasks", "Cannot save '%1': %2").arg(path, error));
+        throw EFileError(Tr("Cannot save '%1': %2").arg(path, error));
     emit TaskEvents()->SettingsChanged();
 }
 
@@ -322,12 +318,12 @@ QString SaveTaskList(const QString& name, const QString& query)
     const QString kept = Cleaned(name);
     const QString trimmedQuery = Cleaned(query);
     if (kept.isEmpty())
-        throw EConvertError(TranslateTasks("A saved list needs a name."));
+        throw EConvertError(Tr("A saved list needs a name."));
     if (kept.size() > SavedTaskListNameLength)
         throw EConvertError(
-            TranslateTasks("The name of a list is at most %1 characters long.").arg(SavedTaskListNameLength));
+            Tr("The name of a list is at most %1 characters long.").arg(SavedTaskListNameLength));
     if (trimmedQuery.isEmpty())
-        throw EConvertError(TranslateTasks("There is nothing to find in the find bar to save as a list."));
+        throw EConvertError(Tr("There is nothing to find in the find bar to save as a list."));
     const QString path = SavedTaskListsPath();
     TSavedTaskListsFile file = ReadSavedTaskLists(path);
     QString told;
@@ -337,9 +333,9 @@ QString SaveTaskList(const QString& name, const QString& query)
         for (int n = 2; QFileInfo::exists(aside); ++n)
             aside = path + QStringLiteral(".unreadable-%1").arg(n);
         if (!QFile::rename(path, aside))
-            throw EFileError(TranslateTasks("Cannot move the unreadable '%1' aside to save the list.")
+            throw EFileError(Tr("Cannot move the unreadable '%1' aside to save the list.")
                                  .arg(QDir::toNativeSeparators(path)));
-        told = TranslateTasks("The saved lists could not be read; that file was kept as '%1'.")
+        told = Tr("The saved lists could not be read; that file was kept as '%1'.")
                    .arg(QDir::toNativeSeparators(aside));
         file.Lists.clear();
     }

@@ -7,13 +7,20 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
-const char* const kFilter = QT_TRANSLATE_NOOP("TaskExchange", "iCalendar files (*.ics *.ical *.ifb);;All files (*)");
+const char* const kFilter =
+    QT_TRANSLATE_NOOP("Taskwick", "iCalendar files (*.ics *.ical *.ifb);;All files (*)");
 
 // The folder a file dialog opens in: the last one used, else the documents folder where
 // there is one, else the home folder.
@@ -40,6 +47,41 @@ QString FileNameFor(const QString& name)
 
 } // namespace
 
+namespace {
+
+// How long a file may take to read before the progress box shows.
+constexpr int kProgressDelayMs = 300;
+
+// The file read and checked on a thread of its own, while the window goes on painting; a
+// progress box with Cancel shows when it takes long. Null when the person cancelled (the
+// reading then ends unseen, and nothing is added).
+std::shared_ptr<Tasks::TImportPlan> ReadWhileThePersonWaits(QWidget* owner, const QString& path)
+{
+    auto plan = std::make_shared<Tasks::TImportPlan>();
+    QThread* reader = QThread::create(
+        [plan, path, context = Tasks::ImportContext()] { *plan = Tasks::PlanImport(path, context); });
+    QObject::connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    QProgressDialog progress(Tr("Reading \"%1\"...").arg(QFileInfo(path).fileName()),
+                             Tr("Cancel"), 0, 0, owner);
+    progress.setObjectName(QLatin1String(ImportProgressName));
+    progress.setWindowTitle(Tr("Import Tasks"));
+    progress.setWindowModality(Qt::WindowModal);
+    QEventLoop loop;
+    QObject::connect(reader, &QThread::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+    QTimer later;
+    later.setSingleShot(true);
+    QObject::connect(&later, &QTimer::timeout, &progress, [&progress] { progress.show(); });
+    reader->start();
+    later.start(kProgressDelayMs);
+    loop.exec();
+    if (progress.wasCanceled())
+        return {};
+    return plan;
+}
+
+} // namespace
+
 int ImportTasks(QWidget* owner)
 {
     QFileDialog dialog(owner, Tr("Import Tasks"), LastFolder(), Tr(kFilter));
@@ -50,19 +92,27 @@ int ImportTasks(QWidget* owner)
         return 0;
     const QString path = dialog.selectedFiles().constFirst();
     LastFolder() = QFileInfo(path).absolutePath();
+    return ImportTasksFrom(owner, path);
+}
 
-    const Tasks::TImportPlan plan = Tasks::PlanImport(path);
+int ImportTasksFrom(QWidget* owner, const QString& path)
+{
+    const std::shared_ptr<Tasks::TImportPlan> read = ReadWhileThePersonWaits(owner, path);
+    if (!read)
+        return 0;
+    const Tasks::TImportPlan& plan = *read;
     const QString name = QFileInfo(path).fileName();
     if (!plan.Error.isEmpty()) {
         ShowMsg(Tr("Nothing was imported from \"%1\".\n\n%2").arg(name, plan.Error), MsgOk);
         return 0;
     }
     if (plan.ToAdd.isEmpty()) {
-        ShowMsg(Tr("Nothing to import from \"%1\": %2").arg(name, plan.Summary()), MsgOk);
+        ShowMsg(Tr("Nothing to import from \"%1\": %2").arg(name, plan.Summary()), MsgOk,
+                plan.Details());
         return 0;
     }
-    if (ShowMsg(Tr("Import from \"%1\": %2\n\nImport these tasks?").arg(name, plan.Summary()), MsgYesNo) !=
-        IDYES)
+    if (ShowMsg(Tr("Import from \"%1\": %2\n\nImport these tasks?").arg(name, plan.Summary()),
+                MsgYesNo, plan.Details()) != IDYES)
         return 0;
     return Tasks::Import(plan);
 }

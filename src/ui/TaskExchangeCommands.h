@@ -9,6 +9,10 @@ class QWidget;
 // Asks for an iCalendar file, says what importing it would do, and imports when the person
 // agrees. Returns the number of tasks added.
 int ImportTasks(QWidget* owner);
+// The same for a file already chosen (opened from the file manager, or named on the command
+// line). The file is read while the window goes on painting, with a progress box and its
+// Cancel when it takes long; a cancelled import adds nothing.
+int ImportTasksFrom(QWidget* owner, const QString& path);
 
 // Asks where to write, and writes the tasks of the shown category (every task when
 // `categoryId` is empty) there. Returns a line to show for a moment, empty when nothing was
@@ -18,3 +22,4 @@ QString ExportTasks(QWidget* owner, const QString& categoryId, const QString& ca
 // The file dialogs' object names, for tests.
 inline constexpr const char* ImportDialogName = "DlgImportTasks";
 inline constexpr const char* ExportDialogName = "DlgExportTasks";
+inline constexpr const char* ImportProgressName = "DlgImportProgress";

@@ -388,15 +388,36 @@ TEST_F(ICalendar, AFileOverTheSizeLimitIsRefusedUnread)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         QByteArray todo = "BEGIN:VTODO\r\nUID:x\r\nSUMMARY:" + QByteArray(900, 'x') + "\r\nEND:VTODO\r\n";
         f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
-        while (f.size() < 20 * 1024 * 1024)
+        while (f.size() < 65 * 1024 * 1024)
             f.write(todo);
         f.write("END:VCALENDAR\r\n");
     }
     const TICalendarImport result = ReadICalendarFile(path, Categories(), UnitedStates());
-    EXPECT_TRUE(result.Error.contains(QLatin1String("files over 10 MB are not read")))
+    EXPECT_TRUE(
+        result.Error.contains(QLatin1String("files over 64 MB (what 100,000 tasks take) are not read")))
         << result.Error.toStdString();
-    EXPECT_TRUE(result.Error.contains(QLatin1String("20.0 MB"))) << result.Error.toStdString();
+    EXPECT_TRUE(result.Error.contains(QLatin1String("65.0 MB"))) << result.Error.toStdString();
     EXPECT_TRUE(result.Items.isEmpty());
+}
+
+// The limit leaves room for what our own export of 100,000 tasks writes, each with every field.
+TEST_F(ICalendar, OurOwnExportOfTheLargestFileIsUnderTheLimit)
+{
+    TTaskInfoList tasks;
+    tasks.reserve(MaxICalendarTasks);
+    TTaskInfo task = FullTask();
+    task.TaskContent =
+        QStringLiteral("Ask about the garden, the keys and the neighbours' cat before the weekend, "
+                       "and bring the ladder back");
+    for (int i = 0; i < MaxICalendarTasks; ++i) {
+        task.ID = QStringLiteral("task2026010508%1").arg(i, 7, 10, QLatin1Char('0'));
+        task.Uid.clear();
+        tasks.append(task);
+    }
+    const QByteArray text = TasksToICalendar(tasks, Categories(), UnitedStates());
+    EXPECT_EQ(text.count("BEGIN:VTODO"), MaxICalendarTasks);
+    EXPECT_LE(text.size(), MaxICalendarBytes);
+    EXPECT_GT(text.size(), MaxICalendarBytes / 2) << "a limit far above what we write is no limit";
 }
 
 TEST_F(ICalendar, TextsThatAreNoCalendarAreRefused)

@@ -378,6 +378,10 @@ TEST_F(UseCaseTest, ExportThenImportIntoAnEmptyFolderGivesEveryTaskBack)
         // The same rule, in the order libical writes its parts.
         EXPECT_EQ(CanonicalRepeatRule(imported[i].RepeatRule), CanonicalRepeatRule(expected.RepeatRule));
         expected.RepeatRule = imported[i].RepeatRule;
+        // The task keeps the item it came from, written back from it at the next export.
+        EXPECT_TRUE(imported[i].ICalendar.startsWith("BEGIN:VCALENDAR")) << imported[i].ICalendar.constData();
+        EXPECT_TRUE(imported[i].ICalendar.contains("UID:" + expected.Uid.toUtf8())) << imported[i].ICalendar.constData();
+        expected.ICalendar = imported[i].ICalendar;
         EXPECT_EQ(imported[i], expected);
     }
     EXPECT_TRUE(imported[0].ID.startsWith(QLatin1String("task")));

@@ -74,7 +74,8 @@ inline bool operator==(const TTaskInfo& a, const TTaskInfo& b)
            a.TaskPriorityID == b.TaskPriorityID && a.TaskContent == b.TaskContent &&
            a.TaskDueDate == b.TaskDueDate && a.MarkFormState == b.MarkFormState &&
            a.MarkFormTop == b.MarkFormTop && a.MarkFormLeft == b.MarkFormLeft && a.Reminder == b.Reminder &&
-           a.TaskState == b.TaskState && a.Uid == b.Uid && a.RepeatRule == b.RepeatRule;
+           a.TaskState == b.TaskState && a.Uid == b.Uid && a.RepeatRule == b.RepeatRule &&
+           a.ICalendar == b.ICalendar;
 }
 
 inline bool operator==(const TCategoryInfo& a, const TCategoryInfo& b)

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -89,6 +90,70 @@ TEST_F(TaskExchangeTest, ImportSaysWhatItWillDoAddsOnYesAndTheGridShowsTheTasks)
     EXPECT_GE(Form->CmbCategory->findText(QStringLiteral("Garden")), 0);
 }
 
+// A large file is read while the window goes on; its progress box's Cancel adds nothing and asks
+// nothing.
+TEST_F(TaskExchangeTest, CancelWhileALargeFileIsReadAddsNothing)
+{
+    XMLOperation->AddTask(MakeTask(QStringLiteral("task20240301000000000"), QStringLiteral("Kept")));
+    ShowForm();
+    QByteArray big = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\n";
+    for (int i = 0; i < 40000; ++i)
+        big += "BEGIN:VTODO\r\nUID:many-" + QByteArray::number(i) + "\r\nSUMMARY:Task " + QByteArray::number(i) +
+               "\r\nDUE;VALUE=DATE:20260310\r\nEND:VTODO\r\n";
+    Folder.Write(QStringLiteral("big.ics"), big + "END:VCALENDAR\r\n");
+    const QByteArray before = TaskFile();
+    MessageAnswers answers; // no box is to come
+    auto cancelled = WhenDialogOpens<QProgressDialog>([](QProgressDialog* progress) {
+        EXPECT_EQ(progress->objectName(), QLatin1String(ImportProgressName));
+        auto* cancel = progress->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    RunWithFile(Form->ActFileImport, Folder.File(QStringLiteral("big.ics")));
+    EXPECT_TRUE(*cancelled);
+    EXPECT_TRUE(answers.Shown().isEmpty()) << answers.Texts().join(u'\n').toStdString();
+    EXPECT_EQ(TaskFile(), before);
+    EXPECT_EQ(RowIds(), QStringList{QStringLiteral("task20240301000000000")});
+}
+
+// Many reasons: the box names the first ten and how many more, the whole list one click away.
+// The same file without UIDs imported twice adds nothing the second time.
+TEST_F(TaskExchangeTest, ManyReasonsAreCutAtTenAndAFileWithoutUidsIsNotAddedTwice)
+{
+    ShowForm();
+    QByteArray file = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\n"
+                      "BEGIN:VTODO\r\nSUMMARY:Without a UID\r\nEND:VTODO\r\n";
+    for (int i = 1; i <= 15; ++i)
+        file += "BEGIN:VTODO\r\nSUMMARY:Bad " + QByteArray::number(i) + "\r\nPRIORITY:high\r\nEND:VTODO\r\n";
+    Folder.Write(QStringLiteral("many.ics"), file + "END:VCALENDAR\r\n");
+    {
+        MessageAnswers answers({IDYES});
+        RunWithFile(Form->ActFileImport, Folder.File(QStringLiteral("many.ics")));
+        ASSERT_EQ(answers.Shown().size(), 1);
+        const QString text = answers.Shown()[0].Text;
+        EXPECT_TRUE(text.contains(QLatin1String("1 task to add, 15 skipped: \"Bad 1\": PRIORITY high is not a number")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("\"Bad 10\": PRIORITY high is not a number; and 5 more")))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("Bad 11"))) << text.toStdString();
+        const QString details = answers.Shown()[0].Details;
+        for (int i = 1; i <= 15; ++i)
+            EXPECT_TRUE(details.contains(QStringLiteral("\"Bad %1\": PRIORITY high").arg(i))) << i;
+    }
+    ASSERT_EQ(RowIds().size(), 1);
+    {
+        MessageAnswers answers({IDOK});
+        RunWithFile(Form->ActFileImport, Folder.File(QStringLiteral("many.ics")));
+        ASSERT_EQ(answers.Shown().size(), 1);
+        EXPECT_EQ(answers.Shown()[0].Kind, MsgOk);
+        EXPECT_TRUE(answers.Shown()[0].Text.contains(QLatin1String("0 tasks to add, 1 already here")))
+            << answers.Shown()[0].Text.toStdString();
+    }
+    EXPECT_EQ(RowIds().size(), 1);
+    // The task keeps the item it came from.
+    EXPECT_TRUE(StoredTask(RowIds().constFirst()).ICalendar.contains("SUMMARY:Without a UID"));
+}
+
 struct BadImportCase
 {
     const char* Name;
@@ -107,10 +172,10 @@ TEST_P(BadImportTest, GivesItsMessageAndChangesNothing)
     XMLOperation->AddTask(MakeTask(QStringLiteral("task20240301000000000"), QStringLiteral("Kept")));
     ShowForm();
     QString path;
-    if (QByteArray(c.File) == "20 MB") {
+    if (QByteArray(c.File) == "65 MB") {
         QByteArray big = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
         const QByteArray todo = "BEGIN:VTODO\r\nUID:x\r\nSUMMARY:" + QByteArray(1000, 'x') + "\r\nEND:VTODO\r\n";
-        while (big.size() < 20 * 1024 * 1024)
+        while (big.size() < 65 * 1024 * 1024)
             big += todo;
         Folder.Write(QStringLiteral("big.ics"), big + "END:VCALENDAR\r\n");
         path = Folder.File(QStringLiteral("big.ics"));
@@ -131,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadImportTest,
     ::testing::Values(BadImportCase{"NotICalendar", "not-icalendar.ics", "not an iCalendar file"},
                       BadImportCase{"Truncated", "truncated.ics", "END:VCALENDAR line is missing"},
-                      BadImportCase{"TwentyMegabytes", "20 MB", "files over 10 MB are not read"},
+                      BadImportCase{"OverTheLimit", "65 MB", "files over 64 MB (what 100,000 tasks take) are not read"},
                       BadImportCase{"NotUtf8", "not-utf8.ics", "not UTF-8"},
                       BadImportCase{"NoSummary", "no-summary.ics", "0 tasks to add, 1 skipped: a VTODO without SUMMARY"},
                       BadImportCase{"Month13", "month-13.ics", "DUE 20261345 is not a date"},

@@ -722,6 +722,31 @@ TEST(TaskFacts, UpdateTaskWithoutARuleEndsTheRepeatAndKeepsTheUid)
     EXPECT_EQ(ChildText(file, kId, "x-other"), QStringLiteral("kept text"));
 }
 
+// The item a task was imported from is kept as it was read (the line ends an XML reader reads as
+// line feeds aside), and a record that does not hold it keeps the stored one.
+TEST(TaskFacts, TheImportedItemIsStoredAndKeptByRecordsWithoutIt)
+{
+    TestFolder folder;
+    TTaskInfo t = RepeatingTask();
+    t.ICalendar = "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VTODO\nUID:plants-1@example.com\nSUMMARY:Water <the> "
+                  "plants & \xE6\x97\xA5\n \xE6\x9C\xAC\nX-OTHER:kept\nEND:VTODO\nEND:VCALENDAR\n";
+    {
+        TXMLOperation store(folder.Path(), UnitedStates());
+        store.AddTask(t);
+        store.UpdateTask(EditedKeepingTheRule());
+        store.SetTaskState(kId, QStringLiteral("true"));
+    }
+    EXPECT_EQ(ChildTexts(folder.Read(kTaskFile), kId)[14].first, QStringLiteral("taskical"));
+    TXMLOperation reopened(folder.Path(), UnitedStates());
+    TTaskInfo read;
+    reopened.GetTask(kId, read);
+    EXPECT_EQ(read.ICalendar, t.ICalendar);
+    TTaskInfoList list;
+    reopened.GetTaskList(list);
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].ICalendar, t.ICalendar);
+}
+
 } // namespace
 
 } // namespace TaskFactsStore

@@ -1,0 +1,141 @@
+// A large iCalendar file imported through the real main window: the file read on its thread
+// while the window repaints (the longest time between two paints of the window, which is asked
+// to paint every 10 ms), then Yes: the tasks added and saved and the grid shown again, to the
+// paint that shows the last row. Prints one line per figure: name and value.
+//
+//     taskwick_import_bench <data folder> <file.ics>
+//
+// The folder is changed (the tasks are added); use a copy.
+#include "app/Application.h"
+#include "data/FormatSettings.h"
+#include "data/uXMLOperate.h"
+#include "platform/MessageBox.h"
+#include "reminder/ImageList.h"
+#include "tasks/TaskExchange.h"
+#include "ui/BaseFunc.h"
+#include "ui/MainForm.h"
+#include "ui/TaskExchangeCommands.h"
+#include "ui/TaskList.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The longest time between two paints of a widget, while it lives.
+class PaintGaps : public QObject
+{
+public:
+    explicit PaintGaps(QWidget* widget) : FWidget(widget)
+    {
+        widget->installEventFilter(this);
+        FSince.start();
+        QObject::connect(&FAsk, &QTimer::timeout, widget, [widget] { widget->update(); });
+        FAsk.start(10);
+    }
+    ~PaintGaps() override { FWidget->removeEventFilter(this); }
+    double LongestMs() const { return std::max(FLongest, double(FSince.nsecsElapsed()) / 1e6); }
+    bool Painted() const { return FPaints > 0; }
+    void Reset() { FPaints = 0; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            FLongest = std::max(FLongest, double(FSince.nsecsElapsed()) / 1e6);
+            FSince.restart();
+            ++FPaints;
+        }
+        return false;
+    }
+
+private:
+    QWidget* FWidget;
+    QTimer FAsk;
+    QElapsedTimer FSince;
+    double FLongest = 0;
+    int FPaints = 0;
+};
+
+// The peak resident memory of this process, in MB.
+double PeakMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <data folder> <file.ics>\n", argv[0]);
+        return 2;
+    }
+    TApplication app(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString file = QString::fromLocal8Bit(argv[2]);
+    RegisterPictures();
+    CreateProcessObjects(folder, TFormatSettings::System());
+    auto* form = new TFrmMainForm();
+    form->ShowAtStart();
+    if (!QTest::qWaitForWindowExposed(form)) {
+        std::fprintf(stderr, "the main window was not shown\n");
+        return 1;
+    }
+    QTreeView* grid = form->TreeListTaskList;
+    const int before = grid->model()->rowCount();
+
+    // The read, with the window asked to paint all along.
+    QElapsedTimer wall;
+    wall.start();
+    std::shared_ptr<Tasks::TImportPlan> plan;
+    double readMs = 0;
+    double longestGap = 0;
+    {
+        PaintGaps gaps(form);
+        QApplication::processEvents();
+        wall.restart();
+        TMessageAnswers answers({IDNO}); // the summary is read: No, the tasks are added below
+        ImportTasksFrom(form, file);
+        readMs = double(wall.nsecsElapsed()) / 1e6;
+        longestGap = gaps.LongestMs();
+    }
+    // Yes: the tasks added and saved, the grid shown again with its last row.
+    const Tasks::TImportPlan again = Tasks::PlanImport(file);
+    int added = 0;
+    double yesMs = 0;
+    {
+        PaintGaps shown(grid->viewport());
+        shown.Reset();
+        wall.restart();
+        added = Tasks::Import(again);
+        RefreshTaskList(grid);
+        grid->scrollToBottom();
+        QElapsedTimer waited;
+        waited.start();
+        while (!shown.Painted() && waited.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        yesMs = double(wall.nsecsElapsed()) / 1e6;
+    }
+    if (grid->model()->rowCount() != before + added || added == 0) {
+        std::fprintf(stderr, "the grid shows %d rows after adding %d to %d\n", grid->model()->rowCount(),
+                     added, before);
+        return 1;
+    }
+    std::printf("added %d\nread %.0f\nlongest-paint-gap %.0f\nyes-to-last-row %.0f\npeak-mb %.0f\n", added,
+                readMs, longestGap, yesMs, PeakMb());
+    delete form;
+    return 0;
+}
