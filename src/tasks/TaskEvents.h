@@ -21,6 +21,8 @@ signals:
     void CategoriesChanged();
     // The settings (the display filter included) were saved.
     void SettingsChanged();
+    // A change was recorded, undone or redone: what Undo and Redo would do next changed.
+    void HistoryChanged();
 };
 
 // The program's events object, made on first use.
