@@ -27,6 +27,24 @@ QByteArray Written(pugi::xml_node node)
     return std::move(writer.Data);
 }
 
+// An element written with an empty text ("<taskcontent></taskcontent>") reads back as one with
+// none ("<taskcontent/>"); gives each such element of `text` its empty text again, so that the
+// record is written as it was read.
+void KeepEmptyTexts(pugi::xml_node node, const QByteArray& text)
+{
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        if (child.first_child() || *child.value()) {
+            KeepEmptyTexts(child, text);
+            continue;
+        }
+        const qsizetype close = text.indexOf('>', qsizetype(child.offset_debug()));
+        if (close > 0 && text.at(close - 1) != '/')
+            child.text().set("");
+    }
+}
+
 } // namespace
 
 TXMLOperation::TDocument& TXMLOperation::RecordDoc(TFile file) const
@@ -119,6 +137,7 @@ void TXMLOperation::PutRecords(TFile file, const QList<TRecord>& records, const 
             QString::fromUtf8(element.name()) != record.Id)
             throw EFileError(doc.Message("'%1' is not a record of '%2'")
                                  .arg(record.Id, QDir::toNativeSeparators(doc.Path)));
+        KeepEmptyTexts(element, record.Text);
         put.emplace_back(record, std::move(parsed));
     }
     for (const TRecord& record : records)

@@ -158,9 +158,10 @@ QString Tr(const char* text)
 }
 
 // What the person is told of a record that changed since the step.
-QString RecordName(const TRecordChange& change)
+QString RecordName(const TRecordChange& change, const QByteArray& now)
 {
-    const QByteArray& text = change.After.Text.isEmpty() ? change.Before.Text : change.After.Text;
+    const QByteArray& text =
+        !now.isEmpty() ? now : (change.After.Text.isEmpty() ? change.Before.Text : change.After.Text);
     if (change.File == TFile::Settings)
         return Tr("the settings");
     TTrashEntry entry;
@@ -220,7 +221,7 @@ void Write(const TUndoStep& step, bool back)
     for (qsizetype i = 0; i < now.size(); ++i) {
         const TRecordChange& change = step.Changes[i];
         if (now[i].Text != (back ? change.After : change.Before).Text)
-            throw EChangedSince(refused.arg(step.Name, RecordName(change)));
+            throw EChangedSince(refused.arg(step.Name, RecordName(change, now[i].Text)));
     }
 
     std::array<QList<TXMLOperation::TRecord>, 3> put;

@@ -984,13 +984,15 @@ TEST_P(SyncWithPasswordTest, ADeletedTaskRestoredAfterARestartIsSyncedBackWithIt
     task.Reminder = {true, DateToTDateTime(QDate(2030, 1, 9)), TimeToTDateTime(QTime(8, 30))};
     task.MarkFormState = true;
     Add(task);
+    // Another task stays, so that the deletion does not empty the calendar (which asks first).
+    Add(NewTask(QStringLiteral("task20260105080000002"), QStringLiteral("Water the plants")));
     ASSERT_TRUE(Sync().Ok);
     const TTaskInfo stored = LocalTask(task.TaskName);
     Tasks::Delete(task.ID);
     const TSyncResult deleted = Sync();
     ASSERT_TRUE(deleted.Ok) << deleted.Error.toStdString();
     ASSERT_EQ(deleted.DeletedThere, 1);
-    ASSERT_EQ(Remote().size(), 0);
+    ASSERT_EQ(Remote().size(), 1);
 
     // A restart: the store, the sync engine and the history made anew.
     Engine.reset();
@@ -1014,7 +1016,7 @@ TEST_P(SyncWithPasswordTest, ADeletedTaskRestoredAfterARestartIsSyncedBackWithIt
     EXPECT_EQ(back.AddedThere, 1);
     const QJsonObject remote = RemoteTask(task.TaskName);
     EXPECT_EQ(remote[QLatin1String("uid")].toString(), task.Uid);
-    EXPECT_EQ(Remote().size(), 1);
+    EXPECT_EQ(Remote().size(), 2);
     Tasks::History().Clear();
 }
 
