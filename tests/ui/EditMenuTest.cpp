@@ -3,6 +3,7 @@
 #include "MainFormFixture.h"
 #include "platform/MessageBox.h"
 #include "tasks/DeletedTasks.h"
+#include "tasks/TaskUseCases.h"
 #include "tasks/UndoHistory.h"
 #include "ui/DeletedTasksForm.h"
 
