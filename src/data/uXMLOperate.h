@@ -90,6 +90,38 @@ public:
     bool HasTask(const QString& id) const;
     bool HasCategory(const QString& id) const;
 
+    // Records as the store writes them (the elements under the root, each setting one of them),
+    // for taking a change back.
+    enum class TFile
+    {
+        Tasks,
+        Categories,
+        Settings
+    };
+    struct TRecord
+    {
+        QString Id;
+        QByteArray Text;      // the element as written to the file; empty when it is not stored
+        qsizetype Place = -1; // among the records of the file
+        friend bool operator==(const TRecord&, const TRecord&) = default;
+    };
+    TRecord Record(TFile file, const QString& id) const;
+    QList<TRecord> Records(TFile file, const QStringList& ids) const;
+    // The identifiers of the file's records, in file order.
+    QStringList RecordIds(TFile file) const;
+    // Puts records as given, in one save of the file: each one's element replaced by its text at
+    // its place (appended when the place is beyond the last), or removed when its text is empty.
+    // With `fileBytes`, the file is saved as exactly those bytes, which hold the records as put
+    // (the file as it was before a change, its layout between the records included).
+    // Raises EFileError when a text is not one element named by its identifier (nothing changes
+    // then) or when the save fails (the file stays as it was).
+    void PutRecords(TFile file, const QList<TRecord>& records, const QByteArray& fileBytes = QByteArray());
+    // Whether the file holds what the store last wrote in its own layout, so that PutRecords gives
+    // back every byte; false for a file as loaded, whose layout a first save may change.
+    bool WrittenByStore(TFile file) const;
+    // The file's bytes as loaded or last saved.
+    QByteArray FileBytes(TFile file) const;
+
     // Called by UpdateMarkForm when a note is switched off, with the task's identifier,
     // so that the list of open desktop notes can drop that note's entry.
     void SetNoteClosedHandler(std::function<void(const QString&)> handler);
@@ -130,6 +162,7 @@ private:
     QString FSettingFile;
     // The task file's document, through TaskDoc: while the preload still reads it, that waits.
     TDocument& TaskDoc() const;
+    TDocument& RecordDoc(TFile file) const;
     std::unique_ptr<TDocument> FTaskDocument;
     // Declared after the document it reads, so that it ends before the document goes.
     mutable std::unique_ptr<TTaskFilePreload> FPreload;

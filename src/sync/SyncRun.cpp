@@ -9,6 +9,7 @@
 #include "data/Translation.h"
 #include "data/uXMLOperate.h"
 #include "tasks/TaskUseCases.h"
+#include "tasks/UndoHistory.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -570,6 +571,8 @@ TAsync<QString> TSyncEngine::TokenAfterWrites(TRun& run)
 
 void TSyncEngine::Local(TPlan& plan, TSyncResult& result)
 {
+    // The server's changes are not the person's to undo; a step whose task they changed is refused.
+    const Tasks::TUndoHistory::TNotRecorded notRecorded;
     const TItemDecision& d = plan.Decision;
     if (d.Conflicts)
         ++result.Conflicts;

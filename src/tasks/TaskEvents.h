@@ -23,6 +23,8 @@ signals:
     void SettingsChanged();
     // The searches saved as lists were saved or removed.
     void SavedListsChanged();
+    // A change was recorded, undone or redone: what Undo and Redo would do next changed.
+    void HistoryChanged();
 };
 
 // The program's events object, made on first use.

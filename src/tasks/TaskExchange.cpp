@@ -8,6 +8,7 @@
 #include "data/uXMLOperate.h"
 #include "tasks/TaskDesktop.h"
 #include "tasks/TaskEvents.h"
+#include "tasks/UndoHistory.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -203,7 +204,15 @@ int Import(const TImportPlan& plan)
     });
     if (tasks.isEmpty())
         return 0;
+    TStepRecorder recorder(tasks.size() == 1
+                               ? Tr("Import of 1 Task")
+                               : Tr("Import of %1 Tasks").arg(tasks.size()));
+    for (const TTaskInfo& task : std::as_const(tasks))
+        recorder.Watch(TXMLOperation::TFile::Tasks, task.ID);
+    for (const TCategoryInfo& category : std::as_const(added))
+        recorder.Watch(TXMLOperation::TFile::Categories, category.ID);
     XMLOperation->AddTasks(tasks, added);
+    recorder.Finish();
     if (TTaskDesktop* desktop = TaskDesktop())
         for (const TTaskInfo& task : std::as_const(tasks))
             if (task.Reminder.State)

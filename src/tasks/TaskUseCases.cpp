@@ -11,7 +11,9 @@
 #include "data/uXMLOperate.h"
 #include "data/Translation.h"
 #include "tasks/TaskDesktop.h"
+#include "tasks/DeletedTasks.h"
 #include "tasks/TaskEvents.h"
+#include "tasks/UndoHistory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,6 +36,16 @@ void NoteAsStored(const QString& id)
     qint32 top = 0;
     qint32 left = 0;
     Desktop->ShowDesktopNote(stored, top, left);
+}
+
+using TFile = TXMLOperation::TFile;
+
+// The stored name of a task, for the name of a step.
+QString TaskName(const QString& id)
+{
+    TTaskListEntry entry;
+    XMLOperation->GetTaskListEntry(id, entry);
+    return entry.TaskName;
 }
 
 QString StatePath(const QString& name)
@@ -97,6 +109,8 @@ void Save(TTaskInfo task, bool adding)
         Desktop->ShowDesktopNote(task, top, left);
     task.MarkFormTop = top;
     task.MarkFormLeft = left;
+    Tasks::TStepRecorder recorder((adding ? Tr("Add \"%1\"") : Tr("Edit \"%1\"")).arg(task.TaskName));
+    recorder.Watch(TFile::Tasks, task.ID);
     try {
         if (adding) {
             task.TaskState = QStringLiteral("false");
@@ -111,6 +125,7 @@ void Save(TTaskInfo task, bool adding)
         NoteAsStored(task.ID);
         throw;
     }
+    recorder.Finish();
     if (Desktop)
         Desktop->StartTaskReminder(task);
     emit TaskEvents()->TasksChanged(task.ID);
@@ -118,6 +133,8 @@ void Save(TTaskInfo task, bool adding)
 
 void SetDone(const QString& id, bool done)
 {
+    TStepRecorder recorder((done ? Tr("Mark Done \"%1\"") : Tr("Mark Not Done \"%1\"")).arg(TaskName(id)));
+    recorder.Watch(TFile::Tasks, id);
     if (done) {
         TTaskInfo task;
         XMLOperation->GetTask(id, task);
@@ -127,6 +144,7 @@ void SetDone(const QString& id, bool done)
             // A task that repeats moves on to its next occurrence and stays to do; the last
             // one, or one whose rule no longer reads, is done like any other.
             XMLOperation->UpdateTask(next);
+            recorder.Finish();
             if (Desktop) {
                 Desktop->StartTaskReminder(next);
                 NoteAsStored(id);
@@ -136,12 +154,21 @@ void SetDone(const QString& id, bool done)
         }
     }
     XMLOperation->SetTaskState(id, done ? QStringLiteral("true") : QStringLiteral("false"));
+    recorder.Finish();
     emit TaskEvents()->TasksChanged(id);
 }
 
 void Delete(const QString& id)
 {
+    TStepRecorder recorder(Tr("Delete \"%1\"").arg(TaskName(id)));
+    recorder.Watch(TFile::Tasks, id);
+    recorder.SetTrashes();
+    // Kept among the deleted tasks before it leaves the file, so that it is never lost.
+    const QByteArray record = XMLOperation->Record(TFile::Tasks, id).Text;
+    if (!record.isEmpty() && History().Recording())
+        AddToTrash({record});
     XMLOperation->DeleteTask(id);
+    recorder.Finish();
     if (Desktop) {
         Desktop->StopTaskReminder(id);
         Desktop->CloseDesktopNote(id);
@@ -151,6 +178,22 @@ void Delete(const QString& id)
 
 void DeleteCategory(const QString& id)
 {
+    TCategoryInfo category;
+    XMLOperation->GetCategory(id, category);
+    TStepRecorder recorder(Tr("Delete Category \"%1\"").arg(category.CategoryName));
+    recorder.WatchAll(TFile::Categories);
+    recorder.SetTrashes();
+    QList<TTaskListEntry> entries;
+    XMLOperation->GetTaskListEntries(entries);
+    QList<QByteArray> records;
+    for (const TTaskListEntry& entry : std::as_const(entries)) {
+        if (entry.TaskCategoryID != id)
+            continue;
+        recorder.Watch(TFile::Tasks, entry.ID);
+        records.append(XMLOperation->Record(TFile::Tasks, entry.ID).Text);
+    }
+    if (!records.isEmpty() && History().Recording())
+        AddToTrash(records);
     QStringList running = Desktop ? Desktop->RunningTasks() : QStringList();
     running.removeIf([](const QString& taskId) { return !XMLOperation->HasTask(taskId); });
     auto settle = [&running] {
@@ -166,23 +209,33 @@ void DeleteCategory(const QString& id)
     try {
         XMLOperation->DeleteCategory(id);
     } catch (...) {
+        // What did reach the files can be taken back.
+        recorder.Finish();
         settle();
         throw;
     }
+    recorder.Finish();
     settle();
 }
 
 void SaveCategory(const TCategoryInfo& category, bool adding)
 {
+    TStepRecorder recorder(
+        (adding ? Tr("Add Category \"%1\"") : Tr("Edit Category \"%1\"")).arg(category.CategoryName));
+    recorder.Watch(TFile::Categories, category.ID);
     if (adding)
         XMLOperation->AddCategory(category);
     else
         XMLOperation->UpdateCategory(category);
+    recorder.Finish();
     emit TaskEvents()->CategoriesChanged();
 }
 
 void Postpone(const QString& id, qint64 delaySeconds)
 {
+    TStepRecorder recorder(
+        (delaySeconds == 0 ? Tr("Don't Remind \"%1\"") : Tr("Snooze \"%1\"")).arg(TaskName(id)));
+    recorder.Watch(TFile::Tasks, id);
     if (delaySeconds == 0) {
         TReminderInfo off;
         off.State = false;
@@ -225,6 +278,7 @@ void Postpone(const QString& id, qint64 delaySeconds)
             }
         }
     }
+    recorder.Finish();
     NoteAsStored(id);
     emit TaskEvents()->TasksChanged(id);
 }
@@ -274,13 +328,19 @@ void CloseNote(const TTaskInfo& note)
 {
     TTaskInfo closed = note;
     closed.MarkFormState = false;
+    TStepRecorder recorder(Tr("Close Note \"%1\"").arg(TaskName(note.ID)));
+    recorder.Watch(TFile::Tasks, note.ID);
     XMLOperation->UpdateMarkForm(closed);
+    recorder.Finish();
     emit TaskEvents()->TasksChanged(note.ID);
 }
 
 void SaveSettings(const TSettingInfo& setting)
 {
+    TStepRecorder recorder(Tr("Settings"));
+    recorder.WatchAll(TFile::Settings);
     XMLOperation->SaveSetting(setting);
+    recorder.Finish();
     emit TaskEvents()->SettingsChanged();
 }
 

@@ -14,6 +14,7 @@
 #include "tasks/TaskEvents.h"
 #include "tasks/TaskUseCases.h"
 #include "ui/BaseFunc.h"
+#include "ui/EditMenu.h"
 #include "ui/Func.h"
 #include "ui/SyncForm.h"
 #include "ui/TaskExchangeCommands.h"
@@ -155,6 +156,7 @@ void TFrmMainForm::CreateMenus()
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("MenuHelp"));
+    AddEditMenu(this, help->menuAction());
     item(help, "MenuHomePage", tr("Home Page"), ActSysHomePage, false);
     item(help, "MenuEmail", tr("&Email"), ActSysEmail, false);
     item(help, "MenuHelpFile", tr("&Help"), ActSysHelp, false);

@@ -10,7 +10,9 @@
 #include "sync/SyncEngine.h"
 #include "sync/SyncScheduler.h"
 #include "tasks/TaskEvents.h"
+#include "tasks/DeletedTasks.h"
 #include "tasks/TaskUseCases.h"
+#include "tasks/UndoHistory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -941,6 +943,81 @@ TEST_P(SyncTest, AProgramKilledInTheMiddleLosesNothingAndTheNextSyncCompletes)
             EXPECT_EQ(v[QLatin1String("description")].toString(), QStringLiteral("changed before the kill"));
         }
     }
+}
+
+TEST_P(SyncWithPasswordTest, AnUndoOfATaskTheSyncChangedSinceIsRefusedAndNothingIsOverwritten)
+{
+    const TTaskInfo task = NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Call the dentist"));
+    Add(task);
+    ASSERT_TRUE(Sync().Ok);
+    Tasks::History().Clear();
+    Tasks::SetDone(task.ID, true); // the person's change
+    Py(QStringLiteral("t = c.todo_by_uid(sys.argv[2]); t.icalendar_component['summary'] = 'Call the dentist at 9'\n"
+                      "t.save()\n"),
+       {task.ID + QStringLiteral("@taskwick")});
+    const TSyncResult pulled = Sync();
+    ASSERT_TRUE(pulled.Ok) << pulled.Error.toStdString();
+    ASSERT_EQ(LocalTask(QStringLiteral("Call the dentist at 9")).ID, task.ID);
+    // The sync's change is not a step of its own: the tick is still the one to undo.
+    EXPECT_EQ(Tasks::History().UndoName(), QStringLiteral("Mark Done \"Call the dentist\""));
+
+    const QByteArray before = Data.Read(QStringLiteral("task.qrn"));
+    try {
+        Tasks::Undo();
+        ADD_FAILURE() << "the undo was not refused";
+    } catch (const Tasks::EChangedSince& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cannot undo Mark Done \"Call the dentist\": the task \"Call the "
+                                              "dentist at 9\" has changed since. Nothing was changed."));
+    }
+    EXPECT_EQ(Data.Read(QStringLiteral("task.qrn")), before);
+    const TSyncResult after = Sync();
+    ASSERT_TRUE(after.Ok) << after.Error.toStdString();
+    EXPECT_EQ(RemoteTask(QStringLiteral("Call the dentist at 9"))[QLatin1String("status")].toString(),
+              QStringLiteral("COMPLETED"));
+    Tasks::History().Clear();
+}
+
+TEST_P(SyncWithPasswordTest, ADeletedTaskRestoredAfterARestartIsSyncedBackWithItsUid)
+{
+    TTaskInfo task = NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Call the dentist"));
+    task.Uid = QStringLiteral("dentist-1@phone.example");
+    task.Reminder = {true, DateToTDateTime(QDate(2030, 1, 9)), TimeToTDateTime(QTime(8, 30))};
+    task.MarkFormState = true;
+    Add(task);
+    // Another task stays, so that the deletion does not empty the calendar (which asks first).
+    Add(NewTask(QStringLiteral("task20260105080000002"), QStringLiteral("Water the plants")));
+    ASSERT_TRUE(Sync().Ok);
+    const TTaskInfo stored = LocalTask(task.TaskName);
+    Tasks::Delete(task.ID);
+    const TSyncResult deleted = Sync();
+    ASSERT_TRUE(deleted.Ok) << deleted.Error.toStdString();
+    ASSERT_EQ(deleted.DeletedThere, 1);
+    ASSERT_EQ(Remote().size(), 1);
+
+    // A restart: the store, the sync engine and the history made anew.
+    Engine.reset();
+    delete XMLOperation;
+    XMLOperation = new TXMLOperation(Data.Path(), UnitedStates());
+    Tasks::History().Clear();
+    Engine = std::make_unique<TSyncEngine>(Data.Path());
+    Engine->SetPassword(QStringLiteral("s3cret"));
+    Desktop.Calls.clear();
+
+    const QList<TTrashEntry> trash = Tasks::DeletedTasks();
+    ASSERT_EQ(trash.size(), 1);
+    EXPECT_EQ(trash.constFirst().Name, task.TaskName);
+    Tasks::RestoreDeleted(trash.constFirst().Id);
+    const TTaskInfo restored = LocalTask(task.TaskName);
+    EXPECT_EQ(restored, stored); // identifier, UID, reminder and note place
+    EXPECT_EQ(Desktop.Calls, QStringList({"start " + task.ID + " on (stored)", "note " + task.ID + " on (stored)"}));
+
+    const TSyncResult back = Sync();
+    ASSERT_TRUE(back.Ok) << back.Error.toStdString();
+    EXPECT_EQ(back.AddedThere, 1);
+    const QJsonObject remote = RemoteTask(task.TaskName);
+    EXPECT_EQ(remote[QLatin1String("uid")].toString(), task.Uid);
+    EXPECT_EQ(Remote().size(), 2);
+    Tasks::History().Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, SyncTest, ::testing::Values(TServerKind::Radicale, TServerKind::Xandikos),

@@ -182,6 +182,9 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
           QStringLiteral("Export Tasks..."), QStringLiteral("-"), QStringLiteral("Find...\tCtrl+F"),
           QStringLiteral("-"), QStringLiteral("&Setting"), QStringLiteral("S&ync..."), QStringLiteral("-"),
           QStringLiteral("&Exit")}},
+        {MenuBarMenu(Form.get(), QStringLiteral("&Edit")),
+         {QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("&Redo\tCtrl+Shift+Z"), QStringLiteral("-"),
+          QStringLiteral("Deleted Tasks...")}},
         {MenuBarMenu(Form.get(), QStringLiteral("&Help")),
          {QStringLiteral("Home Page"), QStringLiteral("&Email"), QStringLiteral("&Help"),
           QStringLiteral("&About")}},
@@ -194,14 +197,14 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
          {QStringLiteral("Add Task ...\tCtrl+A"), QStringLiteral("Edit Task\tCtrl+E"),
           QStringLiteral("Delete Task\tCtrl+D"), QStringLiteral("-"), QStringLiteral("&Setting")}},
     };
-    ASSERT_EQ(Form->menuBar()->actions().size(), 2);
+    ASSERT_EQ(Form->menuBar()->actions().size(), 3);
     for (const Menu& m : menus) {
         ASSERT_NE(m.menu, nullptr);
         EXPECT_EQ(MenuItems(m.menu), m.items);
     }
     // Pictures only in the tray menu, beside its four help items.
     const auto showsIcon = [](const QAction* a) { return !a->icon().isNull() && a->isIconVisibleInMenu(); };
-    for (int m : {0, 1, 3})
+    for (int m : {0, 1, 2, 4})
         for (const QAction* action : menus[m].menu->actions())
             EXPECT_FALSE(showsIcon(action)) << action->text().toStdString();
     for (const QAction* action : Form->PopupMenu1->actions()) {
