@@ -298,10 +298,6 @@ void TFrmMainForm::CreateTaskList()
     TreeListTaskList->setObjectName(QStringLiteral("TreeListTaskList"));
     FTaskListDelegate = SetupTaskListGrid(TreeListTaskList);
     setCentralWidget(TreeListTaskList);
-    // The find bar, when open, takes a line of its own between the tool bar and the grid.
-    CreateFindBar();
-    addToolBarBreak(Qt::TopToolBarArea);
-    addToolBar(Qt::TopToolBarArea, FindBar);
 
     TreeListTaskList->installEventFilter(this);
     TreeListTaskList->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -710,6 +706,9 @@ void TFrmMainForm::CreateFindBar()
     row->addWidget(close);
     FindBar->addWidget(bar);
     FindBar->hide();
+    // The find bar takes a line of its own between the tool bar and the grid.
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, FindBar);
 
     connect(EdtFind, &QLineEdit::textChanged, this, &TFrmMainForm::FindTextChanged);
     connect(close, &QToolButton::clicked, this, &TFrmMainForm::CloseFindBar);
@@ -718,6 +717,8 @@ void TFrmMainForm::CreateFindBar()
 
 void TFrmMainForm::ActFindExecute()
 {
+    if (!FindBar) // made when first opened: a start-up shows no find bar
+        CreateFindBar();
     FindBar->show();
     EdtFind->setFocus(Qt::ShortcutFocusReason);
     EdtFind->selectAll();
@@ -741,6 +742,8 @@ void TFrmMainForm::FindTextChanged(const QString& text)
 
 void TFrmMainForm::CloseFindBar()
 {
+    if (!FindBar)
+        return;
     const bool hadFocus = FindBar->isAncestorOf(QApplication::focusWidget());
     EdtFind->clear(); // the grid shows its rows as before
     FindBar->hide();
