@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ ccache pkg-config clang
+  # the formatting gate of CI (scripts/check-format)
+  clang-format
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
   libqt6svg6 qt6-image-formats-plugins libpugixml-dev libical-dev qtkeychain-qt6-dev

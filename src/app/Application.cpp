@@ -8,6 +8,7 @@
 #include "data/FormatSettings.h"
 #include "data/SaveFile.h"
 #include "data/StoredFormats.h"
+#include "data/Translation.h"
 #include "data/uFunction.h"
 #include "data/uXMLOperate.h"
 #include "platform/Commands.h"
@@ -59,9 +60,7 @@ bool CheckResourceLibrary()
     const QFileInfo library(path);
     if (library.isFile() && library.isReadable())
         return true;
-    ShowMsg(QCoreApplication::translate("Taskwick", "'%1' is not found. Please reinstall this program.")
-                .arg(path),
-            MsgOk);
+    ShowMsg(Tr("'%1' is not found. Please reinstall this program.").arg(path), MsgOk);
     return false;
 }
 
@@ -94,11 +93,8 @@ void BeginSync()
             return;
         if (!error.isEmpty() || password.isEmpty()) {
             // No keyring (or none that holds it): the password lives only as long as the program.
-            SyncScheduler->Hold(
-                error.isEmpty() ? QCoreApplication::translate(
-                                      "Taskwick", "no keyring holds the password; enter it in Sync...")
-                                : QCoreApplication::translate("Taskwick", "%1; enter the password in Sync...")
-                                      .arg(error));
+            SyncScheduler->Hold(error.isEmpty() ? Tr("no keyring holds the password; enter it in Sync...")
+                                                : Tr("%1; enter the password in Sync...").arg(error));
             return;
         }
         SyncEngine->SetPassword(password);
@@ -189,9 +185,8 @@ int RunTaskwick(int argc, char** argv)
     case TSingleInstance::TResult::HandedOver:
         return 0;
     case TSingleInstance::TResult::NoAnswer:
-        ShowMsg(QCoreApplication::translate("Taskwick",
-                                            "Taskwick is already running with the data folder '%1' "
-                                            "and does not answer. Close it before starting it again.")
+        ShowMsg(Tr("Taskwick is already running with the data folder '%1' "
+                   "and does not answer. Close it before starting it again.")
                     .arg(dataFolder),
                 MsgOk);
         return 3;

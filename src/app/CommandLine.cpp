@@ -10,6 +10,7 @@
 #include "data/SaveFile.h"
 #include "data/StoredFormats.h"
 #include "data/TaskQuery.h"
+#include "data/Translation.h"
 #include "data/uXMLOperate.h"
 #include "platform/Folders.h"
 #include "tasks/TaskUseCases.h"
@@ -31,11 +32,6 @@ void Print(FILE* stream, const QString& text)
     const QByteArray bytes = (text.endsWith(u'\n') ? text : text + u'\n').toLocal8Bit();
     std::fwrite(bytes.constData(), 1, bytes.size(), stream);
     std::fflush(stream);
-}
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CommandLine", text);
 }
 
 // The message of a task added: its name, its due date and its reminder.

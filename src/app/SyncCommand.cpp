@@ -6,6 +6,7 @@
 #include "data/FormatSettings.h"
 #include "data/SaveFile.h"
 #include "data/StoredFormats.h"
+#include "data/Translation.h"
 #include "data/uXMLOperate.h"
 #include "platform/Folders.h"
 #include "sync/SyncEngine.h"
@@ -22,11 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
 
 void Print(FILE* stream, const QString& text)
 {

@@ -1,6 +1,7 @@
 #include "data/FormatSettings.h"
 
 #include "data/Errors.h"
+#include "data/Translation.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -87,14 +88,9 @@ QChar FirstSeparator(const QString& pattern, QChar fallback)
     return fallback;
 }
 
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("Taskwick", text);
-}
-
 [[noreturn]] void ThrowConvert(const char* message, const QString& text)
 {
-    throw EConvertError(Translate(message).arg(text));
+    throw EConvertError(Tr(message).arg(text));
 }
 
 } // namespace

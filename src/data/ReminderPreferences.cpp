@@ -29,12 +29,8 @@ const char* RemindWithText(TRemindWith value)
 TReminderPreferences ReadReminderPreferences(const QString& path)
 {
     TReminderPreferences preferences;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return preferences;
-    const QByteArray data = file.read(64 * 1024);
     pugi::xml_document doc;
-    if (!doc.load_buffer(data.constData(), static_cast<size_t>(data.size())))
+    if (ReadXmlFile(path, "reminders", doc, nullptr, 64 * 1024) != TXmlFileRead::Parsed)
         return preferences;
     const pugi::xml_node root = doc.child("reminders");
     const QByteArray with(root.child("remindwith").text().as_string());

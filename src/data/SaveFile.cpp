@@ -1,19 +1,21 @@
 #include "data/SaveFile.h"
 
+#include "data/Translation.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <pugixml.hpp>
+
 #include <cerrno>
 
 QString SaveFileAtomically(const QString& path, const QByteArray& data)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    auto failure = [&shown](const QString& reason) {
-        return QCoreApplication::translate("Taskwick", "Cannot save '%1': %2").arg(shown, reason);
-    };
+    auto failure = [&shown](const QString& reason) { return Tr("Cannot save '%1': %2").arg(shown, reason); };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failure(file.errorString());
@@ -52,4 +54,33 @@ QStringList RemoveInterruptedSaves(const QString& folder, const QStringList& nam
             removed.append(entry.fileName());
     }
     return removed;
+}
+
+TXmlFileRead ReadXmlFile(const QString& path, const char* rootName, pugi::xml_document& doc, QString* reason,
+                         qint64 maxBytes)
+{
+    auto because = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        because(file.errorString());
+        return file.exists() ? TXmlFileRead::Unreadable : TXmlFileRead::Missing;
+    }
+    const QByteArray data = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError) {
+        because(file.errorString());
+        return TXmlFileRead::Unreadable;
+    }
+    const pugi::xml_parse_result parsed = doc.load_buffer(data.constData(), static_cast<size_t>(data.size()));
+    if (!parsed) {
+        because(QString::fromUtf8(parsed.description()));
+        return TXmlFileRead::Malformed;
+    }
+    if (!doc.child(rootName)) {
+        because(QStringLiteral("no %1 element").arg(QLatin1String(rootName)));
+        return TXmlFileRead::Malformed;
+    }
+    return TXmlFileRead::Parsed;
 }

@@ -2,6 +2,7 @@
 
 #include "data/Errors.h"
 #include "data/SaveFile.h"
+#include "data/Translation.h"
 #include "data/XmlBytes.h"
 
 #include <QCoreApplication>
@@ -12,11 +13,6 @@
 
 #include <algorithm>
 #include <cstring>
-
-QString Store::Translate(const char* text)
-{
-    return QCoreApplication::translate("Taskwick", text);
-}
 
 // Keeps only characters that XML 1.0 can hold: tab, line feed, carriage return, and the
 // rest from U+0020 on, without the non-characters U+FFFE and U+FFFF and unpaired surrogates.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/Errors.h"
+#include "data/Translation.h"
 #include "data/uXMLOperate.h"
 
 #include <QByteArray>
@@ -18,9 +19,6 @@
 class QFile;
 
 namespace Store {
-
-// A text of the store's messages in the person's language.
-QString Translate(const char* text);
 
 // The text as UTF-8 without the characters that XML 1.0 cannot hold.
 QByteArray XmlText(const QString& text);
@@ -68,7 +66,7 @@ struct TXMLOperation::TDocument
     // Set while another thread reads the file: the texts of a failure, which the store's own
     // reading gives again, are not translated there.
     bool Quiet = false;
-    QString Message(const char* text) const { return Quiet ? QString() : Store::Translate(text); }
+    QString Message(const char* text) const { return Quiet ? QString() : Tr(text); }
 
     pugi::xml_node Root() const { return Doc.document_element(); }
 

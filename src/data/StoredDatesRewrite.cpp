@@ -5,6 +5,7 @@
 #include "data/StoreDocument.h"
 #include "data/StoreRecords.h"
 #include "data/StoredFormats.h"
+#include "data/Translation.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -17,8 +18,6 @@
 #include <cstring>
 #include <functional>
 
-using Store::Translate;
-
 namespace {
 
 // The backups kept in the backup folder, at most.
@@ -29,7 +28,7 @@ constexpr int kKeptBackups = 10;
 QString KeepBackup(const QString& folder, const QByteArray& data)
 {
     if (!QDir().mkpath(folder))
-        return Translate("Cannot create the folder '%1'.").arg(QDir::toNativeSeparators(folder));
+        return Tr("Cannot create the folder '%1'.").arg(QDir::toNativeSeparators(folder));
     const QDir dir(folder);
     const QStringList filter{QStringLiteral("task-*.qrn")};
     for (const QFileInfo& copy : dir.entryInfoList(filter, QDir::Files)) {
@@ -126,7 +125,7 @@ int RewriteStoredTexts(TDocument& doc, const TFormatSettings& written,
 QString WriteFormatsRecord(const QDir& state, const QString& recordPath, const TStoredFormats& record)
 {
     if (!state.exists() && !QDir().mkpath(state.path()))
-        return Translate("Cannot create the folder '%1'.").arg(QDir::toNativeSeparators(state.path()));
+        return Tr("Cannot create the folder '%1'.").arg(QDir::toNativeSeparators(state.path()));
     return WriteStoredFormats(recordPath, record);
 }
 
@@ -135,15 +134,14 @@ QString WriteFormatsRecord(const QDir& state, const QString& recordPath, const T
 QString AssumedFormatsNotice(const TFileFormatsGuess& guess, const TFormatSettings& formats,
                              const QString& backups, const QString& error)
 {
-    return Translate("The task file does not say in which regional formats its dates were written, and they "
-                     "read as different days in different ones. They were read in the current formats (%1): "
-                     "%2 read as %3. %4")
-        .arg(
-            formats.ShortDateFormat, guess.Example,
-            TDateTimeToDate(guess.ExampleValue).toString(QStringLiteral("d MMMM yyyy")),
-            error.isEmpty()
-                ? Translate("A copy of the file as it was is in '%1'.").arg(QDir::toNativeSeparators(backups))
-                : error);
+    return Tr("The task file does not say in which regional formats its dates were written, and they "
+              "read as different days in different ones. They were read in the current formats (%1): "
+              "%2 read as %3. %4")
+        .arg(formats.ShortDateFormat, guess.Example,
+             TDateTimeToDate(guess.ExampleValue).toString(QStringLiteral("d MMMM yyyy")),
+             error.isEmpty()
+                 ? Tr("A copy of the file as it was is in '%1'.").arg(QDir::toNativeSeparators(backups))
+                 : error);
 }
 
 } // namespace
@@ -190,8 +188,8 @@ void TXMLOperation::ReconcileFormats(const QString& folder)
     auto giveUp = [&](const QString& reason) {
         doc.Restore();
         FFormats = written;
-        FNotices.append(Translate("The dates and times of the tasks stay in the regional formats they were "
-                                  "written in, since they could not be rewritten in the new ones: %1")
+        FNotices.append(Tr("The dates and times of the tasks stay in the regional formats they were "
+                           "written in, since they could not be rewritten in the new ones: %1")
                             .arg(reason));
     };
     QString error = KeepBackup(backups, doc.LastSaved());

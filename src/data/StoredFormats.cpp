@@ -50,12 +50,8 @@ bool ReadFormats(pugi::xml_node node, TFormatSettings& fmt)
 TStoredFormats ReadStoredFormats(const QString& path)
 {
     TStoredFormats record;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return record;
-    const QByteArray data = file.readAll();
     pugi::xml_document doc;
-    if (!doc.load_buffer(data.constData(), static_cast<size_t>(data.size())))
+    if (ReadXmlFile(path, "formats", doc) != TXmlFileRead::Parsed)
         return record;
     const pugi::xml_node root = doc.child("formats");
     record.Known = ReadFormats(root.child("written"), record.Written);

@@ -1,6 +1,7 @@
 #include "platform/Commands.h"
 
 #include "data/Errors.h"
+#include "data/Translation.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ void HandleException(std::exception_ptr error)
     } catch (const std::exception& e) {
         message = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        message = QCoreApplication::translate("Taskwick", "An unknown error occurred.");
+        message = Tr("An unknown error occurred.");
     }
     ShowMsg(message, MsgOk);
 }

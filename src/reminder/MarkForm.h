@@ -79,3 +79,10 @@ void RemoveMarkFormEntry(const QString& taskId);
 
 // Saves the notes' places when the desktop session ends, as Exit does. Called once at start-up.
 void InstallSessionEndHandling();
+
+// Desktop notes.
+void ShowDesktopNote(const TTaskInfo& task, qint32& top, qint32& left);
+void ShowDesktopNotes();
+void CloseDesktopNote(const QString& taskId); // closes the task's note without writing it
+void ApplyMarkFormAlpha(const TSettingInfo& setting);
+void SaveMarkFormPositions();

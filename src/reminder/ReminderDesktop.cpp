@@ -1,4 +1,6 @@
 // The reminder objects and desktop notes that the use cases keep in step with the files.
+#include "reminder/ReminderDesktop.h"
+
 #include "reminder/MarkForm.h"
 #include "reminder/ReminderThread.h"
 #include "reminder/Reminders.h"

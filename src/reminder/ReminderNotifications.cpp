@@ -1,5 +1,8 @@
 // Reminders as desktop notifications, beside or instead of the pop-up as the user chose.
+#include "reminder/ReminderNotifications.h"
+
 #include "data/ReminderPreferences.h"
+#include "data/Translation.h"
 #include "data/uXMLOperate.h"
 #include "platform/Commands.h"
 #include "platform/DesktopNotifications.h"
@@ -20,11 +23,6 @@ namespace {
 const QString kOpen = QStringLiteral("default");
 const QString kSnooze = QStringLiteral("snooze");
 const QString kDone = QStringLiteral("done");
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Reminders", text);
-}
 
 QList<TFrmShowTaskForm*> PopupsOf(const QString& taskId)
 {

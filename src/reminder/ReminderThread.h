@@ -1,4 +1,6 @@
-// The reminder of one task: checks the clock once a second and shows the pop-up when due.
+// The reminder of one task: an object on the main thread, no thread of its own, that waits for
+// its moment with every other reminder on one shared timer and then shows the pop-up (or a
+// notification, as the settings say).
 #pragma once
 
 #include "data/BaseAppVar.h"
@@ -86,3 +88,12 @@ int WaitingReminderCount();
 int MillisecondsToNextReminderTick();
 // How often the timer has woken the program so far.
 int ReminderWakeups();
+
+// Starts the task's reminder object anew from the record (stopping the one it had); none when
+// the reminder is off or already past.
+void StartTaskReminder(const TTaskInfo& task);
+// A reminder object for every task with a reminder; at start.
+void StartAllReminders();
+void StopTaskReminder(const QString& taskId); // stops and releases the task's object, if any
+// The task's reminder object, if it has one.
+TReminderThread* ListedReminder(const QString& taskId);

@@ -52,3 +52,7 @@ private:
     bool FPlaced = false;
     bool FShowActivationPending = false;
 };
+
+class TReminderThread;
+// Shows the pop-up of a reminder whose moment has come.
+void ShowReminderPopup(TReminderThread* thread);

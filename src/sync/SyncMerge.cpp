@@ -1,15 +1,11 @@
 #include "sync/SyncMerge.h"
 
 #include "data/Errors.h"
+#include "data/Translation.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("Taskwick", text);
-}
 
 QString Lines(const QString& text)
 {
@@ -62,17 +58,16 @@ QString Shown(unsigned field, const QString& value)
 {
     switch (field) {
     case TodoPriority:
-        return value == QLatin1String("0")   ? Translate("High")
-               : value == QLatin1String("2") ? Translate("Low")
-                                             : Translate("Normal");
+        return value == QLatin1String("0")   ? Tr("High")
+               : value == QLatin1String("2") ? Tr("Low")
+                                             : Tr("Normal");
     case TodoDone:
-        return value == QLatin1String("true") ? Translate("done") : Translate("not done");
+        return value == QLatin1String("true") ? Tr("done") : Tr("not done");
     case TodoDue:
     case TodoReminder:
-        return value.isEmpty() ? Translate("none")
-                               : QString(value).replace(QLatin1Char('T'), QLatin1Char(' '));
+        return value.isEmpty() ? Tr("none") : QString(value).replace(QLatin1Char('T'), QLatin1Char(' '));
     case TodoRepeat:
-        return value.isEmpty() ? Translate("never") : value;
+        return value.isEmpty() ? Tr("never") : value;
     default:
         return value;
     }
@@ -82,19 +77,19 @@ QString Label(unsigned field)
 {
     switch (field) {
     case TodoName:
-        return Translate("Name");
+        return Tr("Name");
     case TodoCategory:
-        return Translate("Category");
+        return Tr("Category");
     case TodoPriority:
-        return Translate("Priority");
+        return Tr("Priority");
     case TodoDue:
-        return Translate("Due date");
+        return Tr("Due date");
     case TodoDone:
-        return Translate("Done");
+        return Tr("Done");
     case TodoRepeat:
-        return Translate("Repeat");
+        return Tr("Repeat");
     case TodoReminder:
-        return Translate("Reminder");
+        return Tr("Reminder");
     default:
         return QString();
     }
@@ -194,7 +189,7 @@ TSyncFields MergeFields(const TSyncFields* base, const TSyncFields& local, const
             theirs.append(Label(field) + QLatin1String(": ") + Shown(field, r));
     }
     if (both) {
-        QString note = Translate("Changed elsewhere at the same time:");
+        QString note = Tr("Changed elsewhere at the same time:");
         if (!theirs.isEmpty())
             note += QLatin1Char('\n') + theirs.join(QLatin1Char('\n'));
         if (contentConflict)

@@ -1,5 +1,7 @@
 #include "sync/SyncPassword.h"
 
+#include "data/Translation.h"
+
 #include <QCoreApplication>
 
 #include <qt6keychain/keychain.h>
@@ -10,8 +12,7 @@ QString Reason(const QKeychain::Job& job)
 {
     if (job.error() == QKeychain::NoBackendAvailable || job.error() == QKeychain::OtherError ||
         job.error() == QKeychain::AccessDenied)
-        return QCoreApplication::translate("Taskwick", "no unlocked keyring takes the password (%1)")
-            .arg(job.errorString());
+        return Tr("no unlocked keyring takes the password (%1)").arg(job.errorString());
     return job.errorString();
 }
 

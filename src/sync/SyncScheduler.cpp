@@ -1,5 +1,6 @@
 #include "sync/SyncScheduler.h"
 
+#include "data/Translation.h"
 #include "sync/SyncEngine.h"
 #include "tasks/TaskEvents.h"
 
@@ -8,26 +9,17 @@
 #include <QLocale>
 #include <QNetworkInformation>
 
-namespace {
-
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("Taskwick", text);
-}
-
-} // namespace
-
 TSyncScheduler* SyncScheduler = nullptr;
 
 QString SyncStatusText(const TSyncResult& result)
 {
     if (result.Stopped)
-        return Translate("Sync stopped");
+        return Tr("Sync stopped");
     if (!result.Ok)
-        return Translate("Sync failed: %1").arg(result.Error);
+        return Tr("Sync failed: %1").arg(result.Error);
     if (!result.Refused.isEmpty())
         return result.RefusedText(); // a change of the user's did not arrive: that comes first
-    return Translate("Synced %1").arg(ShortTime(result.When.time()));
+    return Tr("Synced %1").arg(ShortTime(result.When.time()));
 }
 
 TSyncScheduler::TSyncScheduler(TSyncEngine* engine, QObject* parent) : QObject(parent), FEngine(engine)
@@ -46,9 +38,9 @@ TSyncScheduler::TSyncScheduler(TSyncEngine* engine, QObject* parent) : QObject(p
         if (FBegun && !FEngine->IsRunning() && FEngine->Account().Enabled)
             FAfterChange.start();
     });
-    connect(FEngine, &TSyncEngine::Started, this, [this] { SetStatus(Translate("Syncing")); });
+    connect(FEngine, &TSyncEngine::Started, this, [this] { SetStatus(Tr("Syncing")); });
     connect(FEngine, &TSyncEngine::Progress, this, [this](int done, int total) {
-        SetStatus(Translate("Syncing %1 of %2").arg(QLocale().toString(done), QLocale().toString(total)));
+        SetStatus(Tr("Syncing %1 of %2").arg(QLocale().toString(done), QLocale().toString(total)));
     });
     connect(FEngine, &TSyncEngine::Finished, this, &TSyncScheduler::Finished);
 }
@@ -59,7 +51,7 @@ void TSyncScheduler::Begin()
         return;
     Watch();
     if (!FOnline)
-        SetStatus(Translate("Offline"));
+        SetStatus(Tr("Offline"));
     else
         StartIfOn();
 }
@@ -86,7 +78,7 @@ void TSyncScheduler::Watch()
                         const bool back = online && !FOnline;
                         FOnline = online;
                         if (!online && FEngine->Account().Enabled)
-                            SetStatus(Translate("Offline"));
+                            SetStatus(Tr("Offline"));
                         if (back)
                             Wake();
                     });
@@ -118,7 +110,7 @@ void TSyncScheduler::AccountChanged()
 
 void TSyncScheduler::Hold(const QString& reason)
 {
-    SetStatus(Translate("Sync failed: %1").arg(reason));
+    SetStatus(Tr("Sync failed: %1").arg(reason));
 }
 
 void TSyncScheduler::StartIfOn()
@@ -126,7 +118,7 @@ void TSyncScheduler::StartIfOn()
     if (!FEngine->Account().Enabled || FEngine->Account().Server.isEmpty())
         return;
     if (!FOnline) {
-        SetStatus(Translate("Offline"));
+        SetStatus(Tr("Offline"));
         return;
     }
     FEngine->Start();
@@ -135,7 +127,7 @@ void TSyncScheduler::StartIfOn()
 void TSyncScheduler::Finished(const TSyncResult& result)
 {
     if (!FOnline && !result.Ok && !result.Stopped)
-        SetStatus(Translate("Offline"));
+        SetStatus(Tr("Offline"));
     else
         SetStatus(SyncStatusText(result));
 }

@@ -1,6 +1,7 @@
 #include "sync/SyncState.h"
 
 #include "data/SaveFile.h"
+#include "data/Translation.h"
 #include "data/XmlBytes.h"
 #include "sync/CalDav.h"
 
@@ -26,20 +27,16 @@ void SetAttribute(pugi::xml_node node, const char* name, const QString& value)
 TSyncState ReadSyncState(const QString& path, QString* error)
 {
     TSyncState state;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return state;
-    const QByteArray data = file.readAll();
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(data.constData(), static_cast<size_t>(data.size()));
-    const pugi::xml_node root = doc.child("sync");
-    if (!parsed || !root) {
-        if (error)
-            *error = QCoreApplication::translate("Taskwick", "The sync state '%1' is damaged (%2); the next "
-                                                             "sync compares the tasks by UID.")
-                         .arg(path, QString::fromUtf8(parsed ? "no sync element" : parsed.description()));
+    QString reason;
+    // A file that is not there, or cannot be read, is a folder that has not synced yet.
+    if (const TXmlFileRead read = ReadXmlFile(path, "sync", doc, &reason); read != TXmlFileRead::Parsed) {
+        if (read == TXmlFileRead::Malformed && error)
+            *error = Tr("The sync state '%1' is damaged (%2); the next sync compares the tasks by UID.")
+                         .arg(path, reason);
         return state;
     }
+    const pugi::xml_node root = doc.child("sync");
     const pugi::xml_node account = root.child("account");
     state.Account.Server = Attribute(account, "server");
     state.Account.User = Attribute(account, "user");

@@ -4,6 +4,7 @@
 #include "data/Errors.h"
 #include "data/Identifier.h"
 #include "data/SaveFile.h"
+#include "data/Translation.h"
 #include "data/uXMLOperate.h"
 #include "tasks/TaskDesktop.h"
 #include "tasks/TaskEvents.h"
@@ -19,15 +20,10 @@ namespace {
 // The first of the category pictures, the one a new category starts with.
 constexpr qint32 kFirstCategoryIcon = 4;
 
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("Taskwick", text);
-}
-
 // "1 task", "12 tasks": the one text or the other, with the count put in.
 QString Count(qsizetype n, const char* one, const char* many)
 {
-    return Translate(n == 1 ? one : many).arg(n);
+    return Tr(n == 1 ? one : many).arg(n);
 }
 
 QSet<QString> StoredUids()
@@ -52,9 +48,9 @@ QString TImportPlan::Summary() const
     QStringList parts;
     parts.append(Count(ToAdd.size(), "%1 task to add", "%1 tasks to add"));
     if (AlreadyHere > 0)
-        parts.append(Translate("%1 already here").arg(AlreadyHere));
+        parts.append(Tr("%1 already here").arg(AlreadyHere));
     if (!Skipped.isEmpty())
-        parts.append(Translate("%1 skipped").arg(Skipped.size()));
+        parts.append(Tr("%1 skipped").arg(Skipped.size()));
     if (OtherComponents > 0)
         parts.append(Count(OtherComponents, "%1 other item (not a task) left out",
                            "%1 other items (not tasks) left out"));
@@ -64,10 +60,10 @@ QString TImportPlan::Summary() const
         constexpr qsizetype shown = 10;
         text += QLatin1String(": ") + Skipped.mid(0, shown).join(QLatin1String("; "));
         if (Skipped.size() > shown)
-            text += QLatin1String("; ") + Translate("and %1 more").arg(Skipped.size() - shown);
+            text += QLatin1String("; ") + Tr("and %1 more").arg(Skipped.size() - shown);
     }
     if (!NewCategories.isEmpty())
-        text += QLatin1String("\n\n") + Translate("New categories: %1").arg(NewCategories.join(QLatin1String(", ")));
+        text += QLatin1String("\n\n") + Tr("New categories: %1").arg(NewCategories.join(QLatin1String(", ")));
     if (!Warnings.isEmpty())
         text += QLatin1String("\n\n") + Warnings.join(QLatin1Char('\n'));
     return text;
@@ -87,7 +83,7 @@ TImportPlan PlanImport(const QString& path)
     QSet<QString> uids = StoredUids();
     QSet<QString> newCategories;
     for (const TICalendarItem& item : read.Items) {
-        const QString name = item.Task.TaskName.isEmpty() ? Translate("(no summary)") : item.Task.TaskName;
+        const QString name = item.Task.TaskName.isEmpty() ? Tr("(no summary)") : item.Task.TaskName;
         for (const QString& warning : item.Warnings)
             plan.Warnings.append(QStringLiteral("%1: %2").arg(name, warning));
         if (item.Skipped) {

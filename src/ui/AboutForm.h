@@ -4,6 +4,7 @@
 #include "ui/ProgramDialog.h"
 
 #include <QLabel>
+#include <QString>
 
 class TLinkLabel;
 
@@ -52,3 +53,15 @@ protected:
 private:
     bool FPressed = false;
 };
+
+// The help's entry point: "Help.chm" beside the executable where one is there, else the first
+// page of the HTML manual installed with the program (Folders.h: ManualFolder).
+inline constexpr char HelpFileName[] = "Help.chm";
+inline constexpr char ManualFirstPage[] = "index.html";
+QString HelpEntryPoint();
+
+void ShowAboutBox();
+void OpenHomePage();
+void OpenMail();
+// Hands the help's entry point to the desktop's opener.
+void OpenHelp();

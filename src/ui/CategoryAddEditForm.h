@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class TFrmCategoryForm;
+
 class QAction;
 class QButtonGroup;
 class QLabel;
@@ -50,3 +52,7 @@ public slots:
 protected:
     void FormShow() override;
 };
+
+// The openers of the category editor, from the category manager.
+void OpenAddCategory(TFrmCategoryForm* manager);
+void OpenEditCategory(TFrmCategoryForm* manager, const QString& id);

@@ -51,3 +51,6 @@ protected:
 private:
     void TreeListCategoryCustomDrawCell();
 };
+
+void OpenCategoryManager(QWidget* owner);
+void RefreshCategoryList(QTreeWidget* list);

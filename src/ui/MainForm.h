@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QString>
 #include <functional>
 
 class QAction;
@@ -140,3 +141,10 @@ extern TFrmMainForm* FrmMainForm;
 // Tells the person, in one box, what the store could not read or rewrite at start: the tasks
 // whose reminder text reads as nothing, by name.
 void ReportStartNotices();
+
+// Fills the main window's category selector: the lists, "All", the categories, "Edit Categories".
+void FillCategoryFilter(QComboBox* selector);
+// The caption of a list of the selector ("list:today": "Today").
+QString ListCaption(const QString& filter);
+// Puts the main window into the bottom-right corner of the work area.
+void PlaceMainForm();

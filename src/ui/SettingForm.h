@@ -73,3 +73,6 @@ protected:
 private:
     TReminderPreferences FReminderPreferences; // as stored when the dialog opened
 };
+
+void OpenSettings();
+void SetStartWithWindows(bool on);

@@ -1,5 +1,6 @@
 #include "ui/SyncForm.h"
 
+#include "data/Translation.h"
 #include "platform/Commands.h"
 #include "platform/MessageBox.h"
 #include "sync/SyncPassword.h"
@@ -250,16 +251,12 @@ bool TFrmSyncForm::Apply()
     const QPointer<QLabel> note = LabPassword;
     WriteSyncPassword(account.Server, account.User, password, [note](const QString& failure) {
         if (note)
-            note->setText(failure.isEmpty()
-                              ? QCoreApplication::translate("Taskwick",
-                                                            "The password is kept in the desktop's keyring.")
-                              : QCoreApplication::translate("Taskwick",
-                                                            "No keyring took the password: it is kept "
-                                                            "until the program ends."));
+            note->setText(failure.isEmpty() ? Tr("The password is kept in the desktop's keyring.")
+                                            : Tr("No keyring took the password: it is kept "
+                                                 "until the program ends."));
         if (!failure.isEmpty())
-            ShowMsg(QCoreApplication::translate("Taskwick",
-                                                "The password could not be stored: %1.\n\nIt is kept "
-                                                "until the program ends.")
+            ShowMsg(Tr("The password could not be stored: %1.\n\nIt is kept "
+                       "until the program ends.")
                         .arg(failure),
                     MsgOk);
     });

@@ -87,3 +87,9 @@ private:
     bool FPrioritySet = false;   // the person chose a priority
     bool FCategorySet = false;   // the person chose a category
 };
+
+// The openers of the task editor, and the fillers of its lists.
+void OpenAddTask();
+void OpenEditTask(QWidget* owner, const QString& id);
+void FillCategoryCombo(QComboBox* combo);
+void FillPriorityCombo(QComboBox* combo);

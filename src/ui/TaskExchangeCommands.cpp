@@ -1,6 +1,7 @@
 #include "ui/TaskExchangeCommands.h"
 
 #include "data/Errors.h"
+#include "data/Translation.h"
 #include "platform/MessageBox.h"
 #include "tasks/TaskExchange.h"
 
@@ -11,11 +12,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("TaskExchange", text);
-}
 
 const char* const kFilter = QT_TRANSLATE_NOOP("TaskExchange", "iCalendar files (*.ics *.ical *.ifb);;All files (*)");
 
@@ -38,7 +34,7 @@ QString FileNameFor(const QString& name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
             c = QLatin1Char('-');
     if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
-        base = Translate("Tasks");
+        base = Tr("Tasks");
     return base + QLatin1String(".ics");
 }
 
@@ -46,7 +42,7 @@ QString FileNameFor(const QString& name)
 
 int ImportTasks(QWidget* owner)
 {
-    QFileDialog dialog(owner, Translate("Import Tasks"), LastFolder(), Translate(kFilter));
+    QFileDialog dialog(owner, Tr("Import Tasks"), LastFolder(), Tr(kFilter));
     dialog.setObjectName(QLatin1String(ImportDialogName));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -58,14 +54,14 @@ int ImportTasks(QWidget* owner)
     const Tasks::TImportPlan plan = Tasks::PlanImport(path);
     const QString name = QFileInfo(path).fileName();
     if (!plan.Error.isEmpty()) {
-        ShowMsg(Translate("Nothing was imported from \"%1\".\n\n%2").arg(name, plan.Error), MsgOk);
+        ShowMsg(Tr("Nothing was imported from \"%1\".\n\n%2").arg(name, plan.Error), MsgOk);
         return 0;
     }
     if (plan.ToAdd.isEmpty()) {
-        ShowMsg(Translate("Nothing to import from \"%1\": %2").arg(name, plan.Summary()), MsgOk);
+        ShowMsg(Tr("Nothing to import from \"%1\": %2").arg(name, plan.Summary()), MsgOk);
         return 0;
     }
-    if (ShowMsg(Translate("Import from \"%1\": %2\n\nImport these tasks?").arg(name, plan.Summary()), MsgYesNo) !=
+    if (ShowMsg(Tr("Import from \"%1\": %2\n\nImport these tasks?").arg(name, plan.Summary()), MsgYesNo) !=
         IDYES)
         return 0;
     return Tasks::Import(plan);
@@ -74,8 +70,8 @@ int ImportTasks(QWidget* owner)
 QString ExportTasks(QWidget* owner, const QString& categoryId, const QString& categoryName)
 {
     const QString suggested =
-        QDir(LastFolder()).filePath(FileNameFor(categoryId.isEmpty() ? Translate("Tasks") : categoryName));
-    QFileDialog dialog(owner, Translate("Export Tasks"), suggested, Translate(kFilter));
+        QDir(LastFolder()).filePath(FileNameFor(categoryId.isEmpty() ? Tr("Tasks") : categoryName));
+    QFileDialog dialog(owner, Tr("Export Tasks"), suggested, Tr(kFilter));
     dialog.setObjectName(QLatin1String(ExportDialogName));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -89,10 +85,10 @@ QString ExportTasks(QWidget* owner, const QString& categoryId, const QString& ca
     QStringList problems;
     const int count = Tasks::Export(path, categoryId, &problems);
     if (!problems.isEmpty())
-        ShowMsg(Translate("The tasks were exported, some without a part that does not read:\n\n%1")
+        ShowMsg(Tr("The tasks were exported, some without a part that does not read:\n\n%1")
                     .arg(problems.join(QLatin1Char('\n'))),
                 MsgOk);
     const QString where = QDir::toNativeSeparators(path);
-    return count == 1 ? Translate("1 task exported to %1").arg(where)
-                      : Translate("%1 tasks exported to %2").arg(count).arg(where);
+    return count == 1 ? Tr("1 task exported to %1").arg(where)
+                      : Tr("%1 tasks exported to %2").arg(count).arg(where);
 }

@@ -4,6 +4,7 @@
 #include "data/SaveFile.h"
 #include "data/StoredFormats.h"
 #include "data/TaskListOrder.h"
+#include "data/Translation.h"
 #include "data/uXMLOperate.h"
 #include "reminder/ImageList.h"
 #include "ui/BaseFunc.h"
@@ -22,11 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("TaskList", text);
-}
 
 QStyle* StyleOf(const QStyleOptionViewItem& option)
 {

@@ -155,3 +155,12 @@ QString FocusedTaskId(const QTreeView* grid);
 // Gives `grid` its model, columns, headers, fixed widths, font and cell drawing; returns the
 // delegate.
 TTaskListDelegate* SetupTaskListGrid(QTreeView* grid);
+
+// Fills the grid anew from the store, keeping the focused task where it can.
+void RefreshTaskList(QTreeView* grid);
+// The list chosen in the category selector ("list:today", ...), kept in the data folder's state
+// folder apart from the settings; empty when a category or "All" is chosen. The file is read
+// once, or again when `readAgain`.
+QString ChosenTaskList(bool readAgain = false);
+// Keeps `list` (empty for none) as the chosen list; the reason when it cannot be saved.
+QString SaveChosenTaskList(const QString& list);

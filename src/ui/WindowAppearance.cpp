@@ -3,8 +3,6 @@
 #include "data/WindowAppearanceRule.h"
 #include "data/uXMLOperate.h"
 #include "platform/Platform.h"
-#include "ui/BaseFunc.h"
-#include "ui/MainForm.h"
 
 #include <QWidget>
 
@@ -18,10 +16,4 @@ void ApplyWindowAppearance(QWidget* window)
 void PlaceAtWorkAreaBottomRight(QWidget* window)
 {
     window->move(BottomRightPlace(Platform::WorkArea(), window->frameGeometry().size()));
-}
-
-void PlaceMainForm()
-{
-    if (FrmMainForm)
-        PlaceAtWorkAreaBottomRight(FrmMainForm);
 }

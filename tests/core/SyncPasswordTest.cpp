@@ -2,6 +2,7 @@
 // with a home folder of its own; read back by secret-tool, and found in no file. Without a
 // keyring the password is refused with a reason the user is shown.
 #include "CoreApplication.h"
+#include "ScopedEnv.h"
 #include "sync/SyncPassword.h"
 #include "StoreTestSupport.h"
 #include "sync/SyncEngine.h"
@@ -15,6 +16,8 @@
 #include <QTimer>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -35,17 +38,25 @@ protected:
         QDir(Home.Path()).mkpath(QStringLiteral("run"));
         QFile::setPermissions(Home.File(QStringLiteral("run")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("HOME", Home.Path().toLocal8Bit());
-        qputenv("XDG_RUNTIME_DIR", Home.File(QStringLiteral("run")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", Home.File(QStringLiteral(".local/share")).toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", Home.File(QStringLiteral(".config")).toLocal8Bit());
+        SetEnv("HOME", Home.Path());
+        SetEnv("XDG_RUNTIME_DIR", Home.File(QStringLiteral("run")));
+        SetEnv("XDG_DATA_HOME", Home.File(QStringLiteral(".local/share")));
+        SetEnv("XDG_CONFIG_HOME", Home.File(QStringLiteral(".config")));
+        // With a display the keyring would wait for a person to answer its prompt on it.
+        Env.push_back(std::make_unique<TScopedEnv>("DISPLAY", std::nullopt));
+        Env.push_back(std::make_unique<TScopedEnv>("WAYLAND_DISPLAY", std::nullopt));
         Bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                                   QStringLiteral("--print-address=1")});
         ASSERT_TRUE(Bus.waitForStarted());
         ASSERT_TRUE(Bus.waitForReadyRead(10000));
         const QByteArray address = Bus.readLine().trimmed();
         ASSERT_FALSE(address.isEmpty());
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        Env.push_back(std::make_unique<TScopedEnv>("DBUS_SESSION_BUS_ADDRESS", address));
+    }
+
+    void SetEnv(const char* name, const QString& value)
+    {
+        Env.push_back(std::make_unique<TScopedEnv>(name, QFile::encodeName(value)));
     }
 
     void TearDown() override
@@ -57,6 +68,7 @@ protected:
                     p->kill();
                 p->waitForFinished(5000);
             }
+        Env.clear();
     }
 
     // gnome-keyring with its login keyring unlocked, serving the Secret Service on the bus.
@@ -130,6 +142,7 @@ protected:
     TestFolder Data;
     QProcess Bus;
     QProcess Keyring;
+    std::vector<std::unique_ptr<TScopedEnv>> Env;
 };
 
 TEST_F(SyncPasswordTest, ThePasswordIsInTheKeyringAndInNoFile)

@@ -7,7 +7,7 @@
 //
 // Usage: sync_once folder password [yes|no]. Dates are read in the United States formats, as
 // the core tests write them. Exits 0 when the sync completed.
-#include "../core/Regions.h"
+#include "Regions.h"
 #include "data/Errors.h"
 #include "data/uXMLOperate.h"
 #include "sync/SyncEngine.h"

@@ -1,10 +1,13 @@
-// Runs the widget tests inside one application object on the offscreen platform.
+// Runs the widget tests inside one application object on the offscreen platform, in an
+// environment of their own (HermeticEnvironment.h).
+#include "HermeticEnvironment.h"
 #include "app/Application.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    MakeEnvironmentHermetic();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv);

@@ -2,6 +2,7 @@
 // way a person would, and message boxes answered in advance.
 #pragma once
 
+#include "ScopedEnv.h"
 #include "app/Application.h"
 #include "data/FormatSettings.h"
 #include "platform/MessageBox.h"
@@ -203,30 +204,4 @@ private:
     }
 
     MessageAnswers FUnplannedBoxes;
-};
-
-// Sets or, with no value, removes an environment variable for the life of the object.
-class TScopedEnv
-{
-public:
-    TScopedEnv(const char* name, std::optional<QByteArray> value)
-        : FName(name), FHad(qEnvironmentVariableIsSet(name)), FOld(qgetenv(name))
-    {
-        if (value)
-            qputenv(name, *value);
-        else
-            qunsetenv(name);
-    }
-    ~TScopedEnv()
-    {
-        if (FHad)
-            qputenv(FName, FOld);
-        else
-            qunsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    bool FHad;
-    QByteArray FOld;
 };

@@ -19,8 +19,13 @@ if [ "$(id -u)" -eq 0 ]; then
   chmod 0755 "$work"
   install -m 0755 "$program" "$work/program"
   install -d -m 0700 -o "$user" "$work/home"
+  # The sanitizers' options (preset asan) go along; nothing else of the caller's environment.
+  sanitizers=()
+  for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -z "${!name:-}" ] || sanitizers+=("$name=${!name}")
+  done
   runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="$work/home" TMPDIR="$work/home" LANG=C.UTF-8 \
-    "$work/program" --gtest_filter="$cases" >"$work/output" 2>&1 || status=$?
+    "${sanitizers[@]}" "$work/program" --gtest_filter="$cases" >"$work/output" 2>&1 || status=$?
 else
   "$program" --gtest_filter="$cases" >"$work/output" 2>&1 || status=$?
 fi
