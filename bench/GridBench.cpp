@@ -325,7 +325,8 @@ int main(int argc, char** argv)
         });
     }
     // The find bar: the first key reads every task once; each later key filters the grid.
-    QTest::keyClick(grid, Qt::Key_F, Qt::ControlModifier);
+    // Opened by its command, which Ctrl+F triggers where the window is active.
+    form->ActFind->trigger();
     QApplication::processEvents();
     bench.Measure("find-first", [&] {
         bench.Start();

@@ -294,8 +294,9 @@ PY
 
 # Start-up to the main window shown and memory after start-up, beside a bare Qt Widgets
 # window with the same widgets (bench/BareWindow.cpp): whole processes on their own Xvfb.
-# The 10,000 tasks are measured at the second start in their folder, as a person starts the
-# program every day; the first start, which rewrites the older date texts once, has its own row.
+# 10,000 and 50,000 tasks are measured at the second start in their folder, as a person starts
+# the program every day; the first start of 10,000, which rewrites the older date texts once, has
+# its own row. The ratios compare figures of the same run.
 startup_section() {
     build taskwick taskwick_bare_window taskwick_sound
     if ! command -v Xvfb >/dev/null; then
@@ -304,24 +305,28 @@ startup_section() {
     fi
     local runs=$((REPETITIONS < 5 ? 5 : REPETITIONS))
     local out bare_ms bare_cpu bare_mb empty_ms empty_cpu empty_mb big_ms big_cpu big_mb first_ms first_cpu
+    local huge_ms huge_cpu huge_mb
     out="$(python3 "$ROOT/bench/startup.py" "$runs" "bare=$BUILD_DIR/bench/taskwick_bare_window" \
-        "empty=$BUILD_DIR/stage/bin" "tasks=$BUILD_DIR/stage/bin:10000")"
+        "empty=$BUILD_DIR/stage/bin" "tasks=$BUILD_DIR/stage/bin:10000" "huge=$BUILD_DIR/stage/bin:50000")"
     read -r _ bare_ms _ _ bare_cpu bare_mb < <(grep '^bare ' <<<"$out")
     read -r _ empty_ms _ _ empty_cpu empty_mb < <(grep '^empty ' <<<"$out")
     read -r _ big_ms _ _ big_cpu big_mb < <(grep '^tasks ' <<<"$out")
     read -r _ first_ms _ _ first_cpu _ < <(grep '^tasks-first ' <<<"$out")
+    read -r _ huge_ms _ _ huge_cpu huge_mb < <(grep '^huge ' <<<"$out")
+    startup_ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
     figure "Start-up, bare Qt window" "$bare_ms" ms - "$bare_cpu"
     figure "Start-up, empty folder" "$empty_ms" ms - "$empty_cpu"
-    figure "  ratio to the bare window" "$(awk -v a="$empty_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", a / b }')" x 1.3 \
-        "$(awk -v a="$empty_cpu" -v b="$bare_cpu" 'BEGIN { printf "%.2f", a / b }')"
+    figure "  ratio to the bare window" "$(startup_ratio "$empty_ms" "$bare_ms")" x 1.15 "$(startup_ratio "$empty_cpu" "$bare_cpu")"
     figure "Start-up, 10,000 tasks" "$big_ms" ms 500 "$big_cpu"
-    figure "  ratio to the empty folder" "$(awk -v a="$big_ms" -v b="$empty_ms" 'BEGIN { printf "%.2f", a / b }')" x 1.5 \
-        "$(awk -v a="$big_cpu" -v b="$empty_cpu" 'BEGIN { printf "%.2f", a / b }')"
+    figure "  ratio to the empty folder" "$(startup_ratio "$big_ms" "$empty_ms")" x 1.3 "$(startup_ratio "$big_cpu" "$empty_cpu")"
     figure "  first start (dates rewritten once)" "$first_ms" ms - "$first_cpu"
+    figure "Start-up, 50,000 tasks" "$huge_ms" ms - "$huge_cpu"
+    figure "  ratio to the empty folder" "$(startup_ratio "$huge_ms" "$empty_ms")" x 2 "$(startup_ratio "$huge_cpu" "$empty_cpu")"
     figure "Memory after start-up, bare window" "$bare_mb" MB -
     figure "Memory after start-up, empty" "$empty_mb" MB -
-    figure "  ratio to the bare window" "$(awk -v a="$empty_mb" -v b="$bare_mb" 'BEGIN { printf "%.2f", a / b }')" x -
-    figure "Memory after start-up, 10,000" "$big_mb" MB 60
+    figure "  ratio to the bare window" "$(startup_ratio "$empty_mb" "$bare_mb")" x -
+    figure "Memory after start-up, 10,000" "$big_mb" MB 50
+    figure "Memory after start-up, 50,000" "$huge_mb" MB 150
 }
 
 # A process killed in the middle of saving the three data files, KILL_ROUNDS times (default

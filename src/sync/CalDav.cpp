@@ -354,12 +354,17 @@ bool SendsInTheClear(const QString& address)
     return ip.isNull() || !ip.isLoopback();
 }
 
-TCalDavClient::TCalDavClient()
+TCalDavClient::TCalDavClient() = default;
+
+QNetworkAccessManager& TCalDavClient::Manager()
 {
-    FManager.setAutoDeleteReplies(false);
+    if (FManager)
+        return *FManager;
+    FManager = std::make_unique<QNetworkAccessManager>();
+    FManager->setAutoDeleteReplies(false);
     // The credentials answer a challenge of the server the user named, once per request: a
     // second challenge means they were refused, and the request ends with the server's 401.
-    QObject::connect(&FManager, &QNetworkAccessManager::authenticationRequired, &FManager,
+    QObject::connect(FManager.get(), &QNetworkAccessManager::authenticationRequired, FManager.get(),
                      [this](QNetworkReply* reply, QAuthenticator* authenticator) {
                          if (FUser.isEmpty() || !Allowed(reply->url()) ||
                              reply->property(kAnsweredProperty).toBool())
@@ -368,6 +373,7 @@ TCalDavClient::TCalDavClient()
                          authenticator->setUser(FUser);
                          authenticator->setPassword(FPassword);
                      });
+    return *FManager;
 }
 
 void TCalDavClient::Prepare(const QString& address, const QString& user, const QString& password)
@@ -376,11 +382,13 @@ void TCalDavClient::Prepare(const QString& address, const QString& user, const Q
     FUser = user;
     FPassword = password;
     // Credentials of an earlier run (perhaps a refused password) are not offered again unasked.
-    const QList<QNetworkReply*> replies = FManager.findChildren<QNetworkReply*>();
+    if (!FManager)
+        return;
+    const QList<QNetworkReply*> replies = FManager->findChildren<QNetworkReply*>();
     const bool idle =
         std::none_of(replies.begin(), replies.end(), [](const QNetworkReply* r) { return !r->isFinished(); });
     if (idle)
-        FManager.clearAccessCache();
+        FManager->clearAccessCache();
 }
 
 bool TCalDavClient::Allowed(const QUrl& url) const
@@ -459,7 +467,7 @@ TAsync<TDavReply> TCalDavClient::Send(QByteArray method, QUrl url, QByteArray bo
         }
         if (!body.isEmpty() && !typed)
             request.setRawHeader("Content-Type", "application/xml; charset=utf-8");
-        QNetworkReply* reply = FManager.sendCustomRequest(request, method, body);
+        QNetworkReply* reply = Manager().sendCustomRequest(request, method, body);
         const QStringList trusted = FTrusted;
         QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply, trusted](const QList<QSslError>&) {
             const QString fingerprint = Fingerprint(reply->sslConfiguration().peerCertificate());
@@ -505,7 +513,9 @@ TAsync<TDavReply> TCalDavClient::Send(QByteArray method, QUrl url, QByteArray bo
 
 void TCalDavClient::Abort()
 {
-    const QList<QNetworkReply*> replies = FManager.findChildren<QNetworkReply*>();
+    if (!FManager)
+        return;
+    const QList<QNetworkReply*> replies = FManager->findChildren<QNetworkReply*>();
     for (QNetworkReply* reply : replies)
         if (!reply->isFinished())
             reply->abort();

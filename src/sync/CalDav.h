@@ -15,6 +15,8 @@
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <memory>
+
 inline const QString DavNamespace = QStringLiteral("DAV:");
 inline const QString CalDavNamespace = QStringLiteral("urn:ietf:params:xml:ns:caldav");
 
@@ -156,8 +158,10 @@ public:
 
 private:
     bool Allowed(const QUrl& url) const;
+    // The network access of the first request: a program whose sync is off never makes it.
+    QNetworkAccessManager& Manager();
 
-    QNetworkAccessManager FManager;
+    std::unique_ptr<QNetworkAccessManager> FManager;
     QUrl FOrigin;
     QString FUser;
     QString FPassword;

@@ -479,6 +479,9 @@ void TFrmMainForm::CreateFindBar()
     row->addWidget(close);
     FindBar->addWidget(bar);
     FindBar->hide();
+    // The find bar takes a line of its own between the tool bar and the grid.
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, FindBar);
 
     connect(EdtFind, &QLineEdit::textChanged, this, &TFrmMainForm::FindTextChanged);
     connect(close, &QToolButton::clicked, this, &TFrmMainForm::CloseFindBar);
@@ -489,6 +492,8 @@ void TFrmMainForm::CreateFindBar()
 
 void TFrmMainForm::ActFindExecute()
 {
+    if (!FindBar) // made when first opened: a start-up shows no find bar
+        CreateFindBar();
     FindBar->show();
     EdtFind->setFocus(Qt::ShortcutFocusReason);
     EdtFind->selectAll();
@@ -513,6 +518,8 @@ void TFrmMainForm::FindTextChanged(const QString& text)
 
 void TFrmMainForm::CloseFindBar()
 {
+    if (!FindBar)
+        return;
     const bool hadFocus = FindBar->isAncestorOf(QApplication::focusWidget());
     EdtFind->clear(); // the grid shows its rows as before
     FindBar->hide();

@@ -42,7 +42,7 @@ public:
     QLabel* StatusBarPanel1 = nullptr; // empty
     QLabel* StatusBarSync = nullptr;   // the state of the sync
     QSystemTrayIcon* TrayIcon = nullptr;
-    // The find bar above the grid, hidden until Find opens it.
+    // The find bar above the grid: made and shown when Find first opens it, null until then.
     QToolBar* FindBar = nullptr;
     QLineEdit* EdtFind = nullptr;
     QLabel* LabFindProblems = nullptr;          // the terms of the query that mean nothing

@@ -262,10 +262,7 @@ void TFrmMainForm::CreateTaskList()
     TreeListTaskList->setObjectName(QStringLiteral("TreeListTaskList"));
     FTaskListDelegate = SetupTaskListGrid(TreeListTaskList);
     setCentralWidget(TreeListTaskList);
-    // The find bar, when open, takes a line of its own between the tool bar and the grid.
-    CreateFindBar();
-    addToolBarBreak(Qt::TopToolBarArea);
-    addToolBar(Qt::TopToolBarArea, FindBar);
+    // The find bar is made when Find first opens it (ActFindExecute).
 
     TreeListTaskList->installEventFilter(this);
     TreeListTaskList->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -77,7 +77,8 @@ TEST_F(FindBarTest, TypingFiltersTheGridAndEscRestoresIt)
     const QString countBefore = CountText();
     const QRect gridBefore = Grid()->geometry();
     ASSERT_EQ(before, QStringList({"t1", "t4"}));
-    EXPECT_FALSE(Form->FindBar->isVisible());
+    // The bar is made when it is first opened: a start-up does not pay for it.
+    EXPECT_EQ(Form->FindBar, nullptr);
 
     QTest::keyClick(Grid(), Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(Form->FindBar->isVisible());
