@@ -4,6 +4,7 @@
 #include "data/TaskQuery.h"
 #include "data/uFunction.h"
 #include "data/uXMLOperate.h"
+#include "platform/Accessibility.h"
 #include "platform/Commands.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
@@ -170,7 +171,8 @@ void TFrmMainForm::CreateActions()
     connect(ActTrayMenuOpen, &QAction::triggered, this,
             [this] { RunCommand([this] { ActTrayMenuOpenExecute(); }); });
 
-    ActTrayMenuExit = NewAction(this, "ActTrayMenuExit", tr("&Exit"));
+    // "E&xit": the menus that hold it have "&Email" too.
+    ActTrayMenuExit = NewAction(this, "ActTrayMenuExit", tr("E&xit"));
     connect(ActTrayMenuExit, &QAction::triggered, this,
             [this] { RunCommand([this] { ActTrayMenuExitExecute(); }); });
 
@@ -279,13 +281,12 @@ void TFrmMainForm::CreateToolBar()
     row->addStretch(1);
     LabCategory = new QLabel(tr("Category :"), panel);
     LabCategory->setObjectName(QStringLiteral("LabCategory"));
-    CmbCategory = new QComboBox(panel);
+    CmbCategory = new Accessibility::TLabelledComboBox(panel);
     CmbCategory->setObjectName(QStringLiteral("CmbCategory"));
     CmbCategory->setEditable(false);
     CmbCategory->setFixedWidth(133);
     CmbCategory->setIconSize(QSize(16, 16));
-    CmbCategory->setAccessibleName(tr("Category"));
-    LabCategory->setBuddy(CmbCategory);
+    Accessibility::NameAfterLabel(LabCategory, CmbCategory);
     row->addWidget(LabCategory);
     row->addWidget(CmbCategory);
     ToolBar1->addWidget(panel);
@@ -298,6 +299,8 @@ void TFrmMainForm::CreateTaskList()
     TreeListTaskList->setObjectName(QStringLiteral("TreeListTaskList"));
     FTaskListDelegate = SetupTaskListGrid(TreeListTaskList);
     setCentralWidget(TreeListTaskList);
+    // The keyboard starts on the rows.
+    TreeListTaskList->setFocus(Qt::OtherFocusReason);
     // The find bar, when open, takes a line of its own between the tool bar and the grid.
     CreateFindBar();
     addToolBarBreak(Qt::TopToolBarArea);
@@ -785,10 +788,21 @@ void TFrmMainForm::CxTreeListColTaskStatePropertiesEditValueChanged()
 
 bool TFrmMainForm::TreeListTaskListKeyDown(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Delete)
+    switch (event->key()) {
+    case Qt::Key_Delete:
+        RunCommand([this] { ActOpeDelTaskExecute(); });
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+        // The keyboard's double-click: the focused task opens in the editor.
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        RunCommand([this] { ActOpeEditTaskExecute(); });
+        return true;
+    default:
         return false;
-    RunCommand([this] { ActOpeDelTaskExecute(); });
-    return true;
+    }
 }
 
 bool TFrmMainForm::eventFilter(QObject* watched, QEvent* event)

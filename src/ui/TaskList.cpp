@@ -1,12 +1,14 @@
 #include "ui/TaskList.h"
 
 #include "data/Clock.h"
+#include "data/FormatSettings.h"
 #include "data/SaveFile.h"
 #include "data/StoredFormats.h"
 #include "data/TaskListOrder.h"
 #include "data/uXMLOperate.h"
 #include "reminder/ImageList.h"
 #include "ui/BaseFunc.h"
+#include "ui/TaskListAccessible.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -164,6 +167,16 @@ QVariant TTaskListModel::headerData(int section, Qt::Orientation orientation, in
             return QString();
         }
     }
+    if (role == Qt::AccessibleTextRole) {
+        switch (section) {
+        case CxTreeListColTaskState:
+            return Tr("Done");
+        case CxTreeListColCategory:
+            return Tr("Category");
+        default:
+            return headerData(section, orientation, Qt::DisplayRole);
+        }
+    }
     if (role == Qt::TextAlignmentRole)
         return int(section == CxTreeListColTaskName ? Qt::AlignLeft | Qt::AlignVCenter
                                                     : Qt::Alignment(Qt::AlignCenter));
@@ -221,8 +234,54 @@ QVariant TTaskListModel::data(const QModelIndex& index, int role) const
         if (task.Unreadable)
             return FUnreadableTip.arg(task.UnreadableText);
         return {};
+    case Qt::AccessibleTextRole:
+        return SpokenText(task, index.column());
     default:
         return {};
+    }
+}
+
+QString TTaskListModel::SpokenText(const TTaskListEntry& task, int column) const
+{
+    switch (column) {
+    case CxTreeListColTaskState:
+        return Tr("Done"); // the box's caption; its state says whether it is ticked
+    case CxTreeListColPriority: {
+        static const char* const names[] = {QT_TRANSLATE_NOOP("TaskList", "High"),
+                                            QT_TRANSLATE_NOOP("TaskList", "Normal"),
+                                            QT_TRANSLATE_NOOP("TaskList", "Low")};
+        bool isNumber = false;
+        const int priority = task.TaskPriorityID.toInt(&isNumber);
+        return Tr("Priority: %1")
+            .arg(isNumber && priority >= 0 && priority < 3 ? Tr(names[priority]) : task.TaskPriorityID);
+    }
+    case CxTreeListColTaskName:
+        return task.TaskName;
+    case CxTreeListColCategory: {
+        const auto name = FCategoryNames.constFind(task.TaskCategoryID);
+        return name == FCategoryNames.constEnd() ? Tr("No category") : Tr("Category: %1").arg(*name);
+    }
+    case CxTreeListColReminder: {
+        if (task.Unreadable)
+            return FUnreadableTip.arg(task.UnreadableText);
+        if (!task.ReminderState)
+            return Tr("No reminder");
+        // Read when a screen reader asks, so that the rows keep only what they draw.
+        TTaskInfo stored;
+        XMLOperation->GetTask(task.ID, stored);
+        if (!stored.Reminder.State)
+            return Tr("Reminder");
+        const QTime time = TDateTimeToTime(stored.Reminder.Time);
+        return Tr("Reminder: %1 %2")
+            .arg(DateToStr(stored.Reminder.Date, XMLOperation->Formats()),
+                 QLocale().toString(time, QLocale::ShortFormat));
+    }
+    case CxTreeListColDuedate:
+        return task.TaskDueDate.isEmpty() || task.TaskDueDate == QLatin1String("none")
+                   ? Tr("No due date")
+                   : Tr("Due Date: %1").arg(task.TaskDueDate);
+    default:
+        return QString();
     }
 }
 
@@ -535,6 +594,23 @@ void TTaskListView::mouseDoubleClickEvent(QMouseEvent* event)
     QTreeView::mouseDoubleClickEvent(event);
 }
 
+void TTaskListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // What the tree view does, with the screen reader told in the columns it is shown.
+    if (previous.isValid())
+        viewport()->update(visualRect(previous));
+    if (current.isValid())
+        viewport()->update(visualRect(current));
+    AnnounceTaskGridFocus(this, current);
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void TTaskListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    AnnounceTaskGridSelection(this, selected, deselected);
+}
+
 // ---- the grid -----------------------------------------------------------------------
 
 namespace {
@@ -555,6 +631,8 @@ TTaskListModel* TaskListModel(const QTreeView* grid)
 TTaskListDelegate* SetupTaskListGrid(QTreeView* grid)
 {
     static const int widths[TaskListColumnCount] = {20, 20, 40, 310, 50, 52, 65};
+    // Before anything tells a screen reader of the grid.
+    InstallTaskGridAccessible();
 
     auto* model = new TTaskListModel(grid);
     // Before the view's own handling: a focused row that goes leaves no row focused (rather
@@ -593,6 +671,7 @@ TTaskListDelegate* SetupTaskListGrid(QTreeView* grid)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setIconSize(QSize(16, 16));
+    grid->setAccessibleName(Tr("Tasks"));
     QFont font(QStringLiteral("Tahoma"), 8);
     font.setStyleHint(QFont::SansSerif);
     grid->setFont(font);
