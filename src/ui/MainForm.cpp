@@ -13,6 +13,7 @@
 #include "tasks/TaskEvents.h"
 #include "tasks/TaskUseCases.h"
 #include "ui/BaseFunc.h"
+#include "ui/Controls.h"
 #include "ui/Func.h"
 #include "ui/SyncForm.h"
 #include "ui/TaskExchangeCommands.h"
@@ -246,9 +247,7 @@ void TFrmMainForm::CreateToolBar()
     ToolBar1->setContentsMargins(0, 0, 0, 0);
     ToolBar1->layout()->setSpacing(0);
     ToolBar1->layout()->setContentsMargins(0, 0, 0, 0);
-    ToolBar1->setStyleSheet(QStringLiteral("QToolBar#ToolBar1 { border: none; padding: 0px; spacing: 0px;"
-                                           " background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                           " stop:0 #fdfdfd, stop:1 #d9dde4); }"));
+    ShowPaletteColours();
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
     const auto button = [this](QAction* action) {
@@ -456,9 +455,28 @@ void TFrmMainForm::closeEvent(QCloseEvent* event)
         showMinimized();
 }
 
+void TFrmMainForm::ShowPaletteColours()
+{
+    // The tool bar's light gradient under the palette's texts where they are dark; under a dark
+    // palette's light texts a gradient of the palette's own window colour.
+    const QColor window = palette().color(QPalette::Window);
+    const bool dark = IsDarkPalette(palette());
+    const QString top = dark ? window.lighter(125).name() : QStringLiteral("#fdfdfd");
+    const QString bottom = dark ? window.name() : QStringLiteral("#d9dde4");
+    ToolBar1->setStyleSheet(QStringLiteral("QToolBar#ToolBar1 { border: none; padding: 0px; spacing: 0px;"
+                                           " background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                                           " stop:0 %1, stop:1 %2); }")
+                                .arg(top, bottom));
+    if (LabFindProblems)
+        LabFindProblems->setStyleSheet(
+            QStringLiteral("color: %1;").arg(ReadableOn(window, QColor(0xb0, 0, 0)).name()));
+}
+
 void TFrmMainForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && ToolBar1)
+        ShowPaletteColours();
     if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible() &&
         NotificationAreaPresent()) {
         // Hidden once the state change is through; a window restored meanwhile stays.
@@ -699,8 +717,8 @@ void TFrmMainForm::CreateFindBar()
     label->setBuddy(EdtFind);
     LabFindProblems = new QLabel(bar);
     LabFindProblems->setObjectName(QStringLiteral("LabFindProblems"));
-    LabFindProblems->setStyleSheet(QStringLiteral("color: #b00000;"));
     LabFindProblems->hide();
+    ShowPaletteColours();
     auto* close = new QToolButton(bar);
     close->setObjectName(QStringLiteral("BtnFindClose"));
     close->setAutoRaise(true);

@@ -8,6 +8,7 @@
 #include "data/uXMLOperate.h"
 #include "reminder/ImageList.h"
 #include "ui/BaseFunc.h"
+#include "ui/Controls.h"
 #include "ui/TaskListAccessible.h"
 
 #include <QApplication>
@@ -70,15 +71,21 @@ void TTaskListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     initStyleOption(&opt, index);
     QStyle* style = StyleOf(opt);
 
+    // The focused row in the highlight with black text where black reads on it (else white), a
+    // done row in its grey with the text that reads there.
+    QColor text = opt.palette.color(QPalette::Active, QPalette::Text);
     if (opt.state & QStyle::State_Selected) {
         opt.backgroundBrush = opt.palette.brush(QPalette::Active, QPalette::Highlight);
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            opt.palette.setColor(group, QPalette::Text, Qt::black);
-            opt.palette.setColor(group, QPalette::HighlightedText, Qt::black);
-        }
+        text = ReadableOn(opt.backgroundBrush.color(), Qt::black);
     }
-    if (RowIsDone(index))
+    if (RowIsDone(index)) {
         opt.backgroundBrush = DoneRowColour(opt.palette);
+        text = ReadableOn(opt.backgroundBrush.color(), opt.palette.color(QPalette::Active, QPalette::Text));
+    }
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        opt.palette.setColor(group, QPalette::Text, text);
+        opt.palette.setColor(group, QPalette::HighlightedText, text);
+    }
     opt.state &= ~QStyle::State_Selected;
 
     const QIcon icon = opt.icon;
