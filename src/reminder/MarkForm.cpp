@@ -6,6 +6,7 @@
 #include "data/NotePlacement.h"
 #include "data/WindowAppearanceRule.h"
 #include "data/uXMLOperate.h"
+#include "platform/Accessibility.h"
 #include "platform/Commands.h"
 #include "platform/Platform.h"
 #include "reminder/Reminders.h"
@@ -15,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -126,6 +128,9 @@ void TNoteShape::paintEvent(QPaintEvent*)
 
 TFrmMarkInfoForm::TFrmMarkInfoForm(QWidget* parent) : QWidget(parent)
 {
+    // Named after its task (ShowTexts), a window of its own to a screen reader; the role is set
+    // before anything tells a screen reader of the window.
+    Accessibility::SetWindowRole(this, Accessibility::TWindowRole::Frame);
     setObjectName(QStringLiteral("FrmMarkInfoForm"));
     setWindowTitle(tr("Mark"));
     // Closed by anything but its own "Close" (the application closing every window, the
@@ -196,6 +201,7 @@ void TFrmMarkInfoForm::FormCreate()
 void TFrmMarkInfoForm::ShowTexts(const TTaskInfo& task)
 {
     LabName->setText(task.TaskName);
+    setAccessibleName(tr("Note: %1").arg(task.TaskName));
     MeoContnet->setText(task.TaskContent);
     const bool noDueDate = task.TaskDueDate.isEmpty() || task.TaskDueDate == QLatin1String("none");
     LabDueDate->setText(noDueDate ? tr("none") : task.TaskDueDate);
@@ -307,6 +313,19 @@ void TFrmMarkInfoForm::moveEvent(QMoveEvent* event)
 void TFrmMarkInfoForm::contextMenuEvent(QContextMenuEvent* event)
 {
     PopupMenu1->popup(event->globalPos());
+    event->accept();
+}
+
+void TFrmMarkInfoForm::keyPressEvent(QKeyEvent* event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (!menuKey && !shiftF10) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    PopupMenu1->popup(LabName->mapToGlobal(QPoint(0, LabName->height())), Action1);
+    PopupMenu1->setActiveAction(Action1);
     event->accept();
 }
 

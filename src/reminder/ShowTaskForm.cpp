@@ -5,6 +5,7 @@
 #include "data/ReminderClock.h"
 #include "data/WindowAppearanceRule.h"
 #include "data/uXMLOperate.h"
+#include "platform/Accessibility.h"
 #include "platform/Commands.h"
 #include "platform/Platform.h"
 #include "reminder/Alarm.h"
@@ -66,6 +67,9 @@ private:
 
 TFrmShowTaskForm::TFrmShowTaskForm(QWidget* parent) : QWidget(parent)
 {
+    // A screen reader announces it as an alert, named after its task (ShowReminderPopup); the
+    // role is set before anything tells a screen reader of the window.
+    Accessibility::SetWindowRole(this, Accessibility::TWindowRole::Alert);
     setObjectName(QStringLiteral("FrmShowTaskForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Reminder"));
@@ -80,6 +84,7 @@ TFrmShowTaskForm::TFrmShowTaskForm(QWidget* parent) : QWidget(parent)
     EdtTaskName = new QLineEdit(this);
     EdtTaskName->setObjectName(QStringLiteral("EdtTaskName"));
     EdtTaskName->setGeometry(8, 27, 269, 21);
+    Accessibility::NameAfterLabel(Label1, EdtTaskName);
 
     Label2 = new QLabel(tr("Content :"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -89,6 +94,8 @@ TFrmShowTaskForm::TFrmShowTaskForm(QWidget* parent) : QWidget(parent)
     MeoTaskContent = new QPlainTextEdit(this);
     MeoTaskContent->setObjectName(QStringLiteral("MeoTaskContent"));
     MeoTaskContent->setGeometry(8, 72, 269, 142);
+    MeoTaskContent->setTabChangesFocus(true);
+    Accessibility::NameAfterLabel(Label2, MeoTaskContent);
 
     Label3 = new QLabel(tr("Remind in :"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -98,14 +105,14 @@ TFrmShowTaskForm::TFrmShowTaskForm(QWidget* parent) : QWidget(parent)
     const int labelWidth = Label3->fontMetrics().horizontalAdvance(Label3->text());
     Label3->move(qMax(0, qMin(34, 93 - 4 - labelWidth)), 227);
 
-    CmbRemindIn = new QComboBox(this);
+    CmbRemindIn = new Accessibility::TLabelledComboBox(this);
     CmbRemindIn->setObjectName(QStringLiteral("CmbRemindIn"));
     CmbRemindIn->setEditable(false);
     for (const TRemindInChoice& choice : RemindInChoices())
         CmbRemindIn->addItem(tr(choice.Text), QString::fromLatin1(choice.Text));
     CmbRemindIn->setCurrentIndex(0);
     CmbRemindIn->setGeometry(93, 223, 102, 21);
-    Label3->setBuddy(CmbRemindIn);
+    Accessibility::NameAfterLabel(Label3, CmbRemindIn);
 
     ActOK = new QAction(tr("&OK"), this);
     ActOK->setObjectName(QStringLiteral("ActOK"));
@@ -209,6 +216,7 @@ void ShowReminderPopup(TReminderThread* thread)
 {
     auto* form = new TFrmShowTaskForm();
     form->EdtTaskName->setText(thread->TaskInfo.TaskName);
+    form->setAccessibleName(TFrmShowTaskForm::tr("Reminder: %1").arg(thread->TaskInfo.TaskName));
     form->MeoTaskContent->setPlainText(thread->TaskInfo.TaskContent);
     form->Thread = thread;
     form->TaskID = thread->TaskInfo.ID;

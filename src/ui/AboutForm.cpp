@@ -116,6 +116,12 @@ TFrmAboutForm::TFrmAboutForm(QWidget* owner) : TProgramDialog(owner)
     LabEmail->move(384, 288);
     LabEmail->setAccessibleName(tr("E-Mail"));
 
+    // The texts stand on the fixed picture: their colour is fixed with it.
+    for (QLabel* label : {LabProName, Version, Label3, Label2, Label1}) {
+        QPalette fixed = label->palette();
+        fixed.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(fixed);
+    }
     connect(LabHome, &TLinkLabel::clicked, this, [this] { RunCommand([this] { LabHomeClick(); }); });
     connect(LabEmail, &TLinkLabel::clicked, this, [this] { RunCommand([this] { LabEmailClick(); }); });
 }

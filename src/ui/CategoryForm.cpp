@@ -8,6 +8,7 @@
 #include "reminder/ReminderThread.h"
 #include "tasks/TaskUseCases.h"
 #include "ui/BaseFunc.h"
+#include "ui/Controls.h"
 
 #include <QAction>
 #include <QCollator>
@@ -195,7 +196,7 @@ void TFrmCategoryForm::TreeListCategoryCustomDrawCell()
     const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Highlight, highlight);
-        palette.setColor(group, QPalette::HighlightedText, Qt::black);
+        palette.setColor(group, QPalette::HighlightedText, ReadableOn(highlight, Qt::black));
     }
     TreeListCategory->setPalette(palette);
 }

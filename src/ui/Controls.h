@@ -1,10 +1,12 @@
 // Small builders of the controls that the dialogs place by hand.
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QString>
 
 class QLabel;
+class QPalette;
 class QWidget;
 
 // A label named `name` with its top-left corner at `place`, as large as its text.
@@ -12,3 +14,17 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint
 
 // Gives a label a new text and makes it as large as that text.
 void SetLabelText(QLabel* label, const QString& text);
+
+// The contrast ratio of two colours as the web's accessibility guidelines define it: from 1
+// (the same) to 21 (black and white).
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The least contrast a text keeps against its background.
+inline constexpr double MinTextContrast = 4.5;
+
+// `preferred` where it reads on `background` (MinTextContrast), else black or white, whichever
+// reads better.
+QColor ReadableOn(const QColor& background, const QColor& preferred);
+
+// Whether a palette is a dark one: its windows darker than their texts.
+bool IsDarkPalette(const QPalette& palette);

@@ -5,6 +5,7 @@
 #include "data/TaskQuery.h"
 #include "data/uFunction.h"
 #include "data/uXMLOperate.h"
+#include "platform/Accessibility.h"
 #include "platform/Commands.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
@@ -13,6 +14,7 @@
 #include "tasks/TaskEvents.h"
 #include "tasks/TaskUseCases.h"
 #include "ui/BaseFunc.h"
+#include "ui/Controls.h"
 #include "ui/Func.h"
 #include "ui/SyncForm.h"
 #include "ui/TaskExchangeCommands.h"
@@ -199,9 +201,28 @@ void TFrmMainForm::closeEvent(QCloseEvent* event)
         showMinimized();
 }
 
+void TFrmMainForm::ShowPaletteColours()
+{
+    // The tool bar's light gradient under the palette's texts where they are dark; under a dark
+    // palette's light texts a gradient of the palette's own window colour.
+    const QColor window = palette().color(QPalette::Window);
+    const bool dark = IsDarkPalette(palette());
+    const QString top = dark ? window.lighter(125).name() : QStringLiteral("#fdfdfd");
+    const QString bottom = dark ? window.name() : QStringLiteral("#d9dde4");
+    ToolBar1->setStyleSheet(QStringLiteral("QToolBar#ToolBar1 { border: none; padding: 0px; spacing: 0px;"
+                                           " background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                                           " stop:0 %1, stop:1 %2); }")
+                                .arg(top, bottom));
+    if (LabFindProblems)
+        LabFindProblems->setStyleSheet(
+            QStringLiteral("color: %1;").arg(ReadableOn(window, QColor(0xb0, 0, 0)).name()));
+}
+
 void TFrmMainForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && ToolBar1)
+        ShowPaletteColours();
     if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible() &&
         NotificationAreaPresent()) {
         // Hidden once the state change is through; a window restored meanwhile stays.
@@ -459,8 +480,8 @@ void TFrmMainForm::CreateFindBar()
     label->setBuddy(EdtFind);
     LabFindProblems = new QLabel(bar);
     LabFindProblems->setObjectName(QStringLiteral("LabFindProblems"));
-    LabFindProblems->setStyleSheet(QStringLiteral("color: #b00000;"));
     LabFindProblems->hide();
+    ShowPaletteColours();
     BtnSaveAsList = new QToolButton(bar);
     BtnSaveAsList->setObjectName(QStringLiteral("BtnSaveAsList"));
     BtnSaveAsList->setText(tr("Save as list"));
@@ -602,10 +623,21 @@ void TFrmMainForm::CxTreeListColTaskStatePropertiesEditValueChanged()
 
 bool TFrmMainForm::TreeListTaskListKeyDown(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Delete)
+    switch (event->key()) {
+    case Qt::Key_Delete:
+        RunCommand([this] { ActOpeDelTaskExecute(); });
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+        // The keyboard's double-click: the focused task opens in the editor.
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        RunCommand([this] { ActOpeEditTaskExecute(); });
+        return true;
+    default:
         return false;
-    RunCommand([this] { ActOpeDelTaskExecute(); });
-    return true;
+    }
 }
 
 bool TFrmMainForm::eventFilter(QObject* watched, QEvent* event)

@@ -6,6 +6,7 @@
 #include "data/TaskQuery.h"
 #include "data/uFunction.h"
 #include "data/uXMLOperate.h"
+#include "platform/Accessibility.h"
 #include "platform/Commands.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
@@ -14,6 +15,7 @@
 #include "tasks/TaskEvents.h"
 #include "tasks/TaskUseCases.h"
 #include "ui/BaseFunc.h"
+#include "ui/Controls.h"
 #include "ui/EditMenu.h"
 #include "ui/Func.h"
 #include "ui/SyncForm.h"
@@ -119,7 +121,8 @@ void TFrmMainForm::CreateActions()
     connect(ActTrayMenuOpen, &QAction::triggered, this,
             [this] { RunCommand([this] { ActTrayMenuOpenExecute(); }); });
 
-    ActTrayMenuExit = NewAction(this, "ActTrayMenuExit", tr("&Exit"));
+    // "E&xit": the menus that hold it have "&Email" too.
+    ActTrayMenuExit = NewAction(this, "ActTrayMenuExit", tr("E&xit"));
     connect(ActTrayMenuExit, &QAction::triggered, this,
             [this] { RunCommand([this] { ActTrayMenuExitExecute(); }); });
 
@@ -194,9 +197,7 @@ void TFrmMainForm::CreateToolBar()
     ToolBar1->setContentsMargins(0, 0, 0, 0);
     ToolBar1->layout()->setSpacing(0);
     ToolBar1->layout()->setContentsMargins(0, 0, 0, 0);
-    ToolBar1->setStyleSheet(QStringLiteral("QToolBar#ToolBar1 { border: none; padding: 0px; spacing: 0px;"
-                                           " background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                           " stop:0 #fdfdfd, stop:1 #d9dde4); }"));
+    ShowPaletteColours();
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
     const auto button = [this](QAction* action) {
@@ -229,13 +230,12 @@ void TFrmMainForm::CreateToolBar()
     row->addStretch(1);
     LabCategory = new QLabel(tr("Category :"), panel);
     LabCategory->setObjectName(QStringLiteral("LabCategory"));
-    CmbCategory = new QComboBox(panel);
+    CmbCategory = new Accessibility::TLabelledComboBox(panel);
     CmbCategory->setObjectName(QStringLiteral("CmbCategory"));
     CmbCategory->setEditable(false);
     CmbCategory->setFixedWidth(133);
     CmbCategory->setIconSize(QSize(16, 16));
-    CmbCategory->setAccessibleName(tr("Category"));
-    LabCategory->setBuddy(CmbCategory);
+    Accessibility::NameAfterLabel(LabCategory, CmbCategory);
     row->addWidget(LabCategory);
     row->addWidget(CmbCategory);
     ToolBar1->addWidget(panel);
@@ -262,6 +262,8 @@ void TFrmMainForm::CreateTaskList()
     TreeListTaskList->setObjectName(QStringLiteral("TreeListTaskList"));
     FTaskListDelegate = SetupTaskListGrid(TreeListTaskList);
     setCentralWidget(TreeListTaskList);
+    // The keyboard starts on the rows.
+    TreeListTaskList->setFocus(Qt::OtherFocusReason);
     // The find bar is made when Find first opens it (ActFindExecute).
 
     TreeListTaskList->installEventFilter(this);

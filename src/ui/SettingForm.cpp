@@ -3,6 +3,7 @@
 
 #include "data/Errors.h"
 #include "data/uXMLOperate.h"
+#include "platform/Accessibility.h"
 #include "platform/Commands.h"
 #include "platform/Platform.h"
 #include "ui/BaseFunc.h"
@@ -133,7 +134,7 @@ TFrmSettingForm::TFrmSettingForm(QWidget* owner) : TProgramDialog(owner)
     LabPosition = MakeLabel(GroupBox2, "LabPosition", QString::number(DefaultAlphaBlendValue), {194, 53});
     LabEnd = MakeLabel(GroupBox2, "LabEnd", QString::number(MaxAlphaBlendValue), {277, 53});
 
-    CmbSoryBy = new QComboBox(this);
+    CmbSoryBy = new Accessibility::TLabelledComboBox(this);
     CmbSoryBy->setObjectName(QStringLiteral("CmbSoryBy"));
     CmbSoryBy->setGeometry(66, 226, 97, 21);
     CmbSoryBy->setEditable(false);
@@ -145,7 +146,7 @@ TFrmSettingForm::TFrmSettingForm(QWidget* owner) : TProgramDialog(owner)
     CmbSoryBy->addItem(tr("Due Date"), QStringLiteral("due date"));
     CmbSoryBy->setCurrentIndex(0);
     Label1 = MakeLabel(this, "Label1", tr("Sort by :"), {14, 230});
-    Label1->setBuddy(CmbSoryBy);
+    Accessibility::NameAfterLabel(Label1, CmbSoryBy);
 
     BitBtn1 = new QPushButton(ActOK->text(), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -165,7 +166,7 @@ TFrmSettingForm::TFrmSettingForm(QWidget* owner) : TProgramDialog(owner)
         MakeLabel(GroupBox3, "LabMarkPosition", QString::number(DefaultAlphaBlendValue), {194, 53});
     LabMarkEnd = MakeLabel(GroupBox3, "LabMarkEnd", QString::number(MaxAlphaBlendValue), {277, 53});
 
-    CmbRemindWith = new QComboBox(this);
+    CmbRemindWith = new Accessibility::TLabelledComboBox(this);
     CmbRemindWith->setObjectName(QStringLiteral("CmbRemindWith"));
     CmbRemindWith->setGeometry(86, 254, 97, 21);
     CmbRemindWith->setEditable(false);
@@ -174,22 +175,14 @@ TFrmSettingForm::TFrmSettingForm(QWidget* owner) : TProgramDialog(owner)
     CmbRemindWith->addItem(tr("Both"), static_cast<int>(TRemindWith::Both));
     CmbRemindWith->setCurrentIndex(0);
     LabRemindWith = MakeLabel(this, "LabRemindWith", tr("Remind with :"), {14, 258});
-    LabRemindWith->setBuddy(CmbRemindWith);
+    Accessibility::NameAfterLabel(LabRemindWith, CmbRemindWith);
     // A font wider than the one the dialog was drawn for moves the box, not the label, along.
     CmbRemindWith->move(qMax(86, LabRemindWith->x() + LabRemindWith->sizeHint().width() + 6), 254);
 
-    QWidget* order[] = {ChkStartWithWindows,
-                        ChkminimizeOnStart,
-                        ChkAlwaysOnTop,
-                        ChkDoneTaskPutInBottom,
-                        ChkAlphablend,
-                        TrackBar1,
-                        CmbSoryBy,
-                        CmbRemindWith,
-                        BitBtn1,
-                        BitBtn2,
-                        ChkMarkAlphablend,
-                        TrackBarMark};
+    // Tab follows the layout: group by group from the top, row by row, the buttons last.
+    QWidget* order[] = {ChkStartWithWindows, ChkminimizeOnStart,     ChkAlwaysOnTop,    ChkAlphablend,
+                        TrackBar1,           ChkDoneTaskPutInBottom, ChkMarkAlphablend, TrackBarMark,
+                        CmbSoryBy,           CmbRemindWith,          BitBtn1,           BitBtn2};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 

@@ -1,6 +1,7 @@
 #include "ui/SyncForm.h"
 
 #include "data/Translation.h"
+#include "platform/Accessibility.h"
 #include "platform/Commands.h"
 #include "platform/MessageBox.h"
 #include "sync/SyncPassword.h"
@@ -48,7 +49,7 @@ TFrmSyncForm::TFrmSyncForm(TSyncEngine* engine, TSyncScheduler* scheduler, QWidg
     // Broken into lines by hand: a wrapped label would leave the fixed-size dialog a gap.
     LabUnencrypted->setVisible(SendsInTheClear(account.Server));
 
-    CmbCalendar = new QComboBox(this);
+    CmbCalendar = new Accessibility::TLabelledComboBox(this);
     CmbCalendar->setObjectName(QStringLiteral("CmbCalendar"));
     CmbCalendar->setMinimumWidth(200);
     if (!account.CalendarUrl.isEmpty())
@@ -95,7 +96,7 @@ TFrmSyncForm::TFrmSyncForm(TSyncEngine* engine, TSyncScheduler* scheduler, QWidg
     calendarRow->addWidget(BtnFindCalendars);
     calendarRow->addWidget(BtnNewCalendar);
     auto* calendarLabel = new QLabel(tr("C&alendar:"), this);
-    calendarLabel->setBuddy(CmbCalendar);
+    Accessibility::NameAfterLabel(calendarLabel, CmbCalendar);
     form->addRow(calendarLabel, calendarRow);
     form->addRow(QString(), ChkSync);
     auto* syncRow = new QHBoxLayout;

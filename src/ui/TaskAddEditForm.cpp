@@ -6,6 +6,7 @@
 #include "data/ICalendar.h"
 #include "data/Identifier.h"
 #include "data/uXMLOperate.h"
+#include "platform/Accessibility.h"
 #include "platform/Commands.h"
 #include "platform/MessageBox.h"
 #include "reminder/ImageList.h"
@@ -83,43 +84,47 @@ TFrmTaskAddEditForm::TFrmTaskAddEditForm(QWidget* owner) : TProgramDialog(owner)
     EdtTaskName = Place(new QLineEdit(this), "EdtTaskName", 9, 24, 264, 22);
     EdtTaskName->setFont(textFont);
     EdtTaskName->setMaxLength(TaskNameMaxLength);
-    LabTaskName->setBuddy(EdtTaskName);
+    Accessibility::NameAfterLabel(LabTaskName, EdtTaskName);
 
     LabCategory = Place(new QLabel(tr("Category :"), this), "LabCategory", 281, 8, 137, 14);
     LabCategory->setFont(textFont);
-    CmbCategory = Place(new QComboBox(this), "CmbCategory", 281, 24, 137, 22);
+    CmbCategory = Place(new Accessibility::TLabelledComboBox(this), "CmbCategory", 281, 24, 137, 22);
     CmbCategory->setIconSize(QSize(16, 16));
     CmbCategory->setEditable(false);
-    LabCategory->setBuddy(CmbCategory);
+    Accessibility::NameAfterLabel(LabCategory, CmbCategory);
 
     meoTaskContent = Place(new QPlainTextEdit(this), "meoTaskContent", 9, 54, 409, 153);
     meoTaskContent->setFont(textFont);
     meoTaskContent->setTabChangesFocus(true);
+    meoTaskContent->setAccessibleName(tr("Content"));
 
     ChkBoxDueDate = Place(new QCheckBox(tr("Due Date :"), this), "ChkBoxDueDate", 9, 216, 94, 22);
     TpkDueDate = Place(new QDateEdit(this), "TpkDueDate", 105, 216, 112, 22);
     TpkDueDate->setDisplayFormat(dateFormat);
     TpkDueDate->setCalendarPopup(true);
+    TpkDueDate->setAccessibleName(tr("Due date"));
 
     LabPriority = Place(new QLabel(tr("Priority :"), this), "LabPriority", 226, 220, 60, 14);
     LabPriority->setFont(textFont);
     LabPriority->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    CmbPriority = Place(new QComboBox(this), "CmbPriority", 291, 216, 127, 22);
+    CmbPriority = Place(new Accessibility::TLabelledComboBox(this), "CmbPriority", 291, 216, 127, 22);
     CmbPriority->setIconSize(QSize(16, 16));
-    LabPriority->setBuddy(CmbPriority);
+    Accessibility::NameAfterLabel(LabPriority, CmbPriority);
 
     GroupBox1 = Place(new QGroupBox(tr("Reminder"), this), "GroupBox1", 9, 246, 409, 52);
     ChkBoxReminder = Place(new QCheckBox(tr("Reminder :"), GroupBox1), "ChkBoxReminder", 8, 20, 94, 22);
     TpkReminderTime = Place(new QTimeEdit(GroupBox1), "TpkReminderTime", 104, 20, 86, 22);
     TpkReminderTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    TpkReminderTime->setAccessibleName(tr("Reminder time"));
     TpkReminderDate = Place(new QDateEdit(GroupBox1), "TpkReminderDate", 198, 20, 112, 22);
     TpkReminderDate->setDisplayFormat(dateFormat);
     TpkReminderDate->setCalendarPopup(true);
+    TpkReminderDate->setAccessibleName(tr("Reminder date"));
 
     // How the task repeats: a row of its own under the reminder.
     LabRepeat = Place(new QLabel(tr("Repeat :"), this), "LabRepeat", 9, 310, 94, 14);
     LabRepeat->setFont(textFont);
-    CmbRepeat = Place(new QComboBox(this), "CmbRepeat", 105, 306, 112, 22);
+    CmbRepeat = Place(new Accessibility::TLabelledComboBox(this), "CmbRepeat", 105, 306, 112, 22);
     CmbRepeat->addItem(tr("Never"), int(TRepeatKind::Never));
     CmbRepeat->addItem(tr("Daily"), int(TRepeatKind::Daily));
     CmbRepeat->addItem(tr("Weekdays"), int(TRepeatKind::Weekdays));
@@ -127,7 +132,7 @@ TFrmTaskAddEditForm::TFrmTaskAddEditForm(QWidget* owner) : TProgramDialog(owner)
     CmbRepeat->addItem(tr("Monthly"), int(TRepeatKind::Monthly));
     CmbRepeat->addItem(tr("Yearly"), int(TRepeatKind::Yearly));
     CmbRepeat->addItem(tr("Every N days"), int(TRepeatKind::EveryNDays));
-    LabRepeat->setBuddy(CmbRepeat);
+    Accessibility::NameAfterLabel(LabRepeat, CmbRepeat);
     SpnRepeatDays = Place(new QSpinBox(this), "SpnRepeatDays", 226, 306, 100, 22);
     SpnRepeatDays->setRange(2, MaxRepeatDays);
     SpnRepeatDays->setValue(2);
@@ -166,9 +171,10 @@ TFrmTaskAddEditForm::TFrmTaskAddEditForm(QWidget* owner) : TProgramDialog(owner)
     connect(ChkMarkOnDesktop, &QCheckBox::clicked, this, &TFrmTaskAddEditForm::ChkBoxReminderClick);
     connect(CmbCategory, &QComboBox::activated, this, &TFrmTaskAddEditForm::CmbCategoryClick);
 
-    QWidget* const order[] = {EdtTaskName,   CmbCategory,    meoTaskContent,  TpkDueDate,      CmbPriority,
-                              ChkBoxDueDate, ChkBoxReminder, TpkReminderTime, TpkReminderDate, CmbRepeat,
-                              SpnRepeatDays, BitBtn1,        BitBtn4,         ChkMarkOnDesktop};
+    // Tab follows the layout: row by row, left to right, the buttons last.
+    QWidget* const order[] = {EdtTaskName,   CmbCategory,      meoTaskContent,  ChkBoxDueDate,   TpkDueDate,
+                              CmbPriority,   ChkBoxReminder,   TpkReminderTime, TpkReminderDate, CmbRepeat,
+                              SpnRepeatDays, ChkMarkOnDesktop, BitBtn1,         BitBtn4};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

@@ -1,6 +1,7 @@
 #include "ui/TaskList.h"
 
 #include "data/Clock.h"
+#include "data/FormatSettings.h"
 #include "data/SaveFile.h"
 #include "data/SavedTaskLists.h"
 #include "data/StoredFormats.h"
@@ -9,6 +10,8 @@
 #include "data/uXMLOperate.h"
 #include "reminder/ImageList.h"
 #include "ui/BaseFunc.h"
+#include "ui/Controls.h"
+#include "ui/TaskListAccessible.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +21,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -64,15 +68,21 @@ void TTaskListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     initStyleOption(&opt, index);
     QStyle* style = StyleOf(opt);
 
+    // The focused row in the highlight with black text where black reads on it (else white), a
+    // done row in its grey with the text that reads there.
+    QColor text = opt.palette.color(QPalette::Active, QPalette::Text);
     if (opt.state & QStyle::State_Selected) {
         opt.backgroundBrush = opt.palette.brush(QPalette::Active, QPalette::Highlight);
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            opt.palette.setColor(group, QPalette::Text, Qt::black);
-            opt.palette.setColor(group, QPalette::HighlightedText, Qt::black);
-        }
+        text = ReadableOn(opt.backgroundBrush.color(), Qt::black);
     }
-    if (RowIsDone(index))
+    if (RowIsDone(index)) {
         opt.backgroundBrush = DoneRowColour(opt.palette);
+        text = ReadableOn(opt.backgroundBrush.color(), opt.palette.color(QPalette::Active, QPalette::Text));
+    }
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        opt.palette.setColor(group, QPalette::Text, text);
+        opt.palette.setColor(group, QPalette::HighlightedText, text);
+    }
     opt.state &= ~QStyle::State_Selected;
 
     const QIcon icon = opt.icon;
@@ -161,6 +171,16 @@ QVariant TTaskListModel::headerData(int section, Qt::Orientation orientation, in
             return QString();
         }
     }
+    if (role == Qt::AccessibleTextRole) {
+        switch (section) {
+        case CxTreeListColTaskState:
+            return Tr("Done");
+        case CxTreeListColCategory:
+            return Tr("Category");
+        default:
+            return headerData(section, orientation, Qt::DisplayRole);
+        }
+    }
     if (role == Qt::TextAlignmentRole)
         return int(section == CxTreeListColTaskName ? Qt::AlignLeft | Qt::AlignVCenter
                                                     : Qt::Alignment(Qt::AlignCenter));
@@ -218,8 +238,54 @@ QVariant TTaskListModel::data(const QModelIndex& index, int role) const
         if (task.Unreadable)
             return FUnreadableTip.arg(task.UnreadableText);
         return {};
+    case Qt::AccessibleTextRole:
+        return SpokenText(task, index.column());
     default:
         return {};
+    }
+}
+
+QString TTaskListModel::SpokenText(const TTaskListEntry& task, int column) const
+{
+    switch (column) {
+    case CxTreeListColTaskState:
+        return Tr("Done"); // the box's caption; its state says whether it is ticked
+    case CxTreeListColPriority: {
+        static const char* const names[] = {QT_TRANSLATE_NOOP("TaskList", "High"),
+                                            QT_TRANSLATE_NOOP("TaskList", "Normal"),
+                                            QT_TRANSLATE_NOOP("TaskList", "Low")};
+        bool isNumber = false;
+        const int priority = task.TaskPriorityID.toInt(&isNumber);
+        return Tr("Priority: %1")
+            .arg(isNumber && priority >= 0 && priority < 3 ? Tr(names[priority]) : task.TaskPriorityID);
+    }
+    case CxTreeListColTaskName:
+        return task.TaskName;
+    case CxTreeListColCategory: {
+        const auto name = FCategoryNames.constFind(task.TaskCategoryID);
+        return name == FCategoryNames.constEnd() ? Tr("No category") : Tr("Category: %1").arg(*name);
+    }
+    case CxTreeListColReminder: {
+        if (task.Unreadable)
+            return FUnreadableTip.arg(task.UnreadableText);
+        if (!task.ReminderState)
+            return Tr("No reminder");
+        // Read when a screen reader asks, so that the rows keep only what they draw.
+        TTaskInfo stored;
+        XMLOperation->GetTask(task.ID, stored);
+        if (!stored.Reminder.State)
+            return Tr("Reminder");
+        const QTime time = TDateTimeToTime(stored.Reminder.Time);
+        return Tr("Reminder: %1 %2")
+            .arg(DateToStr(stored.Reminder.Date, XMLOperation->Formats()),
+                 QLocale().toString(time, QLocale::ShortFormat));
+    }
+    case CxTreeListColDuedate:
+        return task.TaskDueDate.isEmpty() || task.TaskDueDate == QLatin1String("none")
+                   ? Tr("No due date")
+                   : Tr("Due Date: %1").arg(task.TaskDueDate);
+    default:
+        return QString();
     }
 }
 
@@ -547,6 +613,23 @@ void TTaskListView::mouseDoubleClickEvent(QMouseEvent* event)
     QTreeView::mouseDoubleClickEvent(event);
 }
 
+void TTaskListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // What the tree view does, with the screen reader told in the columns it is shown.
+    if (previous.isValid())
+        viewport()->update(visualRect(previous));
+    if (current.isValid())
+        viewport()->update(visualRect(current));
+    AnnounceTaskGridFocus(this, current);
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void TTaskListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    AnnounceTaskGridSelection(this, selected, deselected);
+}
+
 // ---- the grid -----------------------------------------------------------------------
 
 namespace {
@@ -567,6 +650,8 @@ TTaskListModel* TaskListModel(const QTreeView* grid)
 TTaskListDelegate* SetupTaskListGrid(QTreeView* grid)
 {
     static const int widths[TaskListColumnCount] = {20, 20, 40, 310, 50, 52, 65};
+    // Before anything tells a screen reader of the grid.
+    InstallTaskGridAccessible();
 
     auto* model = new TTaskListModel(grid);
     // Before the view's own handling: a focused row that goes leaves no row focused (rather
@@ -605,6 +690,7 @@ TTaskListDelegate* SetupTaskListGrid(QTreeView* grid)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setIconSize(QSize(16, 16));
+    grid->setAccessibleName(Tr("Tasks"));
     QFont font(QStringLiteral("Tahoma"), 8);
     font.setStyleHint(QFont::SansSerif);
     grid->setFont(font);

@@ -101,6 +101,8 @@ public:
 
 private:
     const TTaskListEntry& EntryAt(int row) const { return FEntries[FRows[size_t(row)]]; }
+    // What a screen reader reads for a cell: its meaning, not only its picture.
+    QString SpokenText(const TTaskListEntry& task, int column) const;
     int CategoryIcon(const QString& categoryId);
     // Takes the rows to `rows` (positions in FEntries), where the entry `changed` (or the
     // removed one, -1) is the only one whose row appears, goes or moves by itself.
@@ -146,6 +148,10 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // A screen reader is told of the focused and selected cells among the columns shown
+    // (TaskListAccessible.h), the hidden identifier column left out.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 };
 
 // The background of a done row.

@@ -166,7 +166,7 @@ class MainWindowTest(E2ETestCase):
         main.key("alt+f")
         time.sleep(0.2)
         main.screenshot("file-menu")
-        self.desktop.key("e")
+        self.desktop.key("x")  # "E&xit": "&Email" has the e in the tray menu
         self.assertEqual(program.wait_exit(), 0)
 
     def test_exit_in_the_tray_menu_ends_the_program_also_while_hidden(self):

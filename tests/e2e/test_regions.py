@@ -97,7 +97,7 @@ class RegionChangeTest(E2ETestCase):
     def exit(self, program, main):
         main.key("alt+f")
         time.sleep(0.2)
-        self.desktop.key("e")
+        self.desktop.key("x")  # "E&xit"
         self.assertEqual(program.wait_exit(), 0)
 
     def road(self, regions, names):

@@ -3,7 +3,7 @@
 
 A task whose reminder falls due a few seconds after the start shows the pop-up flush with the
 bottom-right corner of the work area, and OK with "Don't Remind" switches the reminder off in
-the task file. A note dragged with the mouse comes back at the same place after "&Exit" and
+the task file. A note dragged with the mouse comes back at the same place after "E&xit" and
 the next start, and also after the program is ended by a termination signal.
 """
 
@@ -72,7 +72,7 @@ def work_area(desktop):
 
 
 def choose_exit(main):
-    """"&Exit" in the main window's File menu: the last item of the menu."""
+    """"E&xit" in the main window's File menu: the last item of the menu."""
     main.key("alt+f")
     time.sleep(0.3)  # the menu opens
     main.desktop.key("Up", "Return")

@@ -6,7 +6,7 @@ on the desktop and the pop-up at the reminder's moment. "1 minute" moves the sto
 one minute past its moment (that the pop-up then comes again is shown on a fixed clock by the
 widget tests, ShowTaskFormTest). Ctrl+E on the task's row sets its reminder a few seconds ahead
 once more, and on that pop-up "Don't Remind" switches it off. The note, dragged elsewhere,
-comes back there after "&Exit" and the next start, with the task in the grid and no pop-up.
+comes back there after "E&xit" and the next start, with the task in the grid and no pop-up.
 """
 
 import datetime
@@ -196,13 +196,13 @@ class RoadTest(E2ETestCase):
         second.wait_gone()
         self.assertEqual(stored(program, task, "taskreminderstate"), "false")
 
-        # The note moved with the mouse, then "&Exit" in the File menu.
+        # The note moved with the mouse, then "E&xit" in the File menu.
         note = self.wait_note(program)
         moved = self.drag_window_by(note, (-550, 120))
         self.desktop.screenshot("note-moved")
         main.key("alt+f")
         time.sleep(0.2)  # the menu opens
-        self.desktop.key("e")
+        self.desktop.key("x")  # "E&xit"
         self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(stored(program, task, "markformstate"), "true")
         self.assertEqual((stored(program, task, "markformleft"), stored(program, task, "markformtop")),

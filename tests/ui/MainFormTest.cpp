@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
           QStringLiteral("Delete Task\tCtrl+D"), QStringLiteral("-"), QStringLiteral("Import Tasks..."),
           QStringLiteral("Export Tasks..."), QStringLiteral("-"), QStringLiteral("Find...\tCtrl+F"),
           QStringLiteral("-"), QStringLiteral("&Setting"), QStringLiteral("S&ync..."), QStringLiteral("-"),
-          QStringLiteral("&Exit")}},
+          QStringLiteral("E&xit")}},
         {MenuBarMenu(Form.get(), QStringLiteral("&Edit")),
          {QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("&Redo\tCtrl+Shift+Z"), QStringLiteral("-"),
           QStringLiteral("Deleted Tasks...")}},
@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
          {QStringLiteral("&Open"), QStringLiteral("-"), QStringLiteral("Add Task ...\tCtrl+A"),
           QStringLiteral("&Setting"), QStringLiteral("S&ync..."), QStringLiteral("-"),
           QStringLiteral("Home&Page"), QStringLiteral("&Email"), QStringLiteral("&Help"),
-          QStringLiteral("&About"), QStringLiteral("-"), QStringLiteral("&Exit")}},
+          QStringLiteral("&About"), QStringLiteral("-"), QStringLiteral("E&xit")}},
         {Form->PopupMenu2,
          {QStringLiteral("Add Task ...\tCtrl+A"), QStringLiteral("Edit Task\tCtrl+E"),
           QStringLiteral("Delete Task\tCtrl+D"), QStringLiteral("-"), QStringLiteral("&Setting")}},
@@ -552,6 +552,108 @@ TEST_F(MainWindowTest, ADoubleClickOnTheEmptyAreaEditsTheFocusedTask)
     EXPECT_EQ(FocusedId(), Id(1));
 }
 
+// Enter and F2 are the keyboard's double-click on a row: the focused task opens in the editor.
+// With a modifier, or with no row focused, nothing opens.
+TEST_F(MainWindowTest, EnterAndF2OnARowEditItsTask)
+{
+    XMLOperation->AddTask(MakeTask(Id(1), QStringLiteral("first")));
+    XMLOperation->AddTask(MakeTask(Id(2), QStringLiteral("second")));
+    ShowActive();
+    struct Case
+    {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case opening[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier},
+        {"Enter of the keypad", Qt::Key_Enter, Qt::KeypadModifier},
+        {"F2", Qt::Key_F2, Qt::NoModifier},
+    };
+    for (const Case& c : opening) {
+        SCOPED_TRACE(c.name);
+        ClickRow(Id(2));
+        QTest::keyClick(Grid(), Qt::Key_Up); // the keyboard moves the focus to the first row
+        ASSERT_EQ(FocusedId(), Id(1));
+        QString shown;
+        auto opened = WhenDialogOpens<TFrmTaskAddEditForm>([&shown](TFrmTaskAddEditForm* editor) {
+            shown = editor->EdtTaskName->text();
+            editor->close();
+        });
+        QTest::keyClick(Grid(), c.key, c.modifiers);
+        EXPECT_TRUE(*opened);
+        EXPECT_EQ(shown, QStringLiteral("first"));
+        EXPECT_EQ(FocusedId(), Id(1));
+    }
+    const Case notOpening[] = {
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier},
+        {"Shift+F2", Qt::Key_F2, Qt::ShiftModifier},
+        {"Alt+Return", Qt::Key_Return, Qt::AltModifier},
+    };
+    for (const Case& c : notOpening) {
+        SCOPED_TRACE(c.name);
+        NoDialogOpens<QDialog> none;
+        QTest::keyClick(Grid(), c.key, c.modifiers);
+        EXPECT_EQ(none.Opened, 0);
+    }
+    // No row focused: Enter opens nothing.
+    Grid()->selectionModel()->clearSelection();
+    ASSERT_EQ(FocusedId(), QString());
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_F2}) {
+        NoDialogOpens<QDialog> none;
+        QTest::keyClick(Grid(), key);
+        EXPECT_EQ(none.Opened, 0);
+    }
+}
+
+// The mnemonic (the letter after "&") of each item of a menu, lower-cased; none when it has none.
+QChar Mnemonic(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&')
+            return text[i + 1].toLower();
+        ++i; // "&&" is an ampersand shown
+    }
+    return QChar();
+}
+
+TEST_F(MainWindowTest, NoTwoItemsOfAMenuShareAMnemonic)
+{
+    CreateForm();
+    QList<QMenu*> menus = Form->findChildren<QMenu*>();
+    ASSERT_GE(menus.size(), 4); // File, Help, the tray menu, the grid's menu
+    std::vector<std::pair<QString, QStringList>> bars{{QStringLiteral("menu bar"), {}}};
+    for (const QAction* action : Form->menuBar()->actions())
+        bars.front().second << action->text();
+    for (const QMenu* menu : menus) {
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isVisible())
+                texts << action->text();
+        bars.emplace_back(menu->objectName() + QLatin1Char(' ') + menu->title(), texts);
+    }
+    for (const auto& [menu, texts] : bars) {
+        SCOPED_TRACE(menu.toStdString());
+        QHash<QChar, QString> seen;
+        for (const QString& text : texts) {
+            const QChar key = Mnemonic(text);
+            if (key.isNull())
+                continue;
+            EXPECT_FALSE(seen.contains(key))
+                << "\"" << text.toStdString() << "\" and \"" << seen.value(key).toStdString() << "\" share "
+                << QString(key).toStdString();
+            seen.insert(key, text);
+        }
+    }
+    // The tray menu's Exit is reached with its own letter, the x.
+    QAction* exit = MenuItem(Form->PopupMenu1, QStringLiteral("E&xit"));
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(Mnemonic(exit->text()), u'x');
+    EXPECT_EQ(Mnemonic(QStringLiteral("&Email")), u'e');
+}
+
 // A task with a reminder due tomorrow and a note on the desktop.
 TTaskInfo RemindedTaskWithNote(const QString& id)
 {
@@ -792,8 +894,8 @@ TEST_F(MainWindowTest, OnlyExitEndsTheProgram)
     });
     EXPECT_EQ(QApplication::exec(), 7);
 
-    for (QAction* exit : {MenuItem(MenuBarMenu(Form.get(), QStringLiteral("&File")), QStringLiteral("&Exit")),
-                          MenuItem(Form->PopupMenu1, QStringLiteral("&Exit"))}) {
+    for (QAction* exit : {MenuItem(MenuBarMenu(Form.get(), QStringLiteral("&File")), QStringLiteral("E&xit")),
+                          MenuItem(Form->PopupMenu1, QStringLiteral("E&xit"))}) {
         ASSERT_NE(exit, nullptr);
         QTimer::singleShot(0, exit, &QAction::trigger);
         QTimer guard; // ends the loop should Exit do nothing

@@ -3,6 +3,7 @@
 #include "data/NotePlacement.h"
 #include "platform/Platform.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -429,4 +430,64 @@ TEST_F(MarkFormTest, ClosingEveryWindowAtTheEndStillSavesTheNotesPlaces)
     EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("markformstate")), QStringLiteral("true"));
     EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("markformtop")), QStringLiteral("234"));
     EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("markformleft")), QStringLiteral("123"));
+}
+
+// Without a mouse: the menu key or Shift+F10 opens the note's menu with "Close" ready, and
+// Enter closes the note as the menu's click does. Other keys open nothing.
+TEST_F(MarkFormTest, TheKeyboardOpensTheMenuAndClosesTheNote)
+{
+    struct Case
+    {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"menu key", Qt::Key_Menu, Qt::NoModifier, true},
+        {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier, true},
+        {"F10", Qt::Key_F10, Qt::NoModifier, false},
+        {"Ctrl+F10", Qt::Key_F10, Qt::ControlModifier, false},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddNote(QStringLiteral("task1"), QStringLiteral("Water the plants"), 200, 300);
+        ShowDesktopNotes();
+        QPointer<TFrmMarkInfoForm> note = Note(QStringLiteral("task1"));
+        ASSERT_FALSE(note.isNull());
+        note->activateWindow();
+        QTest::keyClick(note, c.key, c.modifiers);
+        EXPECT_EQ(note->PopupMenu1->isVisible(), c.opens);
+        if (!c.opens) {
+            CloseDesktopNote(QStringLiteral("task1"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            XMLOperation->DeleteTask(QStringLiteral("task1"));
+            continue;
+        }
+        EXPECT_EQ(note->PopupMenu1->activeAction(), note->Action1);
+        QTest::keyClick(note->PopupMenu1, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(note.isNull());
+        EXPECT_EQ(StoredText(QStringLiteral("task1"), QStringLiteral("markformstate")),
+                  QStringLiteral("false"));
+        XMLOperation->DeleteTask(QStringLiteral("task1"));
+    }
+}
+
+// A screen reader meets a note as a window named after its task, and follows a new name.
+TEST_F(MarkFormTest, ANoteIsAWindowNamedAfterItsTask)
+{
+    AddNote(QStringLiteral("task1"), QStringLiteral("Water the plants"), 200, 300);
+    ShowDesktopNotes();
+    TFrmMarkInfoForm* note = Note(QStringLiteral("task1"));
+    ASSERT_NE(note, nullptr);
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(note);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->role(), QAccessible::Window);
+    EXPECT_EQ(seen->text(QAccessible::Name), QStringLiteral("Note: Water the plants"));
+    TTaskInfo task = StoredTask(QStringLiteral("task1"));
+    task.TaskName = QStringLiteral("Water the roses");
+    note->ShowTexts(task);
+    EXPECT_EQ(seen->text(QAccessible::Name), QStringLiteral("Note: Water the roses"));
 }

@@ -12,6 +12,7 @@
 #include "ui/MainForm.h"
 #include "ui/TaskList.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -246,9 +247,29 @@ TEST_F(SettingFormTest, TabMovesThroughTheControlsInTheirOrder)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             seen << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
         }
-        EXPECT_EQ(seen, (QStringList{"ChkStartWithWindows", "ChkminimizeOnStart", "ChkDoneTaskPutInBottom",
-                                     "ChkAlphablend", "TrackBar1", "CmbSoryBy", "CmbRemindWith", "BitBtn1",
-                                     "BitBtn2", "ChkMarkAlphablend", "TrackBarMark", "ChkStartWithWindows"}));
+        // Group by group from the top, row by row inside each, the buttons last.
+        EXPECT_EQ(seen,
+                  (QStringList{"ChkStartWithWindows", "ChkminimizeOnStart", "ChkAlphablend", "TrackBar1",
+                               "ChkDoneTaskPutInBottom", "ChkMarkAlphablend", "TrackBarMark", "CmbSoryBy",
+                               "CmbRemindWith", "BitBtn1", "BitBtn2", "ChkStartWithWindows"}));
+    });
+}
+
+TEST_F(SettingFormTest, TheListsAreNamedByTheirLabels)
+{
+    RunDialog([](TFrmSettingForm* form) {
+        const auto name = [](QWidget* w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        };
+        for (int i = 0; i < form->CmbSoryBy->count(); ++i) {
+            form->CmbSoryBy->setCurrentIndex(i);
+            EXPECT_EQ(name(form->CmbSoryBy), QStringLiteral("Sort by"));
+        }
+        EXPECT_EQ(name(form->CmbRemindWith), QStringLiteral("Remind with"));
+        EXPECT_EQ(form->Label1->buddy(), form->CmbSoryBy);
+        EXPECT_EQ(form->LabRemindWith->buddy(), form->CmbRemindWith);
+        EXPECT_EQ(name(form->TrackBar1), QStringLiteral("Main window opacity"));
+        EXPECT_EQ(name(form->TrackBarMark), QStringLiteral("Desktop note opacity"));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "reminder/Reminders.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -479,4 +480,38 @@ TEST(ReminderNotificationBodyTest, TellsWhenAndTheFirstLineOfTheText)
         task.TaskContent = QString::fromUtf8(c.content);
         EXPECT_EQ(ReminderNotificationBody(task, us), QString::fromUtf8(c.body));
     }
+}
+
+// Tab moves on from the content instead of typing a tab into it; the pop-up is read as an alert
+// named after its task, its fields by their labels.
+TEST_F(ShowTaskFormTest, TabMovesTheFocusAndAScreenReaderHearsAnAlertNamedAfterTheTask)
+{
+    AddTask(QStringLiteral("task1"), QStringLiteral("Call the bank"), Moment(1, 3, 9, 0));
+    TFrmShowTaskForm* popup = FireAt(1, 3, 9, 0);
+    ASSERT_NE(popup, nullptr);
+    const QString content = popup->MeoTaskContent->toPlainText();
+    QApplication::setActiveWindow(popup);
+    popup->EdtTaskName->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), popup->EdtTaskName);
+    QStringList visited;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited, QStringList({"MeoTaskContent", "CmbRemindIn", "BitBtn1", "EdtTaskName"}));
+    EXPECT_EQ(popup->MeoTaskContent->toPlainText(), content); // no tab typed
+    QTest::keyClick(popup->EdtTaskName, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), popup->BitBtn1);
+
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(popup);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(seen->text(QAccessible::Name), QStringLiteral("Reminder: Call the bank"));
+    const auto name = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(popup->EdtTaskName), QStringLiteral("Task Name"));
+    EXPECT_EQ(name(popup->MeoTaskContent), QStringLiteral("Content"));
+    EXPECT_EQ(name(popup->CmbRemindIn), QStringLiteral("Remind in"));
+    EXPECT_EQ(name(popup->BitBtn1), QStringLiteral("OK"));
 }

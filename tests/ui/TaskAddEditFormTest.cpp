@@ -7,6 +7,7 @@
 #include "ui/CategoryAddEditForm.h"
 #include "ui/CategoryForm.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -110,11 +111,12 @@ TEST_F(TaskEditorTest, ANewTaskStartsEmptyWithTheFirstCategoryNormalPriorityAndG
 TEST_F(TaskEditorTest, TheFocusMovesThroughTheControlsInTheOrderOfTheForm)
 {
     ASSERT_TRUE(Add([](Editor* form) {
+        // Row by row, left to right, the buttons last.
         const QList<QWidget*> expected{form->EdtTaskName,    form->CmbCategory,     form->meoTaskContent,
-                                       form->TpkDueDate,     form->CmbPriority,     form->ChkBoxDueDate,
+                                       form->ChkBoxDueDate,  form->TpkDueDate,      form->CmbPriority,
                                        form->ChkBoxReminder, form->TpkReminderTime, form->TpkReminderDate,
-                                       form->CmbRepeat,      form->SpnRepeatDays,   form->BitBtn1,
-                                       form->BitBtn4,        form->ChkMarkOnDesktop};
+                                       form->CmbRepeat,      form->SpnRepeatDays,   form->ChkMarkOnDesktop,
+                                       form->BitBtn1,        form->BitBtn4};
         QList<QWidget*> chain;
         QWidget* w = form->EdtTaskName;
         do {
@@ -134,8 +136,74 @@ TEST_F(TaskEditorTest, TheFocusMovesThroughTheControlsInTheOrderOfTheForm)
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         EXPECT_EQ(visited,
-                  QStringList({"EdtTaskName", "CmbCategory", "meoTaskContent", "CmbPriority", "ChkBoxDueDate",
-                               "ChkBoxReminder", "CmbRepeat", "BitBtn1", "BitBtn4", "ChkMarkOnDesktop"}));
+                  QStringList({"EdtTaskName", "CmbCategory", "meoTaskContent", "ChkBoxDueDate", "CmbPriority",
+                               "ChkBoxReminder", "CmbRepeat", "ChkMarkOnDesktop", "BitBtn1", "BitBtn4"}));
+
+        // With both boxes ticked, the pickers come right after their boxes; Shift+Tab goes back.
+        QTest::keyClick(form->ChkBoxDueDate, Qt::Key_Space);
+        QTest::keyClick(form->ChkBoxReminder, Qt::Key_Space);
+        form->meoTaskContent->setFocus();
+        visited.clear();
+        // Inside a picker Tab moves from one part of the date or time to the next first.
+        for (int i = 0; i < 20 && QApplication::focusWidget() != form->CmbRepeat; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (visited.isEmpty() || visited.last() != QApplication::focusWidget()->objectName())
+                visited.append(QApplication::focusWidget()->objectName());
+        }
+        EXPECT_EQ(visited, QStringList({"ChkBoxDueDate", "TpkDueDate", "CmbPriority", "ChkBoxReminder",
+                                        "TpkReminderTime", "TpkReminderDate", "CmbRepeat"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), form->TpkReminderDate);
+        form->ChkMarkOnDesktop->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->ChkMarkOnDesktop, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), form->BitBtn1);
+        ClickCentre(form->BitBtn4);
+    }));
+}
+
+// A screen reader reads each control by the label before it; the two reminder pickers and the
+// due date picker are told apart, and no focusable control is left without a name.
+TEST_F(TaskEditorTest, EveryControlIsNamedByItsLabel)
+{
+    ASSERT_TRUE(Add([](Editor* form) {
+        const auto name = [](QWidget* w) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            return a ? a->text(QAccessible::Name) : QStringLiteral("<none>");
+        };
+        const struct
+        {
+            QWidget* control;
+            const char* name;
+        } cases[] = {
+            {form->EdtTaskName, "Task"},
+            {form->CmbCategory, "Category"},
+            {form->meoTaskContent, "Content"},
+            {form->ChkBoxDueDate, "Due Date :"},
+            {form->TpkDueDate, "Due date"},
+            {form->CmbPriority, "Priority"},
+            {form->ChkBoxReminder, "Reminder :"},
+            {form->TpkReminderTime, "Reminder time"},
+            {form->TpkReminderDate, "Reminder date"},
+            {form->CmbRepeat, "Repeat"},
+            {form->SpnRepeatDays, "Days between occurrences"},
+            {form->ChkMarkOnDesktop, "Display On Desktop"},
+            {form->BitBtn1, "Ok"},
+            {form->BitBtn4, "Cancel"},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(name(c.control), QString::fromUtf8(c.name)) << c.control->objectName().toStdString();
+        // A combo box keeps its label's name whatever it shows.
+        form->CmbPriority->setCurrentIndex(0);
+        EXPECT_EQ(name(form->CmbPriority), QStringLiteral("Priority"));
+        EXPECT_EQ(form->LabPriority->buddy(), form->CmbPriority);
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            const bool part =
+                w->parentWidget()->inherits("QAbstractSpinBox") || w->parentWidget()->inherits("QComboBox");
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form) && !part) {
+                EXPECT_FALSE(name(w).trimmed().isEmpty())
+                    << w->objectName().toStdString() << ' ' << w->metaObject()->className();
+            }
+        }
         ClickCentre(form->BitBtn4);
     }));
 }

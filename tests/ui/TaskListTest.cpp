@@ -3,6 +3,7 @@
 #include "reminder/ImageList.h"
 #include "ui/BaseFunc.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QImage>
 #include <QProxyStyle>
@@ -363,3 +364,92 @@ TEST_F(TaskListTest, TheFocusedRowIsWrittenInBlack)
 }
 
 } // namespace
+
+namespace {
+
+QStringList CellNames(QAccessibleInterface* grid, int row)
+{
+    QStringList names;
+    QAccessibleTableInterface* table = grid->tableInterface();
+    for (int column = 0; column < table->columnCount(); ++column)
+        names << table->cellAt(row, column)->text(QAccessible::Name);
+    return names;
+}
+
+} // namespace
+
+// A screen reader meets a table named "Tasks" of the six columns a person sees, each cell read
+// by its meaning; the hidden identifier column is not there.
+TEST_F(TaskListTest, AScreenReaderReadsTheGridByTheMeaningOfItsCells)
+{
+    CategoryWithIcon(QStringLiteral("cat1"), QStringLiteral("Work"), 5);
+    TTaskInfo reminded = MakeTask(Id(1), QStringLiteral("Send the report"), QStringLiteral("0"),
+                                  QStringLiteral("false"), QStringLiteral("cat1"));
+    reminded.Reminder.State = true;
+    reminded.Reminder.Date = DateToTDateTime(QDate(2026, 12, 18));
+    reminded.Reminder.Time = TimeToTDateTime(QTime(17, 0));
+    reminded.TaskDueDate = QStringLiteral("12/20/2026");
+    XMLOperation->AddTask(reminded);
+    XMLOperation->AddTask(
+        MakeTask(Id(2), QStringLiteral("Old one"), QStringLiteral("2"), QStringLiteral("true")));
+    XMLOperation->AddTask(MakeTask(Id(3), QStringLiteral("Odd priority"), QStringLiteral("x"),
+                                   QStringLiteral("false"), QStringLiteral("gone")));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ShowForm();
+
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Grid());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->text(QAccessible::Name), QStringLiteral("Tasks"));
+    QAccessibleTableInterface* table = grid->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->columnCount(), 6);
+    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(grid->childCount(), 6 * 4); // a header cell over each column
+    QStringList headers;
+    for (int column = 0; column < 6; ++column)
+        headers << table->columnDescription(column);
+    EXPECT_EQ(headers, QStringList({"Done", "Priority", "Task", "Category", "Reminder", "Due Date"}));
+
+    const int reportRow = Row(Id(1)).Cell(0).row();
+    EXPECT_EQ(CellNames(grid, reportRow),
+              QStringList({"Done", "Priority: High", "Send the report", "Category: Work",
+                           "Reminder: 12/18/2026 5:00 PM", "Due Date: 12/20/2026"}));
+    EXPECT_EQ(CellNames(grid, Row(Id(2)).Cell(0).row()),
+              QStringList(
+                  {"Done", "Priority: Low", "Old one", "Category: Personal", "No reminder", "No due date"}));
+    EXPECT_EQ(
+        CellNames(grid, Row(Id(3)).Cell(0).row()),
+        QStringList({"Done", "Priority: x", "Odd priority", "No category", "No reminder", "No due date"}));
+
+    // The done box is a check box's cell: ticked or not, focusable, and no cell is unnamed or
+    // hidden.
+    EXPECT_TRUE(table->cellAt(Row(Id(2)).Cell(0).row(), 0)->state().checked);
+    EXPECT_FALSE(table->cellAt(reportRow, 0)->state().checked);
+    for (int i = 0; i < grid->childCount(); ++i) {
+        QAccessibleInterface* cell = grid->child(i);
+        ASSERT_NE(cell, nullptr) << i;
+        EXPECT_FALSE(cell->text(QAccessible::Name).isEmpty()) << i;
+        EXPECT_FALSE(cell->state().invisible) << i;
+        EXPECT_GT(cell->rect().width(), 0) << i;
+        EXPECT_EQ(grid->indexOfChild(cell), i);
+        EXPECT_EQ(cell->parent(), grid);
+    }
+    EXPECT_EQ(grid->child(grid->childCount()), nullptr);
+
+    // The focused cell is the focused row's done box, and follows the row.
+    ClickRow(Id(1));
+    QAccessibleInterface* focused = grid->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->tableCellInterface()->rowIndex(), reportRow);
+    EXPECT_EQ(focused->tableCellInterface()->columnIndex(), 0);
+    EXPECT_TRUE(focused->tableCellInterface()->isSelected());
+    EXPECT_EQ(table->selectedRows(), QList<int>{reportRow});
+
+    // A change of the rows makes the cells anew: the names follow the tasks.
+    XMLOperation->DeleteTask(Id(2));
+    RefreshTaskList(Grid());
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(grid->childCount(), 6 * 3);
+    EXPECT_EQ(CellNames(grid, Row(Id(1)).Cell(0).row()).value(2), QStringLiteral("Send the report"));
+    QLocale::setDefault(QLocale::c());
+}
