@@ -39,7 +39,8 @@ int main(int argc, char** argv)
     auto* grid = new QTreeWidget();
     grid->setColumnCount(7);
     grid->setHeaderLabels({QString(), QString(), QStringLiteral("Priority"), QStringLiteral("Task"),
-                           QStringLiteral("Catetory"), QStringLiteral("Reminder"), QStringLiteral("Due Date")});
+                           QStringLiteral("Catetory"), QStringLiteral("Reminder"),
+                           QStringLiteral("Due Date")});
     grid->setRootIsDecorated(false);
     window.setCentralWidget(grid);
     window.statusBar()->showMessage(QStringLiteral(" Task Count : 0"));

@@ -34,7 +34,8 @@ void WriteOrRemove(const QString& path, const QList<QByteArray>& parts, int inde
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QDir dir(Folder().path());
-    const QList<QByteArray> parts = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split('\0');
+    const QList<QByteArray> parts =
+        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split('\0');
     WriteOrRemove(dir.filePath(TaskFileName), parts, 0);
     WriteOrRemove(dir.filePath(CategoryFileName), parts, 1);
     WriteOrRemove(dir.filePath(SettingFileName), parts, 2);

@@ -312,8 +312,7 @@ void ReadRule(icalcomponent* todo, TICalendarItem& item)
     if (rule.freq == ICAL_NO_RECURRENCE)
         item.Problems.append(Tr("RRULE %1 is not a recurrence rule").arg(text));
     else if (rule.count > MaxImportedRepeatCount)
-        item.Problems.append(
-            Tr("RRULE %1 has a COUNT above %2").arg(text).arg(MaxImportedRepeatCount));
+        item.Problems.append(Tr("RRULE %1 has a COUNT above %2").arg(text).arg(MaxImportedRepeatCount));
     else
         item.Task.RepeatRule = text;
 }

@@ -67,8 +67,7 @@ void AddTodo(icalcomponent* calendar, const TTaskInfo& task, const QHash<QString
                             : task.Reminder.State ? TDateTimeToDate(task.Reminder.Date)
                                                   : QDate();
         if (rule.freq == ICAL_NO_RECURRENCE)
-            problem(TaskLabel(task) +
-                    Tr(": the rule %1 is not a recurrence rule").arg(task.RepeatRule));
+            problem(TaskLabel(task) + Tr(": the rule %1 is not a recurrence rule").arg(task.RepeatRule));
         else if (!start.isValid())
             problem(TaskLabel(task) + Tr(": a repeating task needs a due date or a reminder"));
         else {

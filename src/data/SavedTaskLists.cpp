@@ -18,7 +18,6 @@ const QLatin1String kFilterPrefix("saved:");
 // A file larger than this is no file of saved searches.
 constexpr qint64 kLargestFile = 1024 * 1024;
 
-
 } // namespace
 
 QString SavedTaskListFilter(const QString& name)

@@ -38,7 +38,6 @@ QByteArray FirstCharacterKey(const QString& name)
     return key;
 }
 
-
 template <typename Task> QByteArray SortKeyOf(const Task& task, const QString& column, bool* known)
 {
     if (known)

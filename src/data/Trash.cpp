@@ -59,8 +59,7 @@ QList<TTrashEntry> ReadTrash(const QString& path, const QDateTime& now, QString*
         return entries;
     const auto fail = [&](const QString& reason) {
         if (error)
-            *error = Tr("Cannot read '%1': %2")
-                         .arg(QDir::toNativeSeparators(path), reason);
+            *error = Tr("Cannot read '%1': %2").arg(QDir::toNativeSeparators(path), reason);
         return QList<TTrashEntry>();
     };
     if (!file.open(QIODevice::ReadOnly))

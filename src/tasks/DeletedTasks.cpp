@@ -84,12 +84,9 @@ void RestoreDeleted(const QString& id)
     const auto it =
         std::find_if(entries.begin(), entries.end(), [&id](const TTrashEntry& e) { return e.Id == id; });
     if (it == entries.end())
-        throw EConvertError(
-            Tr("No deleted task has the identifier '%1'.").arg(id));
+        throw EConvertError(Tr("No deleted task has the identifier '%1'.").arg(id));
     if (XMLOperation->HasTask(id))
-        throw EConvertError(
-            Tr("The task \"%1\" is stored already: it was not restored.")
-                .arg(it->Name));
+        throw EConvertError(Tr("The task \"%1\" is stored already: it was not restored.").arg(it->Name));
     TStepRecorder recorder(Tr("Restore \"%1\"").arg(it->Name));
     recorder.Watch(TXMLOperation::TFile::Tasks, id);
     recorder.SetTrashes();

@@ -90,11 +90,9 @@ QString TImportPlan::Details() const
     if (!Skipped.isEmpty())
         sections.append(Tr("Skipped:") + QLatin1Char('\n') + Skipped.join(QLatin1Char('\n')));
     if (!NewCategories.isEmpty())
-        sections.append(Tr("New categories:") + QLatin1Char('\n') +
-                        NewCategories.join(QLatin1Char('\n')));
+        sections.append(Tr("New categories:") + QLatin1Char('\n') + NewCategories.join(QLatin1Char('\n')));
     if (!Warnings.isEmpty())
-        sections.append(Tr("Read differently:") + QLatin1Char('\n') +
-                        Warnings.join(QLatin1Char('\n')));
+        sections.append(Tr("Read differently:") + QLatin1Char('\n') + Warnings.join(QLatin1Char('\n')));
     return sections.join(QLatin1String("\n\n"));
 }
 
@@ -204,9 +202,8 @@ int Import(const TImportPlan& plan)
     });
     if (tasks.isEmpty())
         return 0;
-    TStepRecorder recorder(tasks.size() == 1
-                               ? Tr("Import of 1 Task")
-                               : Tr("Import of %1 Tasks").arg(tasks.size()));
+    TStepRecorder recorder(tasks.size() == 1 ? Tr("Import of 1 Task")
+                                             : Tr("Import of %1 Tasks").arg(tasks.size()));
     for (const TTaskInfo& task : std::as_const(tasks))
         recorder.Watch(TXMLOperation::TFile::Tasks, task.ID);
     for (const TCategoryInfo& category : std::as_const(added))

@@ -8,10 +8,10 @@
 #include "data/ReminderClock.h"
 #include "data/SavedTaskLists.h"
 #include "data/StoredFormats.h"
-#include "data/uXMLOperate.h"
 #include "data/Translation.h"
-#include "tasks/TaskDesktop.h"
+#include "data/uXMLOperate.h"
 #include "tasks/DeletedTasks.h"
+#include "tasks/TaskDesktop.h"
 #include "tasks/TaskEvents.h"
 #include "tasks/UndoHistory.h"
 
@@ -290,8 +290,7 @@ TTaskInfo QuickAdd(const QString& text, const QString& categoryName)
     if (!phrase.Error.isEmpty())
         throw EConvertError(phrase.Error);
     if (phrase.Name.isEmpty())
-        throw EConvertError(
-            Tr("There is nothing to add: the task has no name."));
+        throw EConvertError(Tr("There is nothing to add: the task has no name."));
 
     Tcategorylist categories;
     XMLOperation->GetCategoryList(categories);
@@ -302,8 +301,7 @@ TTaskInfo QuickAdd(const QString& text, const QString& categoryName)
             break;
         }
     if (categoryId.isEmpty())
-        throw EConvertError(
-            Tr("There is no category named '%1'.").arg(categoryName));
+        throw EConvertError(Tr("There is no category named '%1'.").arg(categoryName));
 
     TTaskInfo task;
     task.ID = MakeIdentifier(QStringLiteral("task"), now,

@@ -61,8 +61,8 @@ std::shared_ptr<Tasks::TImportPlan> ReadWhileThePersonWaits(QWidget* owner, cons
     QThread* reader = QThread::create(
         [plan, path, context = Tasks::ImportContext()] { *plan = Tasks::PlanImport(path, context); });
     QObject::connect(reader, &QThread::finished, reader, &QObject::deleteLater);
-    QProgressDialog progress(Tr("Reading \"%1\"...").arg(QFileInfo(path).fileName()),
-                             Tr("Cancel"), 0, 0, owner);
+    QProgressDialog progress(Tr("Reading \"%1\"...").arg(QFileInfo(path).fileName()), Tr("Cancel"), 0, 0,
+                             owner);
     progress.setObjectName(QLatin1String(ImportProgressName));
     progress.setWindowTitle(Tr("Import Tasks"));
     progress.setWindowModality(Qt::WindowModal);
@@ -107,12 +107,11 @@ int ImportTasksFrom(QWidget* owner, const QString& path)
         return 0;
     }
     if (plan.ToAdd.isEmpty()) {
-        ShowMsg(Tr("Nothing to import from \"%1\": %2").arg(name, plan.Summary()), MsgOk,
-                plan.Details());
+        ShowMsg(Tr("Nothing to import from \"%1\": %2").arg(name, plan.Summary()), MsgOk, plan.Details());
         return 0;
     }
-    if (ShowMsg(Tr("Import from \"%1\": %2\n\nImport these tasks?").arg(name, plan.Summary()),
-                MsgYesNo, plan.Details()) != IDYES)
+    if (ShowMsg(Tr("Import from \"%1\": %2\n\nImport these tasks?").arg(name, plan.Summary()), MsgYesNo,
+                plan.Details()) != IDYES)
         return 0;
     return Tasks::Import(plan);
 }

@@ -48,8 +48,8 @@ TEST_F(Radicale, ExportedTasksAreStoredAndReadBackByAnotherClient)
     t.Uid = QStringLiteral("phone-1@example.com");
     t.RepeatRule = QStringLiteral("FREQ=WEEKLY;BYDAY=SA");
     // No due date, a reminder, leading blanks, low priority, not done.
-    TTaskInfo r = MakeTask(QStringLiteral("task20260105080000001"), QStringLiteral("  Call Ünal"),
-                           DefaultCategoryID);
+    TTaskInfo r =
+        MakeTask(QStringLiteral("task20260105080000001"), QStringLiteral("  Call Ünal"), DefaultCategoryID);
     r.TaskPriorityID = QStringLiteral("2");
     r.Reminder = {true, DateToTDateTime(QDate(2026, 1, 12)), TimeToTDateTime(QTime(7, 30))};
     const Tcategorylist categories{MakeCategory(DefaultCategoryID, QStringLiteral("Personal"), 4)};
@@ -59,7 +59,8 @@ TEST_F(Radicale, ExportedTasksAreStoredAndReadBackByAnotherClient)
         const TRun put = Curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
                                QStringLiteral("If-None-Match: *"), QStringLiteral("-H"),
                                QStringLiteral("Content-Type: text/calendar; charset=utf-8"),
-                               QStringLiteral("--data-binary"), QStringLiteral("@") + FFolder.File(QStringLiteral("task.ics")),
+                               QStringLiteral("--data-binary"),
+                               QStringLiteral("@") + FFolder.File(QStringLiteral("task.ics")),
                                FCalendar + task.ID + QStringLiteral(".ics")});
         ASSERT_EQ(put.Out.trimmed(), "201") << put.Err.constData() << text.constData();
     }
@@ -74,7 +75,8 @@ TEST_F(Radicale, ExportedTasksAreStoredAndReadBackByAnotherClient)
         "    alarms = v.walk('VALARM')\n"
         "    out[str(v.get('uid'))] = {'summary': str(v.get('summary')),\n"
         "        'description': str(v.get('description')), 'priority': int(v.get('priority')),\n"
-        "        'due': v.decoded('due').isoformat() if v.get('due') else None, 'status': str(v.get('status')),\n"
+        "        'due': v.decoded('due').isoformat() if v.get('due') else None, 'status': "
+        "str(v.get('status')),\n"
         "        'categories': [str(x) for x in v.get('categories').cats],\n"
         "        'rrule': v.get('rrule').to_ical().decode() if v.get('rrule') else None,\n"
         "        'trigger': alarms[0].decoded('trigger').isoformat() if alarms else None}\n"
@@ -135,7 +137,8 @@ TEST_F(Radicale, TasksAnotherClientStoredImportWithTheirFields)
         "with open(sys.argv[2], 'w') as f:\n"
         "    f.write(''.join(t.data for t in c.todos(include_completed=True)))\n");
     const QString file = FFolder.File(QStringLiteral("server.ics"));
-    const TRun run = RunProgram(QString::fromLatin1(kPython), {QStringLiteral("-c"), script, FCalendar, file});
+    const TRun run =
+        RunProgram(QString::fromLatin1(kPython), {QStringLiteral("-c"), script, FCalendar, file});
     ASSERT_EQ(run.Code, 0) << run.Err.constData();
 
     ASSERT_TRUE(QDir(FFolder.Path()).mkpath(QStringLiteral("data")));
@@ -161,7 +164,8 @@ TEST_F(Radicale, TasksAnotherClientStoredImportWithTheirFields)
     EXPECT_EQ(plants.TaskPriorityID, QStringLiteral("0"));
     EXPECT_EQ(plants.TaskDueDate, QStringLiteral("1/10/2026"));
     EXPECT_EQ(plants.TaskContent, QStringLiteral("Both rooms,\nthen the balcony"));
-    EXPECT_EQ(CanonicalRepeatRule(plants.RepeatRule), CanonicalRepeatRule(QStringLiteral("FREQ=WEEKLY;COUNT=3")));
+    EXPECT_EQ(CanonicalRepeatRule(plants.RepeatRule),
+              CanonicalRepeatRule(QStringLiteral("FREQ=WEEKLY;COUNT=3")));
     EXPECT_FALSE(plants.Reminder.State);
 
     const TTaskInfo bill = byName.value(QStringLiteral("Pay the bill"));

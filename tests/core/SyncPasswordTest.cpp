@@ -1,9 +1,9 @@
 // The sync password in a real keyring: gnome-keyring on a private session bus of the test's own,
 // with a home folder of its own; read back by secret-tool, and found in no file. Without a
 // keyring the password is refused with a reason the user is shown.
+#include "sync/SyncPassword.h"
 #include "CoreApplication.h"
 #include "ScopedEnv.h"
-#include "sync/SyncPassword.h"
 #include "StoreTestSupport.h"
 #include "sync/SyncEngine.h"
 

@@ -9,8 +9,8 @@
 #include "data/uXMLOperate.h"
 #include "sync/SyncEngine.h"
 #include "sync/SyncScheduler.h"
-#include "tasks/TaskEvents.h"
 #include "tasks/DeletedTasks.h"
+#include "tasks/TaskEvents.h"
 #include "tasks/TaskUseCases.h"
 #include "tasks/UndoHistory.h"
 
@@ -947,13 +947,15 @@ TEST_P(SyncTest, AProgramKilledInTheMiddleLosesNothingAndTheNextSyncCompletes)
 
 TEST_P(SyncWithPasswordTest, AnUndoOfATaskTheSyncChangedSinceIsRefusedAndNothingIsOverwritten)
 {
-    const TTaskInfo task = NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Call the dentist"));
+    const TTaskInfo task =
+        NewTask(QStringLiteral("task20260105080000001"), QStringLiteral("Call the dentist"));
     Add(task);
     ASSERT_TRUE(Sync().Ok);
     Tasks::History().Clear();
     Tasks::SetDone(task.ID, true); // the person's change
-    Py(QStringLiteral("t = c.todo_by_uid(sys.argv[2]); t.icalendar_component['summary'] = 'Call the dentist at 9'\n"
-                      "t.save()\n"),
+    Py(QStringLiteral(
+           "t = c.todo_by_uid(sys.argv[2]); t.icalendar_component['summary'] = 'Call the dentist at 9'\n"
+           "t.save()\n"),
        {task.ID + QStringLiteral("@taskwick")});
     const TSyncResult pulled = Sync();
     ASSERT_TRUE(pulled.Ok) << pulled.Error.toStdString();
@@ -966,8 +968,9 @@ TEST_P(SyncWithPasswordTest, AnUndoOfATaskTheSyncChangedSinceIsRefusedAndNothing
         Tasks::Undo();
         ADD_FAILURE() << "the undo was not refused";
     } catch (const Tasks::EChangedSince& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Cannot undo Mark Done \"Call the dentist\": the task \"Call the "
-                                              "dentist at 9\" has changed since. Nothing was changed."));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Cannot undo Mark Done \"Call the dentist\": the task \"Call the "
+                                 "dentist at 9\" has changed since. Nothing was changed."));
     }
     EXPECT_EQ(Data.Read(QStringLiteral("task.qrn")), before);
     const TSyncResult after = Sync();
@@ -1009,7 +1012,8 @@ TEST_P(SyncWithPasswordTest, ADeletedTaskRestoredAfterARestartIsSyncedBackWithIt
     Tasks::RestoreDeleted(trash.constFirst().Id);
     const TTaskInfo restored = LocalTask(task.TaskName);
     EXPECT_EQ(restored, stored); // identifier, UID, reminder and note place
-    EXPECT_EQ(Desktop.Calls, QStringList({"start " + task.ID + " on (stored)", "note " + task.ID + " on (stored)"}));
+    EXPECT_EQ(Desktop.Calls,
+              QStringList({"start " + task.ID + " on (stored)", "note " + task.ID + " on (stored)"}));
 
     const TSyncResult back = Sync();
     ASSERT_TRUE(back.Ok) << back.Error.toStdString();

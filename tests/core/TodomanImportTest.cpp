@@ -7,8 +7,8 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTimeZone>
 #include <QStandardPaths>
+#include <QTimeZone>
 
 namespace {
 
@@ -20,14 +20,13 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("todoman")).isEmpty())
             GTEST_SKIP() << "todoman is installed by scripts/setup.sh";
         ASSERT_TRUE(QDir(Folder.Path()).mkpath(QStringLiteral("lists/Errands")));
-        Folder.Write(QStringLiteral("config.py"),
-                     QStringLiteral("path = \"%1/lists/*\"\n"
-                                    "date_format = \"%Y-%m-%d\"\n"
-                                    "time_format = \"%H:%M\"\n"
-                                    "default_list = \"Errands\"\n"
-                                    "cache_path = \"%1/cache.sqlite3\"\n")
-                         .arg(Folder.Path())
-                         .toUtf8());
+        Folder.Write(QStringLiteral("config.py"), QStringLiteral("path = \"%1/lists/*\"\n"
+                                                                 "date_format = \"%Y-%m-%d\"\n"
+                                                                 "time_format = \"%H:%M\"\n"
+                                                                 "default_list = \"Errands\"\n"
+                                                                 "cache_path = \"%1/cache.sqlite3\"\n")
+                                                      .arg(Folder.Path())
+                                                      .toUtf8());
         ASSERT_TRUE(QDir(Folder.Path()).mkpath(QStringLiteral("data")));
         XMLOperation = new TXMLOperation(Folder.File(QStringLiteral("data")), UnitedStates());
     }
@@ -44,8 +43,8 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), Folder.Path());
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral("todoman"), QStringList{QStringLiteral("--config"),
-                                                       Folder.File(QStringLiteral("config.py"))} + args);
+        p.start(QStringLiteral("todoman"),
+                QStringList{QStringLiteral("--config"), Folder.File(QStringLiteral("config.py"))} + args);
         EXPECT_TRUE(p.waitForStarted());
         p.write(input);
         p.closeWriteChannel();

@@ -191,7 +191,8 @@ TEST_F(UseCaseTest, QuickAddStoresTheNameTheDueDateAndTheReminder)
     EXPECT_EQ(Moment(stored.Reminder), QDateTime(QDate(2026, 12, 18), QTime(17, 0)));
     EXPECT_EQ(stored.TaskCategoryID, DefaultCategoryID);
     EXPECT_EQ(stored.TaskState, QStringLiteral("false"));
-    EXPECT_EQ(Desktop.Calls, QStringList({"note " + added.ID + " off (not stored)", "start " + added.ID + " on (stored)"}));
+    EXPECT_EQ(Desktop.Calls,
+              QStringList({"note " + added.ID + " off (not stored)", "start " + added.ID + " on (stored)"}));
     EXPECT_EQ(Events, QStringList({"tasks " + added.ID}));
 }
 
@@ -323,11 +324,13 @@ TEST_F(UseCaseTest, ARuleThatNoLongerReadsIsKeptAndTheTaskIsDone)
 // Every field a person can set, in texts that iCalendar has to escape or fold.
 TTaskInfoList EveryKindOfTask()
 {
-    TTaskInfo plain = MakeTask(QStringLiteral("task20260105070000001"), QStringLiteral("Plain"), DefaultCategoryID);
+    TTaskInfo plain =
+        MakeTask(QStringLiteral("task20260105070000001"), QStringLiteral("Plain"), DefaultCategoryID);
     TTaskInfo full = MakeTask(QStringLiteral("task20260105070000002"),
                               QStringLiteral("  Pay rent; call Zoë, then \\ back"), kWork);
-    full.TaskContent = QStringLiteral("Line one\nLine two, with; marks \\n and a very long line that has to be "
-                                      "folded by the writer because it runs well past seventy-five octets ä ö ü");
+    full.TaskContent =
+        QStringLiteral("Line one\nLine two, with; marks \\n and a very long line that has to be "
+                       "folded by the writer because it runs well past seventy-five octets ä ö ü");
     full.TaskPriorityID = QStringLiteral("0");
     full.TaskDueDate = QStringLiteral("2/28/2026");
     full.Reminder = {true, DateToTDateTime(QDate(2026, 2, 27)), TimeToTDateTime(QTime(18, 45, 10))};
@@ -380,7 +383,8 @@ TEST_F(UseCaseTest, ExportThenImportIntoAnEmptyFolderGivesEveryTaskBack)
         expected.RepeatRule = imported[i].RepeatRule;
         // The task keeps the item it came from, written back from it at the next export.
         EXPECT_TRUE(imported[i].ICalendar.startsWith("BEGIN:VCALENDAR")) << imported[i].ICalendar.constData();
-        EXPECT_TRUE(imported[i].ICalendar.contains("UID:" + expected.Uid.toUtf8())) << imported[i].ICalendar.constData();
+        EXPECT_TRUE(imported[i].ICalendar.contains("UID:" + expected.Uid.toUtf8()))
+            << imported[i].ICalendar.constData();
         expected.ICalendar = imported[i].ICalendar;
         EXPECT_EQ(imported[i], expected);
     }
@@ -435,10 +439,11 @@ TEST_F(UseCaseTest, AnImportSaysWhatItSkipsAndWhatIsHereAlready)
 
 TEST_F(UseCaseTest, AnImportWhoseSaveFailsLeavesBothFilesAsTheyWere)
 {
-    Folder.Write(QStringLiteral("new.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\n"
-                                            "BEGIN:VTODO\r\nUID:n\r\nSUMMARY:New\r\nCATEGORIES:Garden\r\n"
-                                            "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:"
-                                            "20270105T080000Z\r\nEND:VALARM\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    Folder.Write(QStringLiteral("new.ics"),
+                 "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\n"
+                 "BEGIN:VTODO\r\nUID:n\r\nSUMMARY:New\r\nCATEGORIES:Garden\r\n"
+                 "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:"
+                 "20270105T080000Z\r\nEND:VALARM\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
     XMLOperation->AddTask(MakeTask(kOther, QStringLiteral("Kept"), DefaultCategoryID));
     const QByteArray tasks = Folder.Read(kTaskFile);
     const QByteArray categories = Folder.Read(kCategoryFile);

@@ -32,8 +32,8 @@ public:
     // The names of the folder's entries, hidden ones included, sorted.
     QStringList Entries() const
     {
-        return QDir(FDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                           QDir::Name);
+        return QDir(FDir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     // A file's modification time is set this far into the past, so that any write moves it.

@@ -18,17 +18,17 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
-#include <QLabel>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QTreeView>
 #include <cstddef>
-#include <string>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 
 // Readable failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -184,7 +184,8 @@ protected:
         if (selected.isEmpty())
             return QString();
         EXPECT_EQ(selected.size(), 1);
-        EXPECT_EQ(Grid()->currentIndex().row(), selected.first().row()) << "the current row is not the one drawn";
+        EXPECT_EQ(Grid()->currentIndex().row(), selected.first().row())
+            << "the current row is not the one drawn";
         return GridRow(selected.first()).text(CxTreeListColTaskID);
     }
     // The row of a task as the view shows it; null when the task is not shown.

@@ -33,7 +33,8 @@ protected:
             QTest::keyClicks(name, path);
             std::shared_ptr<bool> asked;
             if (replace)
-                asked = WhenDialogOpens<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+                asked = WhenDialogOpens<QMessageBox>(
+                    [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
             QTest::keyClick(name, Qt::Key_Return);
             if (asked) {
                 EXPECT_TRUE(*asked);
@@ -68,9 +69,10 @@ TEST_F(TaskExchangeTest, ImportSaysWhatItWillDoAddsOnYesAndTheGridShowsTheTasks)
         RunWithFile(Form->ActFileImport, Folder.File(QStringLiteral("in.ics")));
         ASSERT_EQ(answers.Shown().size(), 1);
         EXPECT_EQ(answers.Shown()[0].Kind, MsgYesNo);
-        EXPECT_EQ(answers.Shown()[0].Text,
-                  QStringLiteral("Import from \"in.ics\": 1 task to add, 1 already here, 1 skipped: \"Bad day\": "
-                                 "DUE 20241345 is not a date\n\nNew categories: Garden\n\nImport these tasks?"));
+        EXPECT_EQ(
+            answers.Shown()[0].Text,
+            QStringLiteral("Import from \"in.ics\": 1 task to add, 1 already here, 1 skipped: \"Bad day\": "
+                           "DUE 20241345 is not a date\n\nNew categories: Garden\n\nImport these tasks?"));
     }
     EXPECT_EQ(TaskFile(), before);
     EXPECT_EQ(RowIds().size(), 1);
@@ -98,8 +100,8 @@ TEST_F(TaskExchangeTest, CancelWhileALargeFileIsReadAddsNothing)
     ShowForm();
     QByteArray big = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\n";
     for (int i = 0; i < 40000; ++i)
-        big += "BEGIN:VTODO\r\nUID:many-" + QByteArray::number(i) + "\r\nSUMMARY:Task " + QByteArray::number(i) +
-               "\r\nDUE;VALUE=DATE:20260310\r\nEND:VTODO\r\n";
+        big += "BEGIN:VTODO\r\nUID:many-" + QByteArray::number(i) + "\r\nSUMMARY:Task " +
+               QByteArray::number(i) + "\r\nDUE;VALUE=DATE:20260310\r\nEND:VTODO\r\n";
     Folder.Write(QStringLiteral("big.ics"), big + "END:VCALENDAR\r\n");
     const QByteArray before = TaskFile();
     MessageAnswers answers; // no box is to come
@@ -131,7 +133,8 @@ TEST_F(TaskExchangeTest, ManyReasonsAreCutAtTenAndAFileWithoutUidsIsNotAddedTwic
         RunWithFile(Form->ActFileImport, Folder.File(QStringLiteral("many.ics")));
         ASSERT_EQ(answers.Shown().size(), 1);
         const QString text = answers.Shown()[0].Text;
-        EXPECT_TRUE(text.contains(QLatin1String("1 task to add, 15 skipped: \"Bad 1\": PRIORITY high is not a number")))
+        EXPECT_TRUE(text.contains(
+            QLatin1String("1 task to add, 15 skipped: \"Bad 1\": PRIORITY high is not a number")))
             << text.toStdString();
         EXPECT_TRUE(text.contains(QLatin1String("\"Bad 10\": PRIORITY high is not a number; and 5 more")))
             << text.toStdString();
@@ -174,7 +177,8 @@ TEST_P(BadImportTest, GivesItsMessageAndChangesNothing)
     QString path;
     if (QByteArray(c.File) == "65 MB") {
         QByteArray big = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
-        const QByteArray todo = "BEGIN:VTODO\r\nUID:x\r\nSUMMARY:" + QByteArray(1000, 'x') + "\r\nEND:VTODO\r\n";
+        const QByteArray todo =
+            "BEGIN:VTODO\r\nUID:x\r\nSUMMARY:" + QByteArray(1000, 'x') + "\r\nEND:VTODO\r\n";
         while (big.size() < 65 * 1024 * 1024)
             big += todo;
         Folder.Write(QStringLiteral("big.ics"), big + "END:VCALENDAR\r\n");
@@ -187,26 +191,29 @@ TEST_P(BadImportTest, GivesItsMessageAndChangesNothing)
     RunWithFile(Form->ActFileImport, path);
     ASSERT_EQ(answers.Shown().size(), 1);
     EXPECT_EQ(answers.Shown()[0].Kind, MsgOk);
-    EXPECT_TRUE(answers.Shown()[0].Text.contains(QLatin1String(c.Message))) << answers.Shown()[0].Text.toStdString();
+    EXPECT_TRUE(answers.Shown()[0].Text.contains(QLatin1String(c.Message)))
+        << answers.Shown()[0].Text.toStdString();
     EXPECT_EQ(TaskFile(), before);
     EXPECT_EQ(RowIds(), QStringList{QStringLiteral("task20240301000000000")});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadImportTest,
-    ::testing::Values(BadImportCase{"NotICalendar", "not-icalendar.ics", "not an iCalendar file"},
-                      BadImportCase{"Truncated", "truncated.ics", "END:VCALENDAR line is missing"},
-                      BadImportCase{"OverTheLimit", "65 MB", "files over 64 MB (what 100,000 tasks take) are not read"},
-                      BadImportCase{"NotUtf8", "not-utf8.ics", "not UTF-8"},
-                      BadImportCase{"NoSummary", "no-summary.ics", "0 tasks to add, 1 skipped: a VTODO without SUMMARY"},
-                      BadImportCase{"Month13", "month-13.ics", "DUE 20261345 is not a date"},
-                      BadImportCase{"PriorityNotANumber", "priority-high.ics", "PRIORITY high is not a number"},
-                      BadImportCase{"CountOfAMillion", "endless-count.ics", "COUNT above 10000"}),
+    ::testing::Values(
+        BadImportCase{"NotICalendar", "not-icalendar.ics", "not an iCalendar file"},
+        BadImportCase{"Truncated", "truncated.ics", "END:VCALENDAR line is missing"},
+        BadImportCase{"OverTheLimit", "65 MB", "files over 64 MB (what 100,000 tasks take) are not read"},
+        BadImportCase{"NotUtf8", "not-utf8.ics", "not UTF-8"},
+        BadImportCase{"NoSummary", "no-summary.ics", "0 tasks to add, 1 skipped: a VTODO without SUMMARY"},
+        BadImportCase{"Month13", "month-13.ics", "DUE 20261345 is not a date"},
+        BadImportCase{"PriorityNotANumber", "priority-high.ics", "PRIORITY high is not a number"},
+        BadImportCase{"CountOfAMillion", "endless-count.ics", "COUNT above 10000"}),
     [](const ::testing::TestParamInfo<BadImportCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(TaskExchangeTest, ExportWritesTheShownCategoryAndSaysSoInTheStatusBar)
 {
-    const QString work = CategoryWithIcon(QStringLiteral("category20240101000000000"), QStringLiteral("Work"), 9);
+    const QString work =
+        CategoryWithIcon(QStringLiteral("category20240101000000000"), QStringLiteral("Work"), 9);
     XMLOperation->AddTask(MakeTask(QStringLiteral("task20240301000000000"), QStringLiteral("Personal one")));
     XMLOperation->AddTask(MakeTask(QStringLiteral("task20240301000000001"), QStringLiteral("Work one"),
                                    QStringLiteral("0"), QStringLiteral("false"), work));

@@ -7,8 +7,8 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QProxyStyle>
-#include <stdexcept>
 #include <QStatusBar>
+#include <stdexcept>
 
 namespace {
 
@@ -53,7 +53,8 @@ TEST_F(TaskListTest, ColumnsHaveTheirHeadersWidthsAndOrderAndCannotBeRearranged)
         SCOPED_TRACE(c.header);
         EXPECT_EQ(HeaderText(c.index), QString::fromLatin1(c.header));
         EXPECT_EQ(header->sectionSize(c.index), c.width);
-        EXPECT_EQ(Qt::Alignment(Grid()->model()->headerData(c.index, Qt::Horizontal, Qt::TextAlignmentRole).toInt()),
+        EXPECT_EQ(Qt::Alignment(
+                      Grid()->model()->headerData(c.index, Qt::Horizontal, Qt::TextAlignmentRole).toInt()),
                   c.headerAlignment);
         EXPECT_FALSE(Grid()->isColumnHidden(c.index));
         EXPECT_EQ(header->visualIndex(c.index), c.index); // defined order is the order on screen

@@ -285,7 +285,6 @@ TEST(UnknownChildren, SurviveEveryChangeOfTheirTask)
 
 } // namespace StoreOperations
 
-
 namespace Store {
 
 namespace {

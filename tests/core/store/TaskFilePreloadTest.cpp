@@ -14,15 +14,16 @@
 static bool operator==(const TTaskListEntry& a, const TTaskListEntry& b)
 {
     return a.ID == b.ID && a.TaskName == b.TaskName && a.TaskCategoryID == b.TaskCategoryID &&
-           a.TaskPriorityID == b.TaskPriorityID && a.TaskDueDate == b.TaskDueDate && a.TaskState == b.TaskState &&
-           a.ReminderState == b.ReminderState && a.Unreadable == b.Unreadable &&
+           a.TaskPriorityID == b.TaskPriorityID && a.TaskDueDate == b.TaskDueDate &&
+           a.TaskState == b.TaskState && a.ReminderState == b.ReminderState && a.Unreadable == b.Unreadable &&
            a.UnreadableText == b.UnreadableText;
 }
 
 static void PrintTo(const TTaskListEntry& e, std::ostream* os)
 {
-    *os << "{" << e.ID.toStdString() << " name=" << e.TaskName.toStdString() << " state=" << e.TaskState.toStdString()
-        << " reminder=" << e.ReminderState << " unreadable=" << e.Unreadable << "}";
+    *os << "{" << e.ID.toStdString() << " name=" << e.TaskName.toStdString()
+        << " state=" << e.TaskState.toStdString() << " reminder=" << e.ReminderState
+        << " unreadable=" << e.Unreadable << "}";
 }
 
 namespace {
@@ -60,14 +61,16 @@ void ExpectSame(const Reading& got, const Reading& expected)
 // task, and a second element of the first one's name (a file edited by hand).
 QByteArray SampleFile()
 {
-    return TaskFileOf({TaskElement(QStringLiteral("task1")),
-                       TaskElement(QStringLiteral("task2"), {{"taskreminderstate", "false"}, {"markformstate", "false"}}),
-                       TaskElement(QStringLiteral("task3"), {{"taskremindertime", "25:99:00 XM"}}),
-                       TaskElement(QStringLiteral("task4"), {{"taskstate", "true"}, {"markformstate", "false"}}),
-                       TaskElement(QStringLiteral("task1"), {{"taskname", "Second of its name"}})});
+    return TaskFileOf(
+        {TaskElement(QStringLiteral("task1")),
+         TaskElement(QStringLiteral("task2"), {{"taskreminderstate", "false"}, {"markformstate", "false"}}),
+         TaskElement(QStringLiteral("task3"), {{"taskremindertime", "25:99:00 XM"}}),
+         TaskElement(QStringLiteral("task4"), {{"taskstate", "true"}, {"markformstate", "false"}}),
+         TaskElement(QStringLiteral("task1"), {{"taskname", "Second of its name"}})});
 }
 
-std::unique_ptr<TTaskFilePreload> Preload(const TestFolder& folder, const TFormatSettings& formats = UnitedStates())
+std::unique_ptr<TTaskFilePreload> Preload(const TestFolder& folder,
+                                          const TFormatSettings& formats = UnitedStates())
 {
     return std::make_unique<TTaskFilePreload>(folder.Path(), formats);
 }
