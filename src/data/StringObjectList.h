@@ -1,6 +1,7 @@
 // A list of texts with an object for each, in insertion order (not sorted, duplicates allowed).
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -13,11 +14,23 @@ public:
     int AddObject(const QString& text, T* object)
     {
         FItems.append({text, object});
+        ++FCounts[text];
         return FItems.size() - 1;
     }
-    void Delete(int index) { FItems.removeAt(index); }
+    void Delete(int index)
+    {
+        const auto count = FCounts.find(FItems.at(index).Text);
+        if (--*count == 0)
+            FCounts.erase(count);
+        FItems.removeAt(index);
+    }
+    // Whether an item holds `text`, at once: a list of thousands is asked this for every item
+    // added to it.
+    bool Contains(const QString& text) const { return FCounts.contains(text); }
     int IndexOf(const QString& text) const
     {
+        if (!Contains(text))
+            return -1;
         for (int i = 0; i < FItems.size(); ++i)
             if (FItems[i].Text == text)
                 return i;
@@ -30,7 +43,11 @@ public:
                 return i;
         return -1;
     }
-    void Clear() { FItems.clear(); }
+    void Clear()
+    {
+        FItems.clear();
+        FCounts.clear();
+    }
 
 private:
     struct Item
@@ -39,4 +56,5 @@ private:
         T* Object;
     };
     QVector<Item> FItems;
+    QHash<QString, int> FCounts; // how many items hold each text
 };

@@ -167,7 +167,8 @@ private:
 
 TReminderThread* FindListed(const QString& taskId, int* index = nullptr)
 {
-    if (!ReminderThreadList)
+    // Each object is listed under its task's identifier: a task without one is known at once.
+    if (!ReminderThreadList || !ReminderThreadList->Contains(taskId))
         return nullptr;
     for (int i = 0; i < ReminderThreadList->Count(); ++i)
         if (ReminderThreadList->Objects(i)->TaskInfo.ID == taskId) {
