@@ -276,6 +276,30 @@ void TTaskQueryIndex::Set(const TTaskInfoList& tasks, const QHash<QString, QStri
     }
 }
 
+void TTaskQueryIndex::Update(const TTaskInfo& task, const QString& categoryName)
+{
+    const bool searchTexts = FSearchTexts.size() == FTasks.size();
+    const auto at = FById.constFind(task.ID);
+    if (at == FById.constEnd()) {
+        FById.insert(task.ID, FTasks.size());
+        FTasks.append(task);
+        FCategoryNames.append(categoryName);
+        if (searchTexts)
+            FSearchTexts.append(TTaskQuery::SearchText(task, categoryName));
+        return;
+    }
+    FTasks[*at] = task;
+    FCategoryNames[*at] = categoryName;
+    if (searchTexts)
+        FSearchTexts[*at] = TTaskQuery::SearchText(task, categoryName);
+}
+
+void TTaskQueryIndex::Forget(const QString& id)
+{
+    // The task's place stays taken; nothing finds it any more.
+    FById.remove(id);
+}
+
 bool TTaskQueryIndex::Finds(const TTaskQuery& query, const QString& id, QDate today,
                             const TFormatSettings& formats) const
 {

@@ -103,6 +103,10 @@ public:
     // Whether `query` finds the task `id` (the first task of that identifier); false for an
     // identifier the index does not hold.
     bool Finds(const TTaskQuery& query, const QString& id, QDate today, const TFormatSettings& formats) const;
+    // One task changed, was added (`task` as the store now reads it) or removed (`Forget`): the
+    // index follows without reading every task again.
+    void Update(const TTaskInfo& task, const QString& categoryName);
+    void Forget(const QString& id);
 
 private:
     QHash<QString, qsizetype> FById;

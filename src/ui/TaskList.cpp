@@ -345,13 +345,17 @@ void TTaskListModel::Reload()
         FListQuery = TaskListQuery(FList);
         Tcategorylist categories;
         XMLOperation->GetCategoryList(categories);
+        const QHash<QString, QString> namesBefore = std::move(FCategoryNames);
         FCategoryNames.clear();
         for (const TCategoryInfo& category : std::as_const(categories))
             if (!FCategoryIcons.contains(category.ID)) {
                 FCategoryIcons.insert(category.ID, category.CategoryIconID);
                 FCategoryNames.insert(category.ID, category.CategoryName);
             }
-        FQueryIndexRead = false;
+        // The index of a query is read again when a task changed (its revision says so) or a
+        // category was renamed; a change of the settings alone leaves it as it is.
+        if (FCategoryNames != namesBefore)
+            FQueryIndexRead = false;
         if (!FEntriesRead || FEntriesRevision != XMLOperation->TaskRevision()) {
             FEntriesRead = false;
             XMLOperation->GetTaskListEntries(FEntries);
@@ -416,6 +420,17 @@ bool TTaskListModel::TaskChanged(const QString& id)
             FUnreadableIcon = FView->style()->standardIcon(QStyle::SP_MessageBoxWarning);
             FUnreadableTip = Tr("The reminder '%1' could not be read. Edit the task to set it again.");
         }
+    }
+    // The index of a query follows the one task as well, when it held the file before this save.
+    if (FQueryIndexRead && XMLOperation->TaskRevision() == FQueryIndexRevision + 1) {
+        if (stored) {
+            TTaskInfo task;
+            XMLOperation->GetTask(id, task);
+            FQueryIndex.Update(task, FCategoryNames.value(task.TaskCategoryID));
+        } else {
+            FQueryIndex.Forget(id);
+        }
+        FQueryIndexRevision = XMLOperation->TaskRevision();
     }
     MoveRowsTo(ShownRows(), changed);
     if (followsFile)

@@ -130,6 +130,35 @@ TEST_F(FindBarTest, TypingFiltersTheGridAndEscRestoresIt)
     book.TaskName = QStringLiteral("Read a novel");
     Tasks::Save(book, false);
     EXPECT_TRUE(ProcessUntil([this] { return RowIds().isEmpty(); })) << RowIds().join(',').toStdString();
+    // A task added, named back into the query, or deleted is found or lost at once, each change
+    // read alone (the query's index follows the one task).
+    TTaskInfo club = MakeTask(QStringLiteral("t5"), QStringLiteral("Book club"), QStringLiteral("1"),
+                              QStringLiteral("false"), home);
+    Tasks::Save(club, true);
+    EXPECT_TRUE(ProcessUntil([this] { return RowIds() == QStringList({"t5"}); }))
+        << RowIds().join(',').toStdString();
+    book.TaskName = QStringLiteral("Read a book again");
+    Tasks::Save(book, false);
+    EXPECT_TRUE(ProcessUntil([this] { return RowIds().size() == 2; })) << RowIds().join(',').toStdString();
+    Tasks::Delete(QStringLiteral("t5"));
+    EXPECT_TRUE(ProcessUntil([this] { return RowIds() == QStringList({"t4"}); }))
+        << RowIds().join(',').toStdString();
+    book.TaskName = QStringLiteral("Read a novel");
+    Tasks::Save(book, false);
+    EXPECT_TRUE(ProcessUntil([this] { return RowIds().isEmpty(); })) << RowIds().join(',').toStdString();
+    // A category renamed: its tasks are found by the new name, not the old.
+    Erase();
+    Type(QStringLiteral("cat:home"));
+    EXPECT_EQ(RowIds(), QStringList({"t1", "t4"}));
+    TCategoryInfo renamed;
+    renamed.ID = home;
+    renamed.CategoryName = QStringLiteral("House");
+    renamed.CategoryIconID = 4;
+    Tasks::SaveCategory(renamed, false);
+    EXPECT_TRUE(ProcessUntil([this] { return RowIds().isEmpty(); })) << RowIds().join(',').toStdString();
+    Erase();
+    Type(QStringLiteral("cat:house"));
+    EXPECT_EQ(RowIds(), QStringList({"t1", "t4"}));
 
     QTest::keyClick(Form->EdtFind, Qt::Key_Escape);
     EXPECT_FALSE(Form->FindBar->isVisible());
