@@ -4,6 +4,7 @@
 // parent) reads as the grid's nearest and stays in the item. The fixtures are hand-written in
 // the shapes RFC 5545's examples show, and written at test time by another iCalendar library
 // (python3-icalendar).
+#include "ScopedEnv.h"
 #include "StoreTestSupport.h"
 #include "data/ICalendar.h"
 #include "data/Identifier.h"
@@ -31,27 +32,8 @@ Tcategorylist Categories()
 // Local times are Berlin's for every test here; the process's zone is put back afterwards.
 class OtherPrograms : public ::testing::Test
 {
-protected:
-    void SetUp() override
-    {
-        const char* tz = std::getenv("TZ");
-        FHadZone = tz != nullptr;
-        FZone = tz ? tz : "";
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (FHadZone)
-            setenv("TZ", FZone.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
 private:
-    bool FHadZone = false;
-    std::string FZone;
+    TScopedTimeZone FZone{"Europe/Berlin"};
 };
 
 QByteArray Calendar(const QByteArray& inner)

@@ -1,6 +1,7 @@
 // iCalendar files: tasks written as VTODOs and read back, files as calendar programs write them,
 // and files that are refused or whose items are read only in part.
 #include "data/ICalendar.h"
+#include "ScopedEnv.h"
 #include "StoreTestSupport.h"
 
 #include <QRegularExpression>
@@ -24,27 +25,8 @@ Tcategorylist Categories()
 // here; the process's zone is put back afterwards.
 class ICalendar : public ::testing::Test
 {
-protected:
-    void SetUp() override
-    {
-        const char* tz = std::getenv("TZ");
-        FHadZone = tz != nullptr;
-        FZone = tz ? tz : "";
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (FHadZone)
-            setenv("TZ", FZone.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
 private:
-    bool FHadZone = false;
-    std::string FZone;
+    TScopedTimeZone FZone{"Europe/Berlin"};
 };
 
 TTaskInfo FullTask()

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <ctime>
 #include <optional>
 
 // Sets or, with no value, removes an environment variable for the life of the object.
@@ -30,4 +31,20 @@ private:
     const char* FName;
     bool FHad;
     QByteArray FOld;
+};
+
+// The process's time zone set to `zone` (TZ) for the life of the object, and put back as it was;
+// the C library reads it again each time.
+class TScopedTimeZone
+{
+public:
+    explicit TScopedTimeZone(const char* zone) : FZone("TZ", QByteArray(zone)) { tzset(); }
+
+private:
+    // Members end in reverse order: TZ is put back first, then read again.
+    struct TReadAgain
+    {
+        ~TReadAgain() { tzset(); }
+    } FReadAgain;
+    TScopedEnv FZone;
 };
