@@ -44,6 +44,9 @@ struct TTaskInfo
     // The item as another program wrote it, when the task was imported from one (a VCALENDAR
     // with its VTODO): what it does not map is written back from it. Stored the same way.
     QByteArray ICalendar;
+    // The identifier of the task this one is a subtask of; "" for a top-level task. Stored as
+    // an extra child like the facts above, but a record without one removes a stored one.
+    QString ParentId;
 };
 
 // What the task list shows of a task, read without its content, its note or its other facts.
@@ -59,6 +62,7 @@ struct TTaskListEntry
     bool ReminderState = false;
     bool Unreadable = false;
     QString UnreadableText;
+    QString ParentId; // "" for a top-level task
 };
 
 struct TCategoryInfo

@@ -118,7 +118,7 @@ QString DueDateText(const char* text)
 
 // The facts a task has beyond the twelve children. A UID, once given, stays: a record without
 // one keeps the stored one; so does the item the task was imported from. The repeat rule is the
-// record's: none removes a stored one.
+// record's, and so is the parent: none removes a stored one.
 void SetTaskFacts(pugi::xml_node node, const TTaskInfo& task)
 {
     if (!task.Uid.isEmpty())
@@ -130,6 +130,11 @@ void SetTaskFacts(pugi::xml_node node, const TTaskInfo& task)
         }
     if (!task.ICalendar.isEmpty())
         SetChild(node, "taskical", QString::fromUtf8(task.ICalendar));
+    if (!task.ParentId.isEmpty())
+        SetChild(node, "taskparent", task.ParentId);
+    else
+        while (node.remove_child("taskparent")) {
+        }
 }
 
 } // namespace
@@ -154,6 +159,7 @@ TTaskInfo ReadTask(pugi::xml_node node, const QString& id, const TFormatSettings
     task.Uid = QString::fromUtf8(text[ChildUid]);
     task.RepeatRule = QString::fromUtf8(text[ChildRepeat]);
     task.ICalendar = QByteArray(text[ChildICalendar]);
+    task.ParentId = QString::fromUtf8(text[ChildParent]);
     return task;
 }
 
@@ -177,6 +183,8 @@ TTaskListEntry ReadTaskListEntry(pugi::xml_node node, const QString& id, const T
     ReadReminder(text, fmt, reminder, entry.Unreadable, entry.UnreadableText);
     entry.ReminderState = reminder.State;
     entry.TaskState = TaskText(text[ChildState]);
+    if (*text[ChildParent])
+        entry.ParentId = QString::fromUtf8(text[ChildParent]);
     return entry;
 }
 

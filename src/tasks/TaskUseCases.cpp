@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -173,6 +174,40 @@ void Delete(const QString& id)
         Desktop->StopTaskReminder(id);
         Desktop->CloseDesktopNote(id);
     }
+    emit TaskEvents()->TasksChanged(id);
+}
+
+void SetParent(const QString& id, const QString& parentId)
+{
+    TTaskInfo task;
+    XMLOperation->GetTask(id, task);
+    if (id.isEmpty() || task.ID != id || !XMLOperation->HasTask(id))
+        throw EConvertError(Tr("The task is no longer there."));
+    if (task.ParentId == parentId)
+        return;
+    if (!parentId.isEmpty()) {
+        if (!XMLOperation->HasTask(parentId))
+            throw EConvertError(Tr("The task is no longer there."));
+        // Up from the new parent: meeting the task itself would make a circle. A circle
+        // already in the file ends the walk too.
+        QSet<QString> seen;
+        for (QString above = parentId; !above.isEmpty() && !seen.contains(above);) {
+            if (above == id)
+                throw EConvertError(
+                    Tr("A task cannot be made a subtask of itself or of one of its subtasks."));
+            seen.insert(above);
+            TTaskListEntry entry;
+            if (!XMLOperation->GetTaskListEntry(above, entry))
+                break;
+            above = entry.ParentId;
+        }
+    }
+    TStepRecorder recorder(
+        (parentId.isEmpty() ? Tr("Make Independent \"%1\"") : Tr("Make Subtask \"%1\"")).arg(task.TaskName));
+    recorder.Watch(TFile::Tasks, id);
+    task.ParentId = parentId;
+    XMLOperation->UpdateTask(task);
+    recorder.Finish();
     emit TaskEvents()->TasksChanged(id);
 }
 

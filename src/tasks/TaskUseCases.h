@@ -26,6 +26,11 @@ void SetDone(const QString& id, bool done);
 // Deletes the task with its reminder object and note.
 void Delete(const QString& id);
 
+// Makes the task a subtask of `parentId`, or a top-level task when `parentId` is empty. Raises
+// EConvertError, changing nothing, when either task is not stored or when the task would come
+// under itself (its parent, or its parent's parent and so on, is the task).
+void SetParent(const QString& id, const QString& parentId);
+
 // Deletes the category with its tasks, their reminder objects and notes. Tasks deleted before
 // a later failure lose their reminders and notes all the same.
 void DeleteCategory(const QString& id);

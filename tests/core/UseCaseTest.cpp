@@ -465,3 +465,29 @@ TEST_F(UseCaseTest, AnImportWhoseSaveFailsLeavesBothFilesAsTheyWere)
 }
 
 } // namespace
+
+TEST_F(UseCaseTest, ATaskIsMadeASubtaskAndIndependentAgainAndACircleIsRefused)
+{
+    const QString third = QStringLiteral("task20260105090000000");
+    for (const QString& id : {kId, kOther, third})
+        XMLOperation->AddTask(MakeTask(id, id, DefaultCategoryID));
+    const QByteArray before = XMLOperation->Record(TXMLOperation::TFile::Tasks, kOther).Text;
+    EXPECT_FALSE(before.contains("taskparent")); // a top-level task is written as it always was
+
+    Tasks::SetParent(kOther, kId);
+    Tasks::SetParent(third, kOther);
+    EXPECT_EQ(Stored(kOther).ParentId, kId);
+    TTaskListEntry entry;
+    ASSERT_TRUE(XMLOperation->GetTaskListEntry(third, entry));
+    EXPECT_EQ(entry.ParentId, kOther);
+
+    // Under itself, under its own subtask or under a subtask's subtask: refused, nothing written.
+    for (const auto& [child, parent] : {std::pair{kId, kId}, {kId, kOther}, {kId, third}, {kOther, third}})
+        EXPECT_THROW(Tasks::SetParent(child, parent), EConvertError) << child.toStdString();
+    EXPECT_THROW(Tasks::SetParent(kId, QStringLiteral("task20990101000000000")), EConvertError);
+    EXPECT_TRUE(Stored(kId).ParentId.isEmpty());
+
+    Tasks::SetParent(kOther, QString());
+    EXPECT_EQ(XMLOperation->Record(TXMLOperation::TFile::Tasks, kOther).Text, before);
+    EXPECT_EQ(Stored(third).ParentId, kOther); // its own subtask stays with it
+}
