@@ -12,6 +12,9 @@ packages=(
   clang-tidy
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
+  # the translations: lupdate and lrelease through CMake, and Qt's own texts in the ten languages
+  # (standard buttons, file dialogs)
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libqt6svg6 qt6-image-formats-plugins libpugixml-dev libical-dev qtkeychain-qt6-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -60,7 +60,7 @@ bool CheckResourceLibrary()
     const QFileInfo library(path);
     if (library.isFile() && library.isReadable())
         return true;
-    ShowMsg(Tr("'%1' is not found. Please reinstall this program.").arg(path), MsgOk);
+    ShowMsg(Taskwick::tr("'%1' is not found. Please reinstall this program.").arg(path), MsgOk);
     return false;
 }
 
@@ -93,8 +93,9 @@ void BeginSync()
             return;
         if (!error.isEmpty() || password.isEmpty()) {
             // No keyring (or none that holds it): the password lives only as long as the program.
-            SyncScheduler->Hold(error.isEmpty() ? Tr("no keyring holds the password; enter it in Sync...")
-                                                : Tr("%1; enter the password in Sync...").arg(error));
+            SyncScheduler->Hold(error.isEmpty()
+                                    ? Taskwick::tr("no keyring holds the password; enter it in Sync...")
+                                    : Taskwick::tr("%1; enter the password in Sync...").arg(error));
             return;
         }
         SyncEngine->SetPassword(password);
@@ -185,8 +186,8 @@ int RunTaskwick(int argc, char** argv)
     case TSingleInstance::TResult::HandedOver:
         return 0;
     case TSingleInstance::TResult::NoAnswer:
-        ShowMsg(Tr("Taskwick is already running with the data folder '%1' "
-                   "and does not answer. Close it before starting it again.")
+        ShowMsg(Taskwick::tr("Taskwick is already running with the data folder '%1' "
+                             "and does not answer. Close it before starting it again.")
                     .arg(dataFolder),
                 MsgOk);
         return 3;

@@ -35,16 +35,16 @@ void Print(FILE* stream, const QString& text)
 // The message of a task added: its name, its due date and its reminder.
 QString AddedMessage(const TTaskInfo& task, const TFormatSettings& formats)
 {
-    QString message = Tr("Added \"%1\"").arg(task.TaskName);
+    QString message = Taskwick::tr("Added \"%1\"").arg(task.TaskName);
     if (!task.TaskDueDate.isEmpty() && task.TaskDueDate != QLatin1String("none"))
-        message += Tr(", due %1").arg(task.TaskDueDate);
+        message += Taskwick::tr(", due %1").arg(task.TaskDueDate);
     if (task.Reminder.State)
-        message += Tr(", reminder %1 %2")
+        message += Taskwick::tr(", reminder %1 %2")
                        .arg(DateToStr(task.Reminder.Date, formats), TimeToStr(task.Reminder.Time, formats));
     message += u'.';
     if (task.Reminder.State &&
         QDateTime(TDateTimeToDate(task.Reminder.Date), TDateTimeToTime(task.Reminder.Time)) <= Clock::Now())
-        message += u' ' + Tr("The reminder is in the past: it shows at once.");
+        message += u' ' + Taskwick::tr("The reminder is in the past: it shows at once.");
     return message;
 }
 
@@ -56,7 +56,7 @@ int HandOverOrAdd(const TCommandLine& line)
         MakeDataFolder(folder);
     const QByteArray request = TLocalRequest::AddRequest(line.Text, line.Category);
     if (request.size() > TLocalRequest::MaxRequestLength) {
-        Print(stderr, Tr("The text is too long to add."));
+        Print(stderr, Taskwick::tr("The text is too long to add."));
         return StatusRefused;
     }
     TSingleInstance instance(folder);
@@ -70,8 +70,9 @@ int HandOverOrAdd(const TCommandLine& line)
     case TSingleInstance::TResult::NoAnswer:
         Print(
             stderr,
-            Tr("Taskwick is already running with the data folder '%1' and does not answer; the task was not "
-               "added.")
+            Taskwick::tr(
+                "Taskwick is already running with the data folder '%1' and does not answer; the task was not "
+                "added.")
                 .arg(folder));
         return StatusNoAnswer;
     case TSingleInstance::TResult::First:
@@ -86,10 +87,10 @@ QString PriorityWord(const QString& priority)
 {
     const QString id = priority.trimmed();
     if (id == QLatin1String("0"))
-        return Tr("high");
+        return Taskwick::tr("high");
     if (id == QLatin1String("2"))
-        return Tr("low");
-    return Tr("normal");
+        return Taskwick::tr("low");
+    return Taskwick::tr("normal");
 }
 
 } // namespace
@@ -98,7 +99,7 @@ bool ListTasks(const QString& folder, const QString& query, bool asICalendar, QB
 {
     const TTaskQuery found(query);
     if (!found.Problems().isEmpty()) {
-        error = Tr("Unknown in the query: %1").arg(found.Problems().join(u' '));
+        error = Taskwick::tr("Unknown in the query: %1").arg(found.Problems().join(u' '));
         return false;
     }
     if (!QDir(folder).exists(TaskFileName))
@@ -208,33 +209,34 @@ bool WantsCommandLineAction(const QStringList& arguments)
 TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(Tr("A to-do list with reminders and desktop notes."));
+    parser.setApplicationDescription(Taskwick::tr("A to-do list with reminders and desktop notes."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption add(
         QStringLiteral("add"),
-        Tr("Adds a task to the running program, or to the data folder when none runs. "
-           "A trailing day (today, tomorrow, friday, in 3 days, 2026-12-18, the short "
-           "date) sets the due date and a time (9am, 17:30, noon) the reminder."),
-        Tr("TEXT"));
-    const QCommandLineOption category(QStringLiteral("category"), Tr("The category of the task added."),
-                                      Tr("NAME"));
+        Taskwick::tr("Adds a task to the running program, or to the data folder when none runs. "
+                     "A trailing day (today, tomorrow, friday, in 3 days, 2026-12-18, the short "
+                     "date) sets the due date and a time (9am, 17:30, noon) the reminder."),
+        Taskwick::tr("TEXT"));
+    const QCommandLineOption category(QStringLiteral("category"),
+                                      Taskwick::tr("The category of the task added."), Taskwick::tr("NAME"));
     const QCommandLineOption sync(
-        QStringLiteral("sync"), Tr("Syncs the tasks now with the account set in the Sync dialog, through the "
-                                   "running program when one runs; exits with 0 when the sync completed."));
-    const QCommandLineOption newTask(QStringLiteral("new"),
-                                     Tr("Opens the task editor of the running program for a new task, "
-                                        "or starts the program with it."));
+        QStringLiteral("sync"),
+        Taskwick::tr("Syncs the tasks now with the account set in the Sync dialog, through the "
+                     "running program when one runs; exits with 0 when the sync completed."));
+    const QCommandLineOption newTask(
+        QStringLiteral("new"), Taskwick::tr("Opens the task editor of the running program for a new task, "
+                                            "or starts the program with it."));
     const QCommandLineOption list(
         QStringLiteral("list"),
-        Tr("Prints the tasks the query in WORDS finds (words, due:today, due:overdue, "
-           "due:next7days, due:<YYYY-MM-DD, due:none, cat:NAME, prio:high, is:done, is:open, "
-           "has:reminder, has:note, is:repeating), one a line: due date, priority, "
-           "category and name. Reads the data folder without disturbing the "
-           "running program."));
+        Taskwick::tr("Prints the tasks the query in WORDS finds (words, due:today, due:overdue, "
+                     "due:next7days, due:<YYYY-MM-DD, due:none, cat:NAME, prio:high, is:done, is:open, "
+                     "has:reminder, has:note, is:repeating), one a line: due date, priority, "
+                     "category and name. Reads the data folder without disturbing the "
+                     "running program."));
     const QCommandLineOption format(QStringLiteral("format"),
-                                    Tr("With --list: ics prints the tasks as one iCalendar file."),
-                                    Tr("FORMAT"));
+                                    Taskwick::tr("With --list: ics prints the tasks as one iCalendar file."),
+                                    Taskwick::tr("FORMAT"));
     parser.addOption(add);
     parser.addOption(category);
     parser.addOption(list);
@@ -242,8 +244,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     parser.addOption(sync);
     parser.addOption(newTask);
     parser.addPositionalArgument(QStringLiteral("words"),
-                                 Tr("More words of the text to add, or the query of --list."),
-                                 Tr("[WORDS...]"));
+                                 Taskwick::tr("More words of the text to add, or the query of --list."),
+                                 Taskwick::tr("[WORDS...]"));
     if (helpText)
         *helpText = parser.helpText();
 
@@ -266,20 +268,21 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     line.Add = parser.isSet(add);
     line.Sync = parser.isSet(sync) && !line.Add;
     if (parser.isSet(sync) && line.Add)
-        line.Error = Tr("--sync goes alone.");
+        line.Error = Taskwick::tr("--sync goes alone.");
     line.List = parser.isSet(list) && !line.Add && !parser.isSet(sync);
     if (parser.isSet(list) && (line.Add || parser.isSet(sync)))
-        line.Error = Tr("--list goes alone.");
+        line.Error = Taskwick::tr("--list goes alone.");
     if (parser.isSet(format) && !line.List && line.Error.isEmpty())
-        line.Error = Tr("--format goes with --list.");
+        line.Error = Taskwick::tr("--format goes with --list.");
     if (line.List) {
         if (parser.isSet(category))
-            line.Error = Tr("--category goes with --add.");
+            line.Error = Taskwick::tr("--category goes with --add.");
         if (parser.isSet(format)) {
             if (parser.value(format) == QLatin1String("ics"))
                 line.ListAsICalendar = true;
             else
-                line.Error = Tr("Unknown format '%1': the format is ics.").arg(parser.value(format));
+                line.Error =
+                    Taskwick::tr("Unknown format '%1': the format is ics.").arg(parser.value(format));
         }
         line.Text = parser.positionalArguments().join(u' ');
         return line;
@@ -287,7 +290,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     if (line.Add) {
         QStringList words = parser.values(add);
         if (words.size() > 1) {
-            line.Error = Tr("--add is given more than once.");
+            line.Error = Taskwick::tr("--add is given more than once.");
             return line;
         }
         words += parser.positionalArguments();
@@ -296,9 +299,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
             line.Category = parser.value(category);
     } else if (!line.Help && !line.Version) {
         if (parser.isSet(category))
-            line.Error = Tr("--category goes with --add.");
+            line.Error = Taskwick::tr("--category goes with --add.");
         else if (!parser.positionalArguments().isEmpty())
-            line.Error = Tr("Unknown argument '%1'.").arg(parser.positionalArguments().first());
+            line.Error = Taskwick::tr("Unknown argument '%1'.").arg(parser.positionalArguments().first());
     }
     return line;
 }
@@ -310,7 +313,7 @@ int RunCommandLine(int argc, char** argv)
     QString helpText;
     const TCommandLine line = ParseCommandLine(QCoreApplication::arguments(), &helpText);
     if (!line.Error.isEmpty()) {
-        Print(stderr, line.Error + u'\n' + Tr("Try 'taskwick --help'."));
+        Print(stderr, line.Error + u'\n' + Taskwick::tr("Try 'taskwick --help'."));
         return StatusUsage;
     }
     if (line.Help) {
@@ -319,8 +322,8 @@ int RunCommandLine(int argc, char** argv)
     }
     if (line.Version) {
         const QString version = GetFileVersionText(QCoreApplication::applicationFilePath());
-        Print(stdout,
-              QStringLiteral("taskwick %1").arg(version.isEmpty() ? Tr("(version unknown)") : version));
+        Print(stdout, QStringLiteral("taskwick %1")
+                          .arg(version.isEmpty() ? Taskwick::tr("(version unknown)") : version));
         return StatusDone;
     }
     if (line.List) {

@@ -53,7 +53,7 @@ public:
         if (!FTerminal && tenth == FTenth)
             return;
         FTenth = tenth;
-        const QString text = Tr("Syncing %1 of %2").arg(done).arg(total);
+        const QString text = Taskwick::tr("Syncing %1 of %2").arg(done).arg(total);
         const QByteArray bytes =
             (FTerminal ? "\r" + text.toLocal8Bit() + "\x1b[K" : text.toLocal8Bit() + '\n');
         std::fwrite(bytes.constData(), 1, bytes.size(), stderr);
@@ -81,14 +81,15 @@ bool AskOnTerminal(TTerminalProgress& progress, const QString& question)
     progress.End();
     Print(stderr, question);
     if (!::isatty(STDIN_FILENO)) {
-        Print(stderr, Tr("No terminal to answer: the sync stops. Run it at a terminal or in the program."));
+        Print(stderr,
+              Taskwick::tr("No terminal to answer: the sync stops. Run it at a terminal or in the program."));
         return false;
     }
-    std::fputs(Tr("Go on? [y/N] ").toLocal8Bit().constData(), stderr);
+    std::fputs(Taskwick::tr("Go on? [y/N] ").toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     QTextStream in(stdin);
     const QString answer = in.readLine().trimmed().toLower();
-    return answer == Tr("y") || answer == Tr("yes");
+    return answer == Taskwick::tr("y") || answer == Taskwick::tr("yes");
 }
 
 // One sync by this process, which holds the data folder.
@@ -109,7 +110,8 @@ int SyncAlone(const QString& folder, TTerminalProgress& progress)
     TSyncEngine engine(folder);
     const TSyncAccount account = engine.Account();
     if (account.Server.trimmed().isEmpty()) {
-        Print(stderr, Tr("No sync account is set: set one in the program's Sync dialog (File, Sync)."));
+        Print(stderr,
+              Taskwick::tr("No sync account is set: set one in the program's Sync dialog (File, Sync)."));
         return StatusRefused;
     }
     QEventLoop loop;
@@ -121,7 +123,8 @@ int SyncAlone(const QString& folder, TTerminalProgress& progress)
     });
     loop.exec();
     if (!keyringError.isEmpty())
-        Print(stderr, Tr("The keyring gave no password (%1): syncing without one.").arg(keyringError));
+        Print(stderr,
+              Taskwick::tr("The keyring gave no password (%1): syncing without one.").arg(keyringError));
     engine.SetQuestion([&progress](const QString& question) { return AskOnTerminal(progress, question); });
     QObject::connect(&engine, &TSyncEngine::Progress, &loop,
                      [&progress](int done, int total) { progress.Show(done, total); });
@@ -143,7 +146,8 @@ int SyncAlone(const QString& folder, TTerminalProgress& progress)
 void SyncHere(TSingleInstance::TProgress progress, std::function<void(const TLocalAnswer&)> done)
 {
     if (!SyncEngine || SyncEngine->Account().Server.trimmed().isEmpty()) {
-        done({false, Tr("No sync account is set: set one in the program's Sync dialog (File, Sync).")});
+        done({false,
+              Taskwick::tr("No sync account is set: set one in the program's Sync dialog (File, Sync).")});
         return;
     }
     // A run under way when asked is not the one asked for: the answer is the next run's.
@@ -182,7 +186,8 @@ int RunSyncCommand()
     case TSingleInstance::TResult::NoAnswer:
         progress.End();
         Print(stderr,
-              Tr("Taskwick is already running with the data folder '%1' and does not answer.").arg(folder));
+              Taskwick::tr("Taskwick is already running with the data folder '%1' and does not answer.")
+                  .arg(folder));
         return StatusNoAnswer;
     case TSingleInstance::TResult::First:
         break;

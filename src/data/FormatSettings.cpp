@@ -90,7 +90,7 @@ QChar FirstSeparator(const QString& pattern, QChar fallback)
 
 [[noreturn]] void ThrowConvert(const char* message, const QString& text)
 {
-    throw EConvertError(Tr(message).arg(text));
+    throw EConvertError(Taskwick::tr(message).arg(text));
 }
 
 } // namespace
@@ -188,7 +188,7 @@ qint32 StrToInt(const QString& text)
     }
     const qint32 value = ok ? t.toInt(&ok, 10) : 0;
     if (!ok)
-        ThrowConvert("'%1' is not a valid integer value", text);
+        ThrowConvert(QT_TRANSLATE_NOOP("Taskwick", "'%1' is not a valid integer value"), text);
     return value;
 }
 
@@ -331,7 +331,7 @@ TDateTime StrToDate(const QString& text, const TFormatSettings& fmt)
         fields = {{QLatin1Char('M'), fields[0].Value, fields[0].Digits},
                   {QLatin1Char('d'), fields[1].Value, 0}};
     if (fields.size() < 2)
-        ThrowConvert("'%1' is not a valid date", text);
+        ThrowConvert(QT_TRANSLATE_NOOP("Taskwick", "'%1' is not a valid date"), text);
     for (const Field& f : fields) {
         if (f.Letter == QLatin1Char('d'))
             day = f.Value;
@@ -343,7 +343,7 @@ TDateTime StrToDate(const QString& text, const TFormatSettings& fmt)
         }
     }
     if (fields.size() == 2 && (day == 0 || month == 0))
-        ThrowConvert("'%1' is not a valid date", text);
+        ThrowConvert(QT_TRANSLATE_NOOP("Taskwick", "'%1' is not a valid date"), text);
     if (yearDigits == 0) { // no year given: this year (reading the clock is slow, so only then)
         year = QDate::currentDate().year();
     } else if (yearDigits <= 2) {
@@ -357,7 +357,7 @@ TDateTime StrToDate(const QString& text, const TFormatSettings& fmt)
     }
     const QDate date(year, month, day);
     if (!date.isValid())
-        ThrowConvert("'%1' is not a valid date", text);
+        ThrowConvert(QT_TRANSLATE_NOOP("Taskwick", "'%1' is not a valid date"), text);
     return DateToTDateTime(date);
 }
 
@@ -383,22 +383,22 @@ TDateTime StrToTime(const QString& text, const TFormatSettings& fmt)
     const QVector<Field> fields =
         ReadFields(rest, fmt.LongTimeFormat, QStringLiteral("hHms"), fmt.TimeSeparator);
     if (fields.size() < 2)
-        ThrowConvert("'%1' is not a valid time", text);
+        ThrowConvert(QT_TRANSLATE_NOOP("Taskwick", "'%1' is not a valid time"), text);
     int values[3] = {0, 0, 0};
     for (int i = 0; i < fields.size(); ++i) {
         if (fields[i].Digits > 2)
-            ThrowConvert("'%1' is not a valid time", text);
+            ThrowConvert(QT_TRANSLATE_NOOP("Taskwick", "'%1' is not a valid time"), text);
         values[i] = fields[i].Value;
     }
     int hour = values[0];
     if (meridiem != 0) {
         if (hour < 1 || hour > 12)
-            ThrowConvert("'%1' is not a valid time", text);
+            ThrowConvert(QT_TRANSLATE_NOOP("Taskwick", "'%1' is not a valid time"), text);
         hour = hour % 12 + (meridiem == 2 ? 12 : 0);
     }
     const QTime time(hour, values[1], values[2]);
     if (!time.isValid())
-        ThrowConvert("'%1' is not a valid time", text);
+        ThrowConvert(QT_TRANSLATE_NOOP("Taskwick", "'%1' is not a valid time"), text);
     return TimeToTDateTime(time);
 }
 

@@ -198,7 +198,7 @@ TMoment ReadMoment(icalproperty* p, icaltimetype t, icalcomponent* calendar, TIC
     const QDate date(t.year, t.month, t.day);
     const QTime time(t.hour, t.minute, t.second);
     if (!date.isValid() || (!t.is_date && !time.isValid())) {
-        problems.append(Tr("%1 %2 is not a date")
+        problems.append(Taskwick::tr("%1 %2 is not a date")
                             .arg(QString::fromUtf8(icalproperty_get_property_name(p)), PropertyText(p)));
         return m;
     }
@@ -218,7 +218,7 @@ TMoment ReadMoment(icalproperty* p, icaltimetype t, icalcomponent* calendar, TIC
                 zone = icaltimezone_get_builtin_timezone(name);
             if (!zone)
                 item.Warnings.append(
-                    Tr("%1's time zone %2 is unknown: read as local time")
+                    Taskwick::tr("%1's time zone %2 is unknown: read as local time")
                         .arg(QString::fromUtf8(icalproperty_get_property_name(p)), QString::fromUtf8(name)));
         }
     }
@@ -295,9 +295,9 @@ void ReadPriority(const TRawTodo& raw, TICalendarItem& item)
     const int value = raw.Priority.trimmed().toInt(&number);
     if (!number)
         item.Problems.append(
-            Tr("PRIORITY %1 is not a number").arg(QString::fromUtf8(raw.Priority.trimmed())));
+            Taskwick::tr("PRIORITY %1 is not a number").arg(QString::fromUtf8(raw.Priority.trimmed())));
     else if (value < 0 || value > 9)
-        item.Problems.append(Tr("PRIORITY %1 is not between 0 and 9").arg(value));
+        item.Problems.append(Taskwick::tr("PRIORITY %1 is not between 0 and 9").arg(value));
     else
         item.Task.TaskPriorityID = PriorityFromIcal(value);
 }
@@ -310,9 +310,10 @@ void ReadRule(icalcomponent* todo, TICalendarItem& item)
     const icalrecurrencetype rule = icalproperty_get_rrule(p);
     const QString text = PropertyText(p);
     if (rule.freq == ICAL_NO_RECURRENCE)
-        item.Problems.append(Tr("RRULE %1 is not a recurrence rule").arg(text));
+        item.Problems.append(Taskwick::tr("RRULE %1 is not a recurrence rule").arg(text));
     else if (rule.count > MaxImportedRepeatCount)
-        item.Problems.append(Tr("RRULE %1 has a COUNT above %2").arg(text).arg(MaxImportedRepeatCount));
+        item.Problems.append(
+            Taskwick::tr("RRULE %1 has a COUNT above %2").arg(text).arg(MaxImportedRepeatCount));
     else
         item.Task.RepeatRule = text;
 }
@@ -344,7 +345,7 @@ QDateTime AlarmMoment(icalcomponent* alarm, const QByteArray& rawTrigger, icalco
     const bool toEnd = related && icalparameter_get_related(related) == ICAL_RELATED_END;
     const TMoment& base = (!toEnd && start.Valid) ? start : due.Valid ? due : start;
     if (!base.Valid) {
-        item.Problems.append(Tr("an alarm %1 before or after no DUE").arg(PropertyText(p)));
+        item.Problems.append(Taskwick::tr("an alarm %1 before or after no DUE").arg(PropertyText(p)));
         return {};
     }
     return base.LocalTime.addSecs(icaldurationtype_as_int(trigger.duration));
@@ -398,7 +399,7 @@ void ReadTodo(icalcomponent* todo, icalcomponent* calendar, const TRawTodo& raw,
 
     icalproperty* summary = icalcomponent_get_first_property(todo, ICAL_SUMMARY_PROPERTY);
     if (!summary)
-        item.Problems.append(Tr("a VTODO without SUMMARY"));
+        item.Problems.append(Taskwick::tr("a VTODO without SUMMARY"));
     else
         task.TaskName = TextValue(icalproperty_get_summary(summary), "SUMMARY", raw);
     if (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_DESCRIPTION_PROPERTY))
@@ -485,7 +486,7 @@ QStringList TICalendarImport::AllProblems() const
     QStringList all;
     for (qsizetype i = 0; i < Items.size(); ++i)
         for (const QString& p : Items[i].Problems + Items[i].Warnings)
-            all.append(Tr("VTODO %1 \"%2\": %3").arg(i + 1).arg(Items[i].Task.TaskName, p));
+            all.append(Taskwick::tr("VTODO %1 \"%2\": %3").arg(i + 1).arg(Items[i].Task.TaskName, p));
     return all;
 }
 
@@ -493,7 +494,7 @@ namespace {
 
 QString TooLarge(qint64 size)
 {
-    return Tr("The file is %1 MB; files over %2 MB (what 100,000 tasks take) are not read.")
+    return Taskwick::tr("The file is %1 MB; files over %2 MB (what 100,000 tasks take) are not read.")
         .arg(double(size) / (1024 * 1024), 0, 'f', 1)
         .arg(MaxICalendarBytes / (1024 * 1024));
 }
@@ -506,9 +507,9 @@ QString RefusedText(const QByteArray& data)
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(Unfolded(data));
     if (decoder.hasError() || data.contains('\0'))
-        return Tr("The file is not UTF-8 text.");
+        return Taskwick::tr("The file is not UTF-8 text.");
     if (!StartsAsCalendar(data))
-        return Tr("The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.");
+        return Taskwick::tr("The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.");
     return {};
 }
 
@@ -595,9 +596,9 @@ TICalendarImport ReadICalendar(const QByteArray& input, const Tcategorylist& cat
 
     if (open) {
         result = TICalendarImport();
-        result.Error = Tr("The file is cut short: an END:VCALENDAR line is missing.");
+        result.Error = Taskwick::tr("The file is cut short: an END:VCALENDAR line is missing.");
     } else if (result.Calendars == 0) {
-        result.Error = Tr("The file holds no complete VCALENDAR.");
+        result.Error = Taskwick::tr("The file holds no complete VCALENDAR.");
     } else {
         GroupOverrides(result, overrides, todoTexts);
     }
@@ -615,7 +616,7 @@ TICalendarImport ReadICalendarFile(const QString& path, const Tcategorylist& cat
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.Error = Tr("Cannot read '%1': %2").arg(path, file.errorString());
+        result.Error = Taskwick::tr("Cannot read '%1': %2").arg(path, file.errorString());
         return result;
     }
     return ReadICalendar(file.read(MaxICalendarBytes + 1), categories, formats);

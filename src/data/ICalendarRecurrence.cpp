@@ -118,11 +118,11 @@ bool NextOccurrence(const TTaskInfo& task, const TFormatSettings& formats, TTask
     if (problem)
         problem->clear();
     if (task.RepeatRule.isEmpty())
-        return fail(Tr("The task does not repeat."));
+        return fail(Taskwick::tr("The task does not repeat."));
     icalerror_clear_errno();
     icalrecurrencetype rule = icalrecurrencetype_from_string(task.RepeatRule.toUtf8().constData());
     if (rule.freq == ICAL_NO_RECURRENCE)
-        return fail(Tr("%1 is not a recurrence rule.").arg(task.RepeatRule));
+        return fail(Taskwick::tr("%1 is not a recurrence rule.").arg(task.RepeatRule));
     QDate due;
     try {
         due = DueDate(task, formats);
@@ -133,11 +133,11 @@ bool NextOccurrence(const TTaskInfo& task, const TFormatSettings& formats, TTask
                           : task.Reminder.State ? TDateTimeToDate(task.Reminder.Date)
                                                 : QDate();
     if (!current.isValid())
-        return fail(Tr("A repeating task needs a due date or a reminder."));
+        return fail(Taskwick::tr("A repeating task needs a due date or a reminder."));
 
     const TNextDay found = NextDay(rule, current, SeriesDays(WithCalendarLineEnds(task.ICalendar)));
     if (!found.Day.isValid() || (rule.count > 0 && found.Passed >= rule.count))
-        return fail(Tr("The series has ended."));
+        return fail(Taskwick::tr("The series has ended."));
 
     next = task;
     next.TaskState = QStringLiteral("false");

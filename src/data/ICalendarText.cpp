@@ -53,7 +53,7 @@ QDate DueDate(const TTaskInfo& task, const TFormatSettings& formats)
 
 QString TaskLabel(const TTaskInfo& task)
 {
-    return Tr("Task \"%1\"").arg(task.TaskName);
+    return Taskwick::tr("Task \"%1\"").arg(task.TaskName);
 }
 
 // A property line written by libical.

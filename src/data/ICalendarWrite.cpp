@@ -67,9 +67,10 @@ void AddTodo(icalcomponent* calendar, const TTaskInfo& task, const QHash<QString
                             : task.Reminder.State ? TDateTimeToDate(task.Reminder.Date)
                                                   : QDate();
         if (rule.freq == ICAL_NO_RECURRENCE)
-            problem(TaskLabel(task) + Tr(": the rule %1 is not a recurrence rule").arg(task.RepeatRule));
+            problem(TaskLabel(task) +
+                    Taskwick::tr(": the rule %1 is not a recurrence rule").arg(task.RepeatRule));
         else if (!start.isValid())
-            problem(TaskLabel(task) + Tr(": a repeating task needs a due date or a reminder"));
+            problem(TaskLabel(task) + Taskwick::tr(": a repeating task needs a due date or a reminder"));
         else {
             // The series starts at the current occurrence; DUE may equal DTSTART.
             icalcomponent_add_property(todo, icalproperty_new_dtstart(DateValue(start)));

@@ -15,7 +15,9 @@
 QString SaveFileAtomically(const QString& path, const QByteArray& data)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    auto failure = [&shown](const QString& reason) { return Tr("Cannot save '%1': %2").arg(shown, reason); };
+    auto failure = [&shown](const QString& reason) {
+        return Taskwick::tr("Cannot save '%1': %2").arg(shown, reason);
+    };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failure(file.errorString());

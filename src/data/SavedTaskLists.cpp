@@ -40,11 +40,11 @@ TSavedTaskListsFile ReadSavedTaskLists(const QString& path)
         return read;
     const QString shown = QDir::toNativeSeparators(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        read.Problem = Tr("Cannot read '%1': %2").arg(shown, file.errorString());
+        read.Problem = Taskwick::tr("Cannot read '%1': %2").arg(shown, file.errorString());
         return read;
     }
     if (file.size() > kLargestFile) {
-        read.Problem = Tr("'%1' is too large to be a file of saved lists.").arg(shown);
+        read.Problem = Taskwick::tr("'%1' is too large to be a file of saved lists.").arg(shown);
         return read;
     }
     const QByteArray data = file.readAll();
@@ -53,8 +53,8 @@ TSavedTaskListsFile ReadSavedTaskLists(const QString& path)
         doc.load_buffer(data.constData(), size_t(data.size()), pugi::parse_default, pugi::encoding_utf8);
     const pugi::xml_node root = doc.child("lists");
     if (!result || !root) {
-        read.Problem = Tr("'%1' is not a file of saved lists: %2")
-                           .arg(shown, result ? Tr("it holds no <lists> element")
+        read.Problem = Taskwick::tr("'%1' is not a file of saved lists: %2")
+                           .arg(shown, result ? Taskwick::tr("it holds no <lists> element")
                                               : QString::fromUtf8(result.description()));
         return read;
     }

@@ -149,8 +149,8 @@ void Store::FlattenMarkedUpValue(pugi::xml_node value)
 
 EFileError TXMLOperation::TDocument::ReadError(const QFile& file) const
 {
-    return EFileError(
-        Message("Cannot read '%1': %2").arg(QDir::toNativeSeparators(Path), file.errorString()));
+    return EFileError(Message(QT_TRANSLATE_NOOP("Taskwick", "Cannot read '%1': %2"))
+                          .arg(QDir::toNativeSeparators(Path), file.errorString()));
 }
 
 void TXMLOperation::TDocument::Load(const char* missing)
@@ -229,9 +229,10 @@ void TXMLOperation::TDocument::Parse(const char* data, size_t size, bool own)
         own ? parsed.load_buffer_inplace_own(const_cast<char*>(data), size, options, pugi::encoding_auto)
             : parsed.load_buffer(data, size, options, pugi::encoding_auto);
     auto malformed = [this](const QString& reason, qint64 offset) {
-        return EFileError(Message("'%1' is not a well-formed data file: %2 (at byte %3)")
-                              .arg(QDir::toNativeSeparators(Path), reason)
-                              .arg(offset));
+        return EFileError(
+            Message(QT_TRANSLATE_NOOP("Taskwick", "'%1' is not a well-formed data file: %2 (at byte %3)"))
+                .arg(QDir::toNativeSeparators(Path), reason)
+                .arg(offset));
     };
     if (!result)
         throw malformed(QString::fromUtf8(result.description()), result.offset);
@@ -239,11 +240,13 @@ void TXMLOperation::TDocument::Parse(const char* data, size_t size, bool own)
     for (pugi::xml_node node = parsed.first_child(); node; node = node.next_sibling()) {
         if (node.type() == pugi::node_element) {
             if (root)
-                throw malformed(Message("More than one root element"), node.offset_debug());
+                throw malformed(Message(QT_TRANSLATE_NOOP("Taskwick", "More than one root element")),
+                                node.offset_debug());
             root = node;
         } else if ((node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) &&
                    !QByteArray(node.value()).trimmed().isEmpty()) {
-            throw malformed(Message("Text outside the root element"), node.offset_debug());
+            throw malformed(Message(QT_TRANSLATE_NOOP("Taskwick", "Text outside the root element")),
+                            node.offset_debug());
         }
     }
     if (!root) {
@@ -297,7 +300,7 @@ pugi::xml_node TXMLOperation::TDocument::Append(const QString& id)
     // The identifier names the element, so it must be an XML name for the file to stay readable.
     static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.-]*$"));
     if (!name.match(id).hasMatch())
-        throw EFileError(Message("'%1' is not a valid identifier").arg(id));
+        throw EFileError(Message(QT_TRANSLATE_NOOP("Taskwick", "'%1' is not a valid identifier")).arg(id));
     pugi::xml_node node = Root().append_child(Store::XmlText(id).constData());
     Remember(node);
     return node;

@@ -66,7 +66,7 @@ struct TXMLOperation::TDocument
     // Set while another thread reads the file: the texts of a failure, which the store's own
     // reading gives again, are not translated there.
     bool Quiet = false;
-    QString Message(const char* text) const { return Quiet ? QString() : Tr(text); }
+    QString Message(const char* text) const { return Quiet ? QString() : Taskwick::tr(text); }
 
     pugi::xml_node Root() const { return Doc.document_element(); }
 

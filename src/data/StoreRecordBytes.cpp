@@ -135,7 +135,7 @@ void TXMLOperation::PutRecords(TFile file, const QList<TRecord>& records, const 
         const pugi::xml_node element = read ? parsed->first_child() : pugi::xml_node();
         if (!element || element.type() != pugi::node_element || element.next_sibling() ||
             QString::fromUtf8(element.name()) != record.Id)
-            throw EFileError(doc.Message("'%1' is not a record of '%2'")
+            throw EFileError(doc.Message(QT_TRANSLATE_NOOP("Taskwick", "'%1' is not a record of '%2'"))
                                  .arg(record.Id, QDir::toNativeSeparators(doc.Path)));
         KeepEmptyTexts(element, record.Text);
         put.emplace_back(record, std::move(parsed));

@@ -28,7 +28,7 @@ constexpr int kKeptBackups = 10;
 QString KeepBackup(const QString& folder, const QByteArray& data)
 {
     if (!QDir().mkpath(folder))
-        return Tr("Cannot create the folder '%1'.").arg(QDir::toNativeSeparators(folder));
+        return Taskwick::tr("Cannot create the folder '%1'.").arg(QDir::toNativeSeparators(folder));
     const QDir dir(folder);
     const QStringList filter{QStringLiteral("task-*.qrn")};
     for (const QFileInfo& copy : dir.entryInfoList(filter, QDir::Files)) {
@@ -125,7 +125,7 @@ int RewriteStoredTexts(TDocument& doc, const TFormatSettings& written,
 QString WriteFormatsRecord(const QDir& state, const QString& recordPath, const TStoredFormats& record)
 {
     if (!state.exists() && !QDir().mkpath(state.path()))
-        return Tr("Cannot create the folder '%1'.").arg(QDir::toNativeSeparators(state.path()));
+        return Taskwick::tr("Cannot create the folder '%1'.").arg(QDir::toNativeSeparators(state.path()));
     return WriteStoredFormats(recordPath, record);
 }
 
@@ -134,14 +134,15 @@ QString WriteFormatsRecord(const QDir& state, const QString& recordPath, const T
 QString AssumedFormatsNotice(const TFileFormatsGuess& guess, const TFormatSettings& formats,
                              const QString& backups, const QString& error)
 {
-    return Tr("The task file does not say in which regional formats its dates were written, and they "
-              "read as different days in different ones. They were read in the current formats (%1): "
-              "%2 read as %3. %4")
+    return Taskwick::tr(
+               "The task file does not say in which regional formats its dates were written, and they "
+               "read as different days in different ones. They were read in the current formats (%1): "
+               "%2 read as %3. %4")
         .arg(formats.ShortDateFormat, guess.Example,
              TDateTimeToDate(guess.ExampleValue).toString(QStringLiteral("d MMMM yyyy")),
-             error.isEmpty()
-                 ? Tr("A copy of the file as it was is in '%1'.").arg(QDir::toNativeSeparators(backups))
-                 : error);
+             error.isEmpty() ? Taskwick::tr("A copy of the file as it was is in '%1'.")
+                                   .arg(QDir::toNativeSeparators(backups))
+                             : error);
 }
 
 } // namespace
@@ -194,9 +195,10 @@ void TXMLOperation::ReconcileFormats(const QString& folder)
     auto giveUp = [&](const QString& reason) {
         doc.Restore();
         FFormats = written;
-        FNotices.append(Tr("The dates and times of the tasks stay in the regional formats they were "
-                           "written in, since they could not be rewritten in the new ones: %1")
-                            .arg(reason));
+        FNotices.append(
+            Taskwick::tr("The dates and times of the tasks stay in the regional formats they were "
+                         "written in, since they could not be rewritten in the new ones: %1")
+                .arg(reason));
     };
     QString error = KeepBackup(backups, doc.LastSaved());
     if (!error.isEmpty())

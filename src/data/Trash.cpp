@@ -59,7 +59,7 @@ QList<TTrashEntry> ReadTrash(const QString& path, const QDateTime& now, QString*
         return entries;
     const auto fail = [&](const QString& reason) {
         if (error)
-            *error = Tr("Cannot read '%1': %2").arg(QDir::toNativeSeparators(path), reason);
+            *error = Taskwick::tr("Cannot read '%1': %2").arg(QDir::toNativeSeparators(path), reason);
         return QList<TTrashEntry>();
     };
     if (!file.open(QIODevice::ReadOnly))
@@ -104,7 +104,7 @@ QString WriteTrash(const QString& path, const QList<TTrashEntry>& entries)
     // Written raw: the records read back to the bytes they were stored as.
     doc.save(writer, "", kWriteFlags, pugi::encoding_utf8);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return Tr("Cannot create the folder '%1'.")
+        return Taskwick::tr("Cannot create the folder '%1'.")
             .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
     return SaveFileAtomically(path, writer.Data);
 }

@@ -17,7 +17,7 @@ void HandleException(std::exception_ptr error)
     } catch (const std::exception& e) {
         message = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        message = Tr("An unknown error occurred.");
+        message = Taskwick::tr("An unknown error occurred.");
     }
     ShowMsg(message, MsgOk);
 }

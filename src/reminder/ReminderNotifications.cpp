@@ -55,7 +55,8 @@ public:
             ShowReminderPopup(thread);
         const QString taskId = thread->TaskInfo.ID;
         Handled(taskId, false); // an older notification of the task gives way to this one
-        const QStringList actions{kOpen, Tr("Open"), kSnooze, Tr("Snooze"), kDone, Tr("Done")};
+        const QStringList actions{kOpen, Taskwick::tr("Open"), kSnooze, Taskwick::tr("Snooze"),
+                                  kDone, Taskwick::tr("Done")};
         const quint64 serial = ++FSerial;
         FAsked.insert(taskId, serial);
         const QPointer<TReminderThread> guarded(thread);
@@ -154,10 +155,10 @@ private:
 
 QString ReminderNotificationBody(const TTaskInfo& task, const TFormatSettings& formats)
 {
-    QString when = Tr("Reminder %1 %2")
+    QString when = Taskwick::tr("Reminder %1 %2")
                        .arg(DateToStr(task.Reminder.Date, formats), TimeToStr(task.Reminder.Time, formats));
     if (!task.TaskDueDate.isEmpty() && task.TaskDueDate != QLatin1String("none"))
-        when += Tr(", due %1").arg(task.TaskDueDate);
+        when += Taskwick::tr(", due %1").arg(task.TaskDueDate);
     const QStringList lines = task.TaskContent.split(QRegularExpression(QStringLiteral("[\\r\\n]")));
     for (const QString& line : lines)
         if (!line.trimmed().isEmpty())

@@ -107,7 +107,7 @@ bool TMultistatusReader::Feed(const QByteArray& piece)
             FDataTooLarge = true;
             FSkipping = true;
         } else if (FSinceToken > MaxCalendarDataBytes + kStepBytes) {
-            Refuse(Tr("it holds one value larger than %1 MB").arg(Megabytes(MaxCalendarDataBytes)));
+            Refuse(Taskwick::tr("it holds one value larger than %1 MB").arg(Megabytes(MaxCalendarDataBytes)));
         }
     }
     return FRefusal.isEmpty();
@@ -128,7 +128,7 @@ void TMultistatusReader::ReadTokens()
         switch (token) {
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
-            Refuse(Tr("it declares a document type, which is not read"));
+            Refuse(Taskwick::tr("it declares a document type, which is not read"));
             return;
         case QXmlStreamReader::StartElement:
             Start();
@@ -152,7 +152,7 @@ void TMultistatusReader::ReadTokens()
             } else {
                 FValue.append(FXml.text());
                 if (FValue.size() > kMaxValueChars)
-                    Refuse(Tr("it holds an overlong name or address"));
+                    Refuse(Taskwick::tr("it holds an overlong name or address"));
             }
             break;
         default:
@@ -167,7 +167,7 @@ void TMultistatusReader::Start()
     const QString name = FXml.name().toString();
     if (FOpen.isEmpty()) {
         if (ns != DavNamespace || name != QLatin1String("multistatus")) {
-            Refuse(Tr("the answer is not a WebDAV multistatus"));
+            Refuse(Taskwick::tr("the answer is not a WebDAV multistatus"));
             return;
         }
         FResult.Valid = true;
@@ -191,7 +191,7 @@ void TMultistatusReader::Start()
     if (ns == DavNamespace && name == QLatin1String("response")) {
         FResource = TDavResource();
         if (FResult.Resources.size() >= MaxDavResponses)
-            Refuse(Tr("it lists more than %1 items").arg(QLocale().toString(MaxDavResponses)));
+            Refuse(Taskwick::tr("it lists more than %1 items").arg(QLocale().toString(MaxDavResponses)));
     } else if (ns == DavNamespace && name == QLatin1String("propstat")) {
         FProps = TDavResource();
         FPropStatus = 0;
@@ -312,7 +312,7 @@ TMultistatus TMultistatusReader::Finish()
         result.Valid = false;
         result.Error = FXml.errorString();
     } else if (!result.Valid) {
-        result.Error = Tr("the answer is not a WebDAV multistatus");
+        result.Error = Taskwick::tr("the answer is not a WebDAV multistatus");
     }
     return result;
 }
@@ -429,9 +429,10 @@ struct TReading
                 break;
             Total += piece.size();
             if (Total > MaxDavAnswerBytes)
-                Refusal = Tr("the server's answer is larger than %1 MB").arg(Megabytes(MaxDavAnswerBytes));
+                Refusal = Taskwick::tr("the server's answer is larger than %1 MB")
+                              .arg(Megabytes(MaxDavAnswerBytes));
             else if (status == 207 && !Reader.Feed(piece))
-                Refusal = Tr("the server's answer was not read: %1").arg(Reader.Refusal());
+                Refusal = Taskwick::tr("the server's answer was not read: %1").arg(Reader.Refusal());
             else if (status != 207 && Body.size() < kMaxBodyBytes)
                 Body.append(piece.left(kMaxBodyBytes - Body.size()));
             if (!Refusal.isEmpty()) {
@@ -594,22 +595,23 @@ QString DescribeFailure(const TDavReply& reply)
     if (!reply.Elsewhere.isEmpty()) {
         const QString where = reply.Elsewhere.toDisplayString();
         if (reply.Elsewhere.scheme() == QLatin1String("http") && reply.Url.scheme() == QLatin1String("https"))
-            return Tr("the server sends to %1, which is not encrypted: not followed").arg(where);
-        return Tr("the server sends to %1; enter that address if you trust it").arg(where);
+            return Taskwick::tr("the server sends to %1, which is not encrypted: not followed").arg(where);
+        return Taskwick::tr("the server sends to %1; enter that address if you trust it").arg(where);
     }
     if (!reply.UntrustedCertificate.isEmpty())
-        return Tr("the server's certificate is not trusted (SHA-256 %1)").arg(reply.UntrustedCertificate);
+        return Taskwick::tr("the server's certificate is not trusted (SHA-256 %1)")
+            .arg(reply.UntrustedCertificate);
     if (reply.Status == 0)
-        return reply.NetworkError.isEmpty() ? Tr("no answer from the server") : reply.NetworkError;
+        return reply.NetworkError.isEmpty() ? Taskwick::tr("no answer from the server") : reply.NetworkError;
     switch (reply.Status) {
     case 401:
-        return Tr("the server refused the user name or password (401)");
+        return Taskwick::tr("the server refused the user name or password (401)");
     case 403:
-        return Tr("the server does not allow this: the calendar may be read-only (403)");
+        return Taskwick::tr("the server does not allow this: the calendar may be read-only (403)");
     case 404:
-        return Tr("%1 is not on the server (404)").arg(reply.Url.toDisplayString());
+        return Taskwick::tr("%1 is not on the server (404)").arg(reply.Url.toDisplayString());
     default:
-        return Tr("the server answered %1").arg(reply.Status);
+        return Taskwick::tr("the server answered %1").arg(reply.Status);
     }
 }
 

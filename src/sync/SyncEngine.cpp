@@ -27,9 +27,11 @@ namespace {
 const QByteArray kPropfind("PROPFIND");
 const QByteArray kMakeCalendar("MKCALENDAR");
 
+// The one text or the other, the count put in in the locale's digits. Each is a plural text of
+// its own, so that a language with more forms than two has them in both.
 QString Plural(int n, const char* one, const char* many)
 {
-    return (n == 1 ? Tr(one) : Tr(many)).arg(QLocale().toString(n));
+    return Taskwick::tr(n == 1 ? one : many, nullptr, n);
 }
 
 } // namespace
@@ -51,45 +53,50 @@ QString ShortTime(const QTime& time)
 QString TSyncResult::Summary() const
 {
     if (Stopped)
-        return Tr("Sync stopped: nothing was changed");
+        return Taskwick::tr("Sync stopped: nothing was changed");
     if (!Ok)
-        return Tr("Sync failed: %1").arg(Error);
+        return Taskwick::tr("Sync failed: %1").arg(Error);
     QStringList parts;
     const int here = AddedHere + ChangedHere + DeletedHere;
     const int there = AddedThere + ChangedThere + DeletedThere;
     if (here == 0 && there == 0)
-        parts.append(Tr("nothing to change"));
+        parts.append(Taskwick::tr("nothing to change"));
     if (here > 0)
-        parts.append(
-            Tr("%1 added, %2 changed, %3 deleted here").arg(AddedHere).arg(ChangedHere).arg(DeletedHere));
+        parts.append(Taskwick::tr("%1 added, %2 changed, %3 deleted here")
+                         .arg(AddedHere)
+                         .arg(ChangedHere)
+                         .arg(DeletedHere));
     if (there > 0)
-        parts.append(Tr("%1 added, %2 changed, %3 deleted on the server")
+        parts.append(Taskwick::tr("%1 added, %2 changed, %3 deleted on the server")
                          .arg(AddedThere)
                          .arg(ChangedThere)
                          .arg(DeletedThere));
     if (Conflicts > 0)
-        parts.append(Plural(Conflicts, "%1 task changed on both sides, both versions kept",
-                            "%1 tasks changed on both sides, both versions kept"));
+        parts.append(Plural(
+            Conflicts, QT_TRANSLATE_N_NOOP("Taskwick", "%Ln task changed on both sides, both versions kept"),
+            QT_TRANSLATE_N_NOOP("Taskwick", "%Ln tasks changed on both sides, both versions kept")));
     if (!Skipped.isEmpty()) {
         // "1 task on the server was not read: Holiday photos: larger than 10 MB"
         const qsizetype shown = qMin<qsizetype>(Skipped.size(), 3);
         QString which = Skipped.mid(0, shown).join(QLatin1String("; "));
         if (Skipped.size() > shown)
-            which += QLatin1String("; ") + Tr("and %1 more").arg(QLocale().toString(Skipped.size() - shown));
-        parts.append(Skipped.size() == 1 ? Tr("1 task on the server was not read: %1").arg(which)
-                                         : Tr("%1 tasks on the server were not read: %2")
-                                               .arg(QLocale().toString(Skipped.size()), which));
+            which += QLatin1String("; ") + Taskwick::tr("and %Ln more", nullptr, int(Skipped.size() - shown));
+        parts.append(Skipped.size() == 1 ? Taskwick::tr("1 task on the server was not read: %1").arg(which)
+                                         : Taskwick::tr("%Ln tasks on the server were not read: %1", nullptr,
+                                                        int(Skipped.size()))
+                                               .arg(which));
     }
     if (!Refused.isEmpty())
         parts.append(RefusedText());
-    return Tr("Synced %1: %2").arg(ShortTime(When.time()), parts.join(QLatin1String("; ")));
+    return Taskwick::tr("Synced %1: %2").arg(ShortTime(When.time()), parts.join(QLatin1String("; ")));
 }
 
 QString TSyncResult::RefusedText() const
 {
     if (Refused.isEmpty())
         return QString();
-    return Plural(int(Refused.size()), "%1 task could not be sent: ", "%1 tasks could not be sent: ") +
+    return Plural(int(Refused.size()), QT_TRANSLATE_N_NOOP("Taskwick", "%Ln task could not be sent: "),
+                  QT_TRANSLATE_N_NOOP("Taskwick", "%Ln tasks could not be sent: ")) +
            Refused.join(QLatin1String("; "));
 }
 
@@ -128,7 +135,7 @@ QString TSyncEngine::SaveState()
 {
     const QString folder = QFileInfo(FStateFile).absolutePath();
     if (!QDir().mkpath(folder))
-        return Tr("Cannot create the folder '%1'.").arg(folder);
+        return Taskwick::tr("Cannot create the folder '%1'.").arg(folder);
     return WriteSyncState(FStateFile, FState);
 }
 
@@ -136,11 +143,11 @@ QString TSyncEngine::Backup()
 {
     QFile file(XMLOperation->TaskFile());
     if (!file.open(QIODevice::ReadOnly))
-        return Tr("Cannot read '%1': %2").arg(file.fileName(), file.errorString());
+        return Taskwick::tr("Cannot read '%1': %2").arg(file.fileName(), file.errorString());
     const QByteArray data = file.readAll();
     const QDir backups(QDir(QDir(FFolder).filePath(StateFolderName)).filePath(BackupFolderName));
     if (!QDir().mkpath(backups.path()))
-        return Tr("Cannot create the folder '%1'.").arg(backups.path());
+        return Taskwick::tr("Cannot create the folder '%1'.").arg(backups.path());
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString backup = backups.filePath(QStringLiteral("task-%1-sync.qrn").arg(stamp));
     for (int n = 2; QFileInfo::exists(backup); ++n)
@@ -225,9 +232,9 @@ TDetached TSyncEngine::RunLoop()
             result.Error = QString::fromLocal8Bit(e.what());
         }
         if (!result.Ok && FAborted)
-            result.Error = Tr("the sync was stopped");
+            result.Error = Taskwick::tr("the sync was stopped");
         else if (!result.Ok && result.Error.isEmpty() && !result.Stopped)
-            result.Error = Tr("unknown error");
+            result.Error = Taskwick::tr("unknown error");
         result.When = Clock::Now();
         FLast = result;
         const bool again = FAgain;
@@ -244,7 +251,7 @@ TAsync<TCalendarList> TSyncEngine::Discover(QString server)
     TCalendarList list;
     QUrl base = ServerUrl(server);
     if (server.trimmed().isEmpty() || !base.isValid() || base.host().isEmpty()) {
-        list.Error = Tr("'%1' is not a server address").arg(server);
+        list.Error = Taskwick::tr("'%1' is not a server address").arg(server);
         co_return list;
     }
     if (base.path().isEmpty())
@@ -287,7 +294,7 @@ TAsync<TCalendarList> TSyncEngine::Discover(QString server)
         list.UntrustedCertificate = last.UntrustedCertificate;
         list.AuthenticationFailed = last.Status == 401;
         list.Error = last.Status == 207 || last.Ok() || last.Status == 404
-                         ? Tr("no CalDAV service found at %1").arg(base.toDisplayString())
+                         ? Taskwick::tr("no CalDAV service found at %1").arg(base.toDisplayString())
                          : DescribeFailure(last);
         co_return list;
     }
@@ -301,7 +308,7 @@ TAsync<TCalendarList> TSyncEngine::Discover(QString server)
                 homeSet =
                     home.Url.resolved(QUrl::fromEncoded(r.HomeSetHref.toUtf8())).toString(QUrl::FullyEncoded);
     if (homeSet.isEmpty()) {
-        list.Error = home.Status == 207 ? Tr("the server names no calendar home for this user")
+        list.Error = home.Status == 207 ? Taskwick::tr("the server names no calendar home for this user")
                                         : DescribeFailure(home);
         co_return list;
     }
@@ -377,7 +384,7 @@ TDetached TSyncEngine::RunCreateCalendar(QString homeSet, QString name)
         if (reply.Ok())
             made = {url.toString(QUrl::FullyEncoded), name, true};
         else if (reply.Status == 405)
-            error = Tr("a calendar named %1 is already there").arg(segment);
+            error = Taskwick::tr("a calendar named %1 is already there").arg(segment);
         else
             error = DescribeFailure(reply);
     } catch (const std::exception& e) {

@@ -58,16 +58,17 @@ QString Shown(unsigned field, const QString& value)
 {
     switch (field) {
     case TodoPriority:
-        return value == QLatin1String("0")   ? Tr("High")
-               : value == QLatin1String("2") ? Tr("Low")
-                                             : Tr("Normal");
+        return value == QLatin1String("0")   ? Taskwick::tr("High")
+               : value == QLatin1String("2") ? Taskwick::tr("Low")
+                                             : Taskwick::tr("Normal");
     case TodoDone:
-        return value == QLatin1String("true") ? Tr("done") : Tr("not done");
+        return value == QLatin1String("true") ? Taskwick::tr("done") : Taskwick::tr("not done");
     case TodoDue:
     case TodoReminder:
-        return value.isEmpty() ? Tr("none") : QString(value).replace(QLatin1Char('T'), QLatin1Char(' '));
+        return value.isEmpty() ? Taskwick::tr("none")
+                               : QString(value).replace(QLatin1Char('T'), QLatin1Char(' '));
     case TodoRepeat:
-        return value.isEmpty() ? Tr("never") : value;
+        return value.isEmpty() ? Taskwick::tr("never") : value;
     default:
         return value;
     }
@@ -77,19 +78,19 @@ QString Label(unsigned field)
 {
     switch (field) {
     case TodoName:
-        return Tr("Name");
+        return Taskwick::tr("Name");
     case TodoCategory:
-        return Tr("Category");
+        return Taskwick::tr("Category");
     case TodoPriority:
-        return Tr("Priority");
+        return Taskwick::tr("Priority");
     case TodoDue:
-        return Tr("Due date");
+        return Taskwick::tr("Due date");
     case TodoDone:
-        return Tr("Done");
+        return Taskwick::tr("Done");
     case TodoRepeat:
-        return Tr("Repeat");
+        return Taskwick::tr("Repeat");
     case TodoReminder:
-        return Tr("Reminder");
+        return Taskwick::tr("Reminder");
     default:
         return QString();
     }
@@ -189,7 +190,7 @@ TSyncFields MergeFields(const TSyncFields* base, const TSyncFields& local, const
             theirs.append(Label(field) + QLatin1String(": ") + Shown(field, r));
     }
     if (both) {
-        QString note = Tr("Changed elsewhere at the same time:");
+        QString note = Taskwick::tr("Changed elsewhere at the same time:");
         if (!theirs.isEmpty())
             note += QLatin1Char('\n') + theirs.join(QLatin1Char('\n'));
         if (contentConflict)

@@ -12,7 +12,7 @@ QString Reason(const QKeychain::Job& job)
 {
     if (job.error() == QKeychain::NoBackendAvailable || job.error() == QKeychain::OtherError ||
         job.error() == QKeychain::AccessDenied)
-        return Tr("no unlocked keyring takes the password (%1)").arg(job.errorString());
+        return Taskwick::tr("no unlocked keyring takes the password (%1)").arg(job.errorString());
     return job.errorString();
 }
 

@@ -124,13 +124,13 @@ TAsync<bool> TSyncEngine::Fetch(const QStringList& hrefs, QHash<QString, TRemote
         }
         const TMultistatus& got = reply.Multistatus;
         if (!got.Valid) {
-            result.Error = Tr("the server's answer does not read: %1").arg(got.Error);
+            result.Error = Taskwick::tr("the server's answer does not read: %1").arg(got.Error);
             co_return false;
         }
         for (const TDavResource& r : got.Resources)
             held += r.CalendarData.size();
         if (held > kMaxFetchedBytes) {
-            result.Error = Tr("the calendar's items are larger than %1 MB together")
+            result.Error = Taskwick::tr("the calendar's items are larger than %1 MB together")
                                .arg(kMaxFetchedBytes / (1024 * 1024));
             co_return false;
         }
@@ -145,7 +145,7 @@ TAsync<bool> TSyncEngine::Fetch(const QStringList& hrefs, QHash<QString, TRemote
                 // Left as it is on both sides, and named.
                 remote.Unreadable = true;
                 const QString summary = SummaryOfStart(r.CalendarData);
-                result.Skipped.append(Tr("%1: larger than %2 MB")
+                result.Skipped.append(Taskwick::tr("%1: larger than %2 MB")
                                           .arg(summary.isEmpty() ? HrefKey(r.Href) : summary,
                                                QLocale().toString(MaxCalendarDataBytes / (1024 * 1024))));
                 into.insert(key, remote);
@@ -211,11 +211,11 @@ TAsync<bool> TSyncEngine::FindCalendar(TRun& run)
     TSyncResult& result = run.Result;
     TSyncAccount& account = FState.Account;
     if (account.Server.trimmed().isEmpty()) {
-        result.Error = Tr("no server is set");
+        result.Error = Taskwick::tr("no server is set");
         co_return false;
     }
     if (!XMLOperation) {
-        result.Error = Tr("the tasks are not loaded");
+        result.Error = Taskwick::tr("the tasks are not loaded");
         co_return false;
     }
     FClient.Prepare(account.Server, account.User, FPassword);
@@ -234,7 +234,7 @@ TAsync<bool> TSyncEngine::FindCalendar(TRun& run)
                 account.CalendarName = c.Name;
             }
         if (account.CalendarUrl.isEmpty()) {
-            result.Error = Tr("the server has no calendar for tasks that this user may write to");
+            result.Error = Taskwick::tr("the server has no calendar for tasks that this user may write to");
             co_return false;
         }
     }
@@ -285,7 +285,7 @@ TAsync<bool> TSyncEngine::List(TRun& run)
     }
     const TMultistatus& listing = reply.Multistatus;
     if (!listing.Valid) {
-        result.Error = Tr("the server's answer does not read: %1").arg(listing.Error);
+        result.Error = Taskwick::tr("the server's answer does not read: %1").arg(listing.Error);
         co_return false;
     }
     run.NewToken = listing.SyncToken;
@@ -382,7 +382,8 @@ void TSyncEngine::Plan(TRun& run)
             ++run.RemoteCount;
         if (plan.Uid.isEmpty() || uids.contains(plan.Uid)) {
             if (!plan.Uid.isEmpty())
-                run.Result.Skipped.append(Tr("%1: a second item with the UID %2").arg(key, plan.Uid));
+                run.Result.Skipped.append(
+                    Taskwick::tr("%1: a second item with the UID %2").arg(key, plan.Uid));
             continue;
         }
         uids.insert(plan.Uid);
@@ -430,17 +431,21 @@ bool TSyncEngine::Ask(TRun& run)
         return true;
     QString question;
     if (emptiesHere)
-        question = Tr("The calendar \"%1\" on the server no longer holds the %2 tasks synced with "
-                      "it. This sync would delete all %2 tasks here.")
-                       .arg(FState.Account.CalendarName, QLocale().toString(run.DeleteHere));
+        question = Taskwick::tr("The calendar \"%1\" on the server no longer holds the %Ln tasks synced with "
+                                "it. This sync would delete all %Ln tasks here.",
+                                nullptr, int(run.DeleteHere))
+                       .arg(FState.Account.CalendarName);
     else if (emptiesThere)
-        question = Tr("All %1 tasks were deleted here. This sync would delete all %1 tasks of the "
-                      "calendar \"%2\" on the server.")
-                       .arg(QLocale().toString(run.DeleteThere), FState.Account.CalendarName);
+        question =
+            Taskwick::tr("All %Ln tasks were deleted here. This sync would delete all %Ln tasks of the "
+                         "calendar \"%1\" on the server.",
+                         nullptr, int(run.DeleteThere))
+                .arg(FState.Account.CalendarName);
     else
-        question = Tr("This sync would delete %1 tasks here and %2 on the server.")
-                       .arg(QLocale().toString(run.DeleteHere), QLocale().toString(run.DeleteThere));
-    question += QLatin1Char(' ') + Tr("Do you want to go on?");
+        question = Taskwick::tr("This sync would delete %Ln tasks here and %1 on the server.", nullptr,
+                                int(run.DeleteHere))
+                       .arg(QLocale().toString(run.DeleteThere));
+    question += QLatin1Char(' ') + Taskwick::tr("Do you want to go on?");
     if (!FQuestion || !FQuestion(question)) {
         run.Result.Stopped = true;
         return false;

@@ -14,12 +14,12 @@ TSyncScheduler* SyncScheduler = nullptr;
 QString SyncStatusText(const TSyncResult& result)
 {
     if (result.Stopped)
-        return Tr("Sync stopped");
+        return Taskwick::tr("Sync stopped");
     if (!result.Ok)
-        return Tr("Sync failed: %1").arg(result.Error);
+        return Taskwick::tr("Sync failed: %1").arg(result.Error);
     if (!result.Refused.isEmpty())
         return result.RefusedText(); // a change of the user's did not arrive: that comes first
-    return Tr("Synced %1").arg(ShortTime(result.When.time()));
+    return Taskwick::tr("Synced %1").arg(ShortTime(result.When.time()));
 }
 
 TSyncScheduler::TSyncScheduler(TSyncEngine* engine, QObject* parent) : QObject(parent), FEngine(engine)
@@ -38,9 +38,9 @@ TSyncScheduler::TSyncScheduler(TSyncEngine* engine, QObject* parent) : QObject(p
         if (FBegun && !FEngine->IsRunning() && FEngine->Account().Enabled)
             FAfterChange.start();
     });
-    connect(FEngine, &TSyncEngine::Started, this, [this] { SetStatus(Tr("Syncing")); });
+    connect(FEngine, &TSyncEngine::Started, this, [this] { SetStatus(Taskwick::tr("Syncing")); });
     connect(FEngine, &TSyncEngine::Progress, this, [this](int done, int total) {
-        SetStatus(Tr("Syncing %1 of %2").arg(QLocale().toString(done), QLocale().toString(total)));
+        SetStatus(Taskwick::tr("Syncing %1 of %2").arg(QLocale().toString(done), QLocale().toString(total)));
     });
     connect(FEngine, &TSyncEngine::Finished, this, &TSyncScheduler::Finished);
 }
@@ -51,7 +51,7 @@ void TSyncScheduler::Begin()
         return;
     Watch();
     if (!FOnline)
-        SetStatus(Tr("Offline"));
+        SetStatus(Taskwick::tr("Offline"));
     else
         StartIfOn();
 }
@@ -78,7 +78,7 @@ void TSyncScheduler::Watch()
                         const bool back = online && !FOnline;
                         FOnline = online;
                         if (!online && FEngine->Account().Enabled)
-                            SetStatus(Tr("Offline"));
+                            SetStatus(Taskwick::tr("Offline"));
                         if (back)
                             Wake();
                     });
@@ -110,7 +110,7 @@ void TSyncScheduler::AccountChanged()
 
 void TSyncScheduler::Hold(const QString& reason)
 {
-    SetStatus(Tr("Sync failed: %1").arg(reason));
+    SetStatus(Taskwick::tr("Sync failed: %1").arg(reason));
 }
 
 void TSyncScheduler::StartIfOn()
@@ -118,7 +118,7 @@ void TSyncScheduler::StartIfOn()
     if (!FEngine->Account().Enabled || FEngine->Account().Server.isEmpty())
         return;
     if (!FOnline) {
-        SetStatus(Tr("Offline"));
+        SetStatus(Taskwick::tr("Offline"));
         return;
     }
     FEngine->Start();
@@ -127,7 +127,7 @@ void TSyncScheduler::StartIfOn()
 void TSyncScheduler::Finished(const TSyncResult& result)
 {
     if (!FOnline && !result.Ok && !result.Stopped)
-        SetStatus(Tr("Offline"));
+        SetStatus(Taskwick::tr("Offline"));
     else
         SetStatus(SyncStatusText(result));
 }

@@ -32,8 +32,9 @@ TSyncState ReadSyncState(const QString& path, QString* error)
     // A file that is not there, or cannot be read, is a folder that has not synced yet.
     if (const TXmlFileRead read = ReadXmlFile(path, "sync", doc, &reason); read != TXmlFileRead::Parsed) {
         if (read == TXmlFileRead::Malformed && error)
-            *error = Tr("The sync state '%1' is damaged (%2); the next sync compares the tasks by UID.")
-                         .arg(path, reason);
+            *error =
+                Taskwick::tr("The sync state '%1' is damaged (%2); the next sync compares the tasks by UID.")
+                    .arg(path, reason);
         return state;
     }
     const pugi::xml_node root = doc.child("sync");

@@ -84,10 +84,11 @@ void RestoreDeleted(const QString& id)
     const auto it =
         std::find_if(entries.begin(), entries.end(), [&id](const TTrashEntry& e) { return e.Id == id; });
     if (it == entries.end())
-        throw EConvertError(Tr("No deleted task has the identifier '%1'.").arg(id));
+        throw EConvertError(Taskwick::tr("No deleted task has the identifier '%1'.").arg(id));
     if (XMLOperation->HasTask(id))
-        throw EConvertError(Tr("The task \"%1\" is stored already: it was not restored.").arg(it->Name));
-    TStepRecorder recorder(Tr("Restore \"%1\"").arg(it->Name));
+        throw EConvertError(
+            Taskwick::tr("The task \"%1\" is stored already: it was not restored.").arg(it->Name));
+    TStepRecorder recorder(Taskwick::tr("Restore \"%1\"").arg(it->Name));
     recorder.Watch(TXMLOperation::TFile::Tasks, id);
     recorder.SetTrashes();
     XMLOperation->PutRecords(TXMLOperation::TFile::Tasks, {{id, it->Record, qsizetype(1) << 40}});

@@ -21,10 +21,11 @@ namespace {
 // The first of the category pictures, the one a new category starts with.
 constexpr qint32 kFirstCategoryIcon = 4;
 
-// "1 task", "12 tasks": the one text or the other, with the count put in.
+// "1 task", "12 tasks": the one text or the other, with the count put in. Each is a plural
+// text of its own, so that a language with more forms than two has them in both.
 QString Count(qsizetype n, const char* one, const char* many)
 {
-    return Tr(n == 1 ? one : many).arg(n);
+    return Taskwick::tr(n == 1 ? one : many, nullptr, int(n));
 }
 
 QSet<QString> StoredUids()
@@ -51,7 +52,7 @@ QStringList FirstLines(const QStringList& lines)
 {
     QStringList shown = lines.mid(0, kShownLines);
     if (lines.size() > kShownLines)
-        shown.append(Tr("and %1 more").arg(lines.size() - kShownLines));
+        shown.append(Taskwick::tr("and %n more", nullptr, int(lines.size() - kShownLines)));
     return shown;
 }
 
@@ -62,20 +63,22 @@ QString TImportPlan::Summary() const
     if (!Error.isEmpty())
         return Error;
     QStringList parts;
-    parts.append(Count(ToAdd.size(), "%1 task to add", "%1 tasks to add"));
+    parts.append(Count(ToAdd.size(), QT_TRANSLATE_N_NOOP("Taskwick", "%n task to add"),
+                       QT_TRANSLATE_N_NOOP("Taskwick", "%n tasks to add")));
     if (AlreadyHere > 0)
-        parts.append(Tr("%1 already here").arg(AlreadyHere));
+        parts.append(Taskwick::tr("%n already here", nullptr, AlreadyHere));
     if (!Skipped.isEmpty())
-        parts.append(Tr("%1 skipped").arg(Skipped.size()));
+        parts.append(Taskwick::tr("%n skipped", nullptr, int(Skipped.size())));
     if (OtherComponents > 0)
-        parts.append(Count(OtherComponents, "%1 other item (not a task) left out",
-                           "%1 other items (not tasks) left out"));
+        parts.append(Count(OtherComponents,
+                           QT_TRANSLATE_N_NOOP("Taskwick", "%n other item (not a task) left out"),
+                           QT_TRANSLATE_N_NOOP("Taskwick", "%n other items (not tasks) left out")));
     QString text = parts.join(QLatin1String(", "));
     if (!Skipped.isEmpty())
         text += QLatin1String(": ") + FirstLines(Skipped).join(QLatin1String("; "));
     if (!NewCategories.isEmpty())
         text += QLatin1String("\n\n") +
-                Tr("New categories: %1").arg(FirstLines(NewCategories).join(QLatin1String(", ")));
+                Taskwick::tr("New categories: %1").arg(FirstLines(NewCategories).join(QLatin1String(", ")));
     if (!Warnings.isEmpty())
         text += QLatin1String("\n\n") + FirstLines(Warnings).join(QLatin1Char('\n'));
     return text;
@@ -88,11 +91,13 @@ QString TImportPlan::Details() const
         return {};
     QStringList sections;
     if (!Skipped.isEmpty())
-        sections.append(Tr("Skipped:") + QLatin1Char('\n') + Skipped.join(QLatin1Char('\n')));
+        sections.append(Taskwick::tr("Skipped:") + QLatin1Char('\n') + Skipped.join(QLatin1Char('\n')));
     if (!NewCategories.isEmpty())
-        sections.append(Tr("New categories:") + QLatin1Char('\n') + NewCategories.join(QLatin1Char('\n')));
+        sections.append(Taskwick::tr("New categories:") + QLatin1Char('\n') +
+                        NewCategories.join(QLatin1Char('\n')));
     if (!Warnings.isEmpty())
-        sections.append(Tr("Read differently:") + QLatin1Char('\n') + Warnings.join(QLatin1Char('\n')));
+        sections.append(Taskwick::tr("Read differently:") + QLatin1Char('\n') +
+                        Warnings.join(QLatin1Char('\n')));
     return sections.join(QLatin1String("\n\n"));
 }
 
@@ -122,7 +127,7 @@ TImportPlan PlanImport(const QString& path, const TImportContext& context)
     QSet<QString> uids = context.Uids;
     QSet<QString> newCategories;
     for (const TICalendarItem& item : read.Items) {
-        const QString name = item.Task.TaskName.isEmpty() ? Tr("(no summary)") : item.Task.TaskName;
+        const QString name = item.Task.TaskName.isEmpty() ? Taskwick::tr("(no summary)") : item.Task.TaskName;
         for (const QString& warning : item.Warnings)
             plan.Warnings.append(QStringLiteral("%1: %2").arg(name, warning));
         if (item.Skipped) {
@@ -202,8 +207,9 @@ int Import(const TImportPlan& plan)
     });
     if (tasks.isEmpty())
         return 0;
-    TStepRecorder recorder(tasks.size() == 1 ? Tr("Import of 1 Task")
-                                             : Tr("Import of %1 Tasks").arg(tasks.size()));
+    TStepRecorder recorder(tasks.size() == 1
+                               ? Taskwick::tr("Import of 1 Task")
+                               : Taskwick::tr("Import of %n Tasks", nullptr, int(tasks.size())));
     for (const TTaskInfo& task : std::as_const(tasks))
         recorder.Watch(TXMLOperation::TFile::Tasks, task.ID);
     for (const TCategoryInfo& category : std::as_const(added))

@@ -74,11 +74,11 @@ void WriteSavedLists(const QString& path, const std::vector<TSavedTaskList>& lis
 {
     QString error;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        error = Tr("the folder cannot be made");
+        error = Taskwick::tr("the folder cannot be made");
     else
         error = WriteSavedTaskLists(path, lists);
     if (!error.isEmpty())
-        throw EFileError(Tr("Cannot save '%1': %2").arg(QDir::toNativeSeparators(path), error));
+        throw EFileError(Taskwick::tr("Cannot save '%1': %2").arg(QDir::toNativeSeparators(path), error));
 }
 
 QString ReminderPreferencesPath()
@@ -110,7 +110,8 @@ void Save(TTaskInfo task, bool adding)
         Desktop->ShowDesktopNote(task, top, left);
     task.MarkFormTop = top;
     task.MarkFormLeft = left;
-    Tasks::TStepRecorder recorder((adding ? Tr("Add \"%1\"") : Tr("Edit \"%1\"")).arg(task.TaskName));
+    Tasks::TStepRecorder recorder(
+        (adding ? Taskwick::tr("Add \"%1\"") : Taskwick::tr("Edit \"%1\"")).arg(task.TaskName));
     recorder.Watch(TFile::Tasks, task.ID);
     try {
         if (adding) {
@@ -134,7 +135,8 @@ void Save(TTaskInfo task, bool adding)
 
 void SetDone(const QString& id, bool done)
 {
-    TStepRecorder recorder((done ? Tr("Mark Done \"%1\"") : Tr("Mark Not Done \"%1\"")).arg(TaskName(id)));
+    TStepRecorder recorder(
+        (done ? Taskwick::tr("Mark Done \"%1\"") : Taskwick::tr("Mark Not Done \"%1\"")).arg(TaskName(id)));
     recorder.Watch(TFile::Tasks, id);
     if (done) {
         TTaskInfo task;
@@ -161,7 +163,7 @@ void SetDone(const QString& id, bool done)
 
 void Delete(const QString& id)
 {
-    TStepRecorder recorder(Tr("Delete \"%1\"").arg(TaskName(id)));
+    TStepRecorder recorder(Taskwick::tr("Delete \"%1\"").arg(TaskName(id)));
     recorder.Watch(TFile::Tasks, id);
     recorder.SetTrashes();
     // Kept among the deleted tasks before it leaves the file, so that it is never lost.
@@ -182,19 +184,19 @@ void SetParent(const QString& id, const QString& parentId)
     TTaskInfo task;
     XMLOperation->GetTask(id, task);
     if (id.isEmpty() || task.ID != id || !XMLOperation->HasTask(id))
-        throw EConvertError(Tr("The task is no longer there."));
+        throw EConvertError(Taskwick::tr("The task is no longer there."));
     if (task.ParentId == parentId)
         return;
     if (!parentId.isEmpty()) {
         if (!XMLOperation->HasTask(parentId))
-            throw EConvertError(Tr("The task is no longer there."));
+            throw EConvertError(Taskwick::tr("The task is no longer there."));
         // Up from the new parent: meeting the task itself would make a circle. A circle
         // already in the file ends the walk too.
         QSet<QString> seen;
         for (QString above = parentId; !above.isEmpty() && !seen.contains(above);) {
             if (above == id)
                 throw EConvertError(
-                    Tr("A task cannot be made a subtask of itself or of one of its subtasks."));
+                    Taskwick::tr("A task cannot be made a subtask of itself or of one of its subtasks."));
             seen.insert(above);
             TTaskListEntry entry;
             if (!XMLOperation->GetTaskListEntry(above, entry))
@@ -203,7 +205,8 @@ void SetParent(const QString& id, const QString& parentId)
         }
     }
     TStepRecorder recorder(
-        (parentId.isEmpty() ? Tr("Make Independent \"%1\"") : Tr("Make Subtask \"%1\"")).arg(task.TaskName));
+        (parentId.isEmpty() ? Taskwick::tr("Make Independent \"%1\"") : Taskwick::tr("Make Subtask \"%1\""))
+            .arg(task.TaskName));
     recorder.Watch(TFile::Tasks, id);
     task.ParentId = parentId;
     XMLOperation->UpdateTask(task);
@@ -215,7 +218,7 @@ void DeleteCategory(const QString& id)
 {
     TCategoryInfo category;
     XMLOperation->GetCategory(id, category);
-    TStepRecorder recorder(Tr("Delete Category \"%1\"").arg(category.CategoryName));
+    TStepRecorder recorder(Taskwick::tr("Delete Category \"%1\"").arg(category.CategoryName));
     recorder.WatchAll(TFile::Categories);
     recorder.SetTrashes();
     QList<TTaskListEntry> entries;
@@ -256,7 +259,8 @@ void DeleteCategory(const QString& id)
 void SaveCategory(const TCategoryInfo& category, bool adding)
 {
     TStepRecorder recorder(
-        (adding ? Tr("Add Category \"%1\"") : Tr("Edit Category \"%1\"")).arg(category.CategoryName));
+        (adding ? Taskwick::tr("Add Category \"%1\"") : Taskwick::tr("Edit Category \"%1\""))
+            .arg(category.CategoryName));
     recorder.Watch(TFile::Categories, category.ID);
     if (adding)
         XMLOperation->AddCategory(category);
@@ -269,7 +273,8 @@ void SaveCategory(const TCategoryInfo& category, bool adding)
 void Postpone(const QString& id, qint64 delaySeconds)
 {
     TStepRecorder recorder(
-        (delaySeconds == 0 ? Tr("Don't Remind \"%1\"") : Tr("Snooze \"%1\"")).arg(TaskName(id)));
+        (delaySeconds == 0 ? Taskwick::tr("Don't Remind \"%1\"") : Taskwick::tr("Snooze \"%1\""))
+            .arg(TaskName(id)));
     recorder.Watch(TFile::Tasks, id);
     if (delaySeconds == 0) {
         TReminderInfo off;
@@ -325,7 +330,7 @@ TTaskInfo QuickAdd(const QString& text, const QString& categoryName)
     if (!phrase.Error.isEmpty())
         throw EConvertError(phrase.Error);
     if (phrase.Name.isEmpty())
-        throw EConvertError(Tr("There is nothing to add: the task has no name."));
+        throw EConvertError(Taskwick::tr("There is nothing to add: the task has no name."));
 
     Tcategorylist categories;
     XMLOperation->GetCategoryList(categories);
@@ -336,7 +341,7 @@ TTaskInfo QuickAdd(const QString& text, const QString& categoryName)
             break;
         }
     if (categoryId.isEmpty())
-        throw EConvertError(Tr("There is no category named '%1'.").arg(categoryName));
+        throw EConvertError(Taskwick::tr("There is no category named '%1'.").arg(categoryName));
 
     TTaskInfo task;
     task.ID = MakeIdentifier(QStringLiteral("task"), now,
@@ -361,7 +366,7 @@ void CloseNote(const TTaskInfo& note)
 {
     TTaskInfo closed = note;
     closed.MarkFormState = false;
-    TStepRecorder recorder(Tr("Close Note \"%1\"").arg(TaskName(note.ID)));
+    TStepRecorder recorder(Taskwick::tr("Close Note \"%1\"").arg(TaskName(note.ID)));
     recorder.Watch(TFile::Tasks, note.ID);
     XMLOperation->UpdateMarkForm(closed);
     recorder.Finish();
@@ -370,7 +375,7 @@ void CloseNote(const TTaskInfo& note)
 
 void SaveSettings(const TSettingInfo& setting)
 {
-    TStepRecorder recorder(Tr("Settings"));
+    TStepRecorder recorder(Taskwick::tr("Settings"));
     recorder.WatchAll(TFile::Settings);
     XMLOperation->SaveSetting(setting);
     recorder.Finish();
@@ -393,11 +398,11 @@ void SaveReminderPreferences(const TReminderPreferences& preferences)
     const QString path = ReminderPreferencesPath();
     QString error;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        error = Tr("the folder cannot be made");
+        error = Taskwick::tr("the folder cannot be made");
     else
         error = WriteReminderPreferences(path, preferences);
     if (!error.isEmpty())
-        throw EFileError(Tr("Cannot save '%1': %2").arg(path, error));
+        throw EFileError(Taskwick::tr("Cannot save '%1': %2").arg(path, error));
     emit TaskEvents()->SettingsChanged();
 }
 
@@ -411,12 +416,12 @@ QString SaveTaskList(const QString& name, const QString& query)
     const QString kept = Cleaned(name);
     const QString trimmedQuery = Cleaned(query);
     if (kept.isEmpty())
-        throw EConvertError(Tr("A saved list needs a name."));
+        throw EConvertError(Taskwick::tr("A saved list needs a name."));
     if (kept.size() > SavedTaskListNameLength)
         throw EConvertError(
-            Tr("The name of a list is at most %1 characters long.").arg(SavedTaskListNameLength));
+            Taskwick::tr("The name of a list is at most %1 characters long.").arg(SavedTaskListNameLength));
     if (trimmedQuery.isEmpty())
-        throw EConvertError(Tr("There is nothing to find in the find bar to save as a list."));
+        throw EConvertError(Taskwick::tr("There is nothing to find in the find bar to save as a list."));
     const QString path = SavedTaskListsPath();
     TSavedTaskListsFile file = ReadSavedTaskLists(path);
     QString told;
@@ -426,9 +431,9 @@ QString SaveTaskList(const QString& name, const QString& query)
         for (int n = 2; QFileInfo::exists(aside); ++n)
             aside = path + QStringLiteral(".unreadable-%1").arg(n);
         if (!QFile::rename(path, aside))
-            throw EFileError(Tr("Cannot move the unreadable '%1' aside to save the list.")
+            throw EFileError(Taskwick::tr("Cannot move the unreadable '%1' aside to save the list.")
                                  .arg(QDir::toNativeSeparators(path)));
-        told = Tr("The saved lists could not be read; that file was kept as '%1'.")
+        told = Taskwick::tr("The saved lists could not be read; that file was kept as '%1'.")
                    .arg(QDir::toNativeSeparators(aside));
         file.Lists.clear();
     }

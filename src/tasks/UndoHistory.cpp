@@ -160,15 +160,15 @@ QString RecordName(const TRecordChange& change, const QByteArray& now)
     const QByteArray& text =
         !now.isEmpty() ? now : (change.After.Text.isEmpty() ? change.Before.Text : change.After.Text);
     if (change.File == TFile::Settings)
-        return Tr("the settings");
+        return Taskwick::tr("the settings");
     TTrashEntry entry;
     if (change.File == TFile::Tasks) {
         TrashEntryOf(text, {}, entry);
-        return Tr("the task \"%1\"").arg(entry.Name);
+        return Taskwick::tr("the task \"%1\"").arg(entry.Name);
     }
     TCategoryInfo category;
     XMLOperation->GetCategory(change.Before.Id, category);
-    return Tr("the category \"%1\"").arg(category.CategoryName);
+    return Taskwick::tr("the category \"%1\"").arg(category.CategoryName);
 }
 
 // The task's reminder and note, as they were before the step was written and as the store
@@ -212,8 +212,8 @@ void SettleDesktop(const QString& id, bool wasStored, const TTaskInfo& was)
 // every record is as the other side left it.
 void Write(const TUndoStep& step, bool back)
 {
-    const QString refused = back ? Tr("Cannot undo %1: %2 has changed since. Nothing was changed.")
-                                 : Tr("Cannot redo %1: %2 has changed since. Nothing was changed.");
+    const QString refused = back ? Taskwick::tr("Cannot undo %1: %2 has changed since. Nothing was changed.")
+                                 : Taskwick::tr("Cannot redo %1: %2 has changed since. Nothing was changed.");
     const QList<TXMLOperation::TRecord> now = Current(step.Changes);
     for (qsizetype i = 0; i < now.size(); ++i) {
         const TRecordChange& change = step.Changes[i];

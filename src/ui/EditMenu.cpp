@@ -20,35 +20,36 @@ namespace {
 QString MenuText(const char* command, const QString& name)
 {
     if (name.isEmpty())
-        return Tr(command);
-    return Tr(command) + QLatin1Char(' ') + QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        return Taskwick::tr(command);
+    return Taskwick::tr(command) + QLatin1Char(' ') +
+           QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 } // namespace
 
 QMenu* AddEditMenu(QMainWindow* window, QAction* before)
 {
-    auto* edit = new QMenu(Tr("&Edit"), window);
+    auto* edit = new QMenu(Taskwick::tr("&Edit"), window);
     edit->setObjectName(QStringLiteral("MenuEdit"));
     window->menuBar()->insertMenu(before, edit);
 
-    QAction* undo = edit->addAction(Tr("&Undo"));
+    QAction* undo = edit->addAction(Taskwick::tr("&Undo"));
     undo->setObjectName(QStringLiteral("ActEditUndo"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = edit->addAction(Tr("&Redo"));
+    QAction* redo = edit->addAction(Taskwick::tr("&Redo"));
     redo->setObjectName(QStringLiteral("ActEditRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addSeparator();
-    QAction* deleted = edit->addAction(Tr("Deleted Tasks..."));
+    QAction* deleted = edit->addAction(Taskwick::tr("Deleted Tasks..."));
     deleted->setObjectName(QStringLiteral("ActEditDeletedTasks"));
     // The keys work while the menu bar is not open, as the window's own.
     window->addActions({undo, redo});
 
     const auto update = [undo, redo] {
         const Tasks::TUndoHistory& history = Tasks::History();
-        undo->setText(MenuText("&Undo", history.UndoName()));
+        undo->setText(MenuText(QT_TRANSLATE_NOOP("Taskwick", "&Undo"), history.UndoName()));
         undo->setEnabled(history.CanUndo());
-        redo->setText(MenuText("&Redo", history.RedoName()));
+        redo->setText(MenuText(QT_TRANSLATE_NOOP("Taskwick", "&Redo"), history.RedoName()));
         redo->setEnabled(history.CanRedo());
     };
     update();

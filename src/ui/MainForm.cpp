@@ -664,16 +664,15 @@ bool TFrmMainForm::eventFilter(QObject* watched, QEvent* event)
 
 QString ListCaption(const QString& filter)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("TFrmMainForm", text); };
     if (filter == QLatin1String("list:today"))
-        return tr("Today");
+        return TFrmMainForm::tr("Today");
     if (filter == QLatin1String("list:overdue"))
-        return tr("Overdue");
+        return TFrmMainForm::tr("Overdue");
     if (filter == QLatin1String("list:next7days"))
-        return tr("Next 7 days");
+        return TFrmMainForm::tr("Next 7 days");
     if (const QString name = SavedTaskListName(filter); !name.isEmpty())
         return name;
-    return tr("No due date");
+    return TFrmMainForm::tr("No due date");
 }
 
 QString TaskListQuery(const QString& filter)

@@ -252,12 +252,12 @@ bool TFrmSyncForm::Apply()
     const QPointer<QLabel> note = LabPassword;
     WriteSyncPassword(account.Server, account.User, password, [note](const QString& failure) {
         if (note)
-            note->setText(failure.isEmpty() ? Tr("The password is kept in the desktop's keyring.")
-                                            : Tr("No keyring took the password: it is kept "
-                                                 "until the program ends."));
+            note->setText(failure.isEmpty() ? Taskwick::tr("The password is kept in the desktop's keyring.")
+                                            : Taskwick::tr("No keyring took the password: it is kept "
+                                                           "until the program ends."));
         if (!failure.isEmpty())
-            ShowMsg(Tr("The password could not be stored: %1.\n\nIt is kept "
-                       "until the program ends.")
+            ShowMsg(Taskwick::tr("The password could not be stored: %1.\n\nIt is kept "
+                                 "until the program ends.")
                         .arg(failure),
                     MsgOk);
     });

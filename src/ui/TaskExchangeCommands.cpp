@@ -41,7 +41,7 @@ QString FileNameFor(const QString& name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
             c = QLatin1Char('-');
     if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
-        base = Tr("Tasks");
+        base = Taskwick::tr("Tasks");
     return base + QLatin1String(".ics");
 }
 
@@ -61,10 +61,10 @@ std::shared_ptr<Tasks::TImportPlan> ReadWhileThePersonWaits(QWidget* owner, cons
     QThread* reader = QThread::create(
         [plan, path, context = Tasks::ImportContext()] { *plan = Tasks::PlanImport(path, context); });
     QObject::connect(reader, &QThread::finished, reader, &QObject::deleteLater);
-    QProgressDialog progress(Tr("Reading \"%1\"...").arg(QFileInfo(path).fileName()), Tr("Cancel"), 0, 0,
-                             owner);
+    QProgressDialog progress(Taskwick::tr("Reading \"%1\"...").arg(QFileInfo(path).fileName()),
+                             Taskwick::tr("Cancel"), 0, 0, owner);
     progress.setObjectName(QLatin1String(ImportProgressName));
-    progress.setWindowTitle(Tr("Import Tasks"));
+    progress.setWindowTitle(Taskwick::tr("Import Tasks"));
     progress.setWindowModality(Qt::WindowModal);
     QEventLoop loop;
     QObject::connect(reader, &QThread::finished, &loop, &QEventLoop::quit);
@@ -84,7 +84,7 @@ std::shared_ptr<Tasks::TImportPlan> ReadWhileThePersonWaits(QWidget* owner, cons
 
 int ImportTasks(QWidget* owner)
 {
-    QFileDialog dialog(owner, Tr("Import Tasks"), LastFolder(), Tr(kFilter));
+    QFileDialog dialog(owner, Taskwick::tr("Import Tasks"), LastFolder(), Taskwick::tr(kFilter));
     dialog.setObjectName(QLatin1String(ImportDialogName));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -103,15 +103,16 @@ int ImportTasksFrom(QWidget* owner, const QString& path)
     const Tasks::TImportPlan& plan = *read;
     const QString name = QFileInfo(path).fileName();
     if (!plan.Error.isEmpty()) {
-        ShowMsg(Tr("Nothing was imported from \"%1\".\n\n%2").arg(name, plan.Error), MsgOk);
+        ShowMsg(Taskwick::tr("Nothing was imported from \"%1\".\n\n%2").arg(name, plan.Error), MsgOk);
         return 0;
     }
     if (plan.ToAdd.isEmpty()) {
-        ShowMsg(Tr("Nothing to import from \"%1\": %2").arg(name, plan.Summary()), MsgOk, plan.Details());
+        ShowMsg(Taskwick::tr("Nothing to import from \"%1\": %2").arg(name, plan.Summary()), MsgOk,
+                plan.Details());
         return 0;
     }
-    if (ShowMsg(Tr("Import from \"%1\": %2\n\nImport these tasks?").arg(name, plan.Summary()), MsgYesNo,
-                plan.Details()) != IDYES)
+    if (ShowMsg(Taskwick::tr("Import from \"%1\": %2\n\nImport these tasks?").arg(name, plan.Summary()),
+                MsgYesNo, plan.Details()) != IDYES)
         return 0;
     return Tasks::Import(plan);
 }
@@ -119,8 +120,8 @@ int ImportTasksFrom(QWidget* owner, const QString& path)
 QString ExportTasks(QWidget* owner, const QString& categoryId, const QString& categoryName)
 {
     const QString suggested =
-        QDir(LastFolder()).filePath(FileNameFor(categoryId.isEmpty() ? Tr("Tasks") : categoryName));
-    QFileDialog dialog(owner, Tr("Export Tasks"), suggested, Tr(kFilter));
+        QDir(LastFolder()).filePath(FileNameFor(categoryId.isEmpty() ? Taskwick::tr("Tasks") : categoryName));
+    QFileDialog dialog(owner, Taskwick::tr("Export Tasks"), suggested, Taskwick::tr(kFilter));
     dialog.setObjectName(QLatin1String(ExportDialogName));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -134,10 +135,10 @@ QString ExportTasks(QWidget* owner, const QString& categoryId, const QString& ca
     QStringList problems;
     const int count = Tasks::Export(path, categoryId, &problems);
     if (!problems.isEmpty())
-        ShowMsg(Tr("The tasks were exported, some without a part that does not read:\n\n%1")
+        ShowMsg(Taskwick::tr("The tasks were exported, some without a part that does not read:\n\n%1")
                     .arg(problems.join(QLatin1Char('\n'))),
                 MsgOk);
     const QString where = QDir::toNativeSeparators(path);
-    return count == 1 ? Tr("1 task exported to %1").arg(where)
-                      : Tr("%1 tasks exported to %2").arg(count).arg(where);
+    return count == 1 ? Taskwick::tr("1 task exported to %1").arg(where)
+                      : Taskwick::tr("%n tasks exported to %1", nullptr, int(count)).arg(where);
 }

@@ -158,15 +158,15 @@ QVariant TTaskListModel::headerData(int section, Qt::Orientation orientation, in
     if (role == Qt::DisplayRole) {
         switch (section) {
         case CxTreeListColPriority:
-            return Tr("Priority");
+            return Taskwick::tr("Priority");
         case CxTreeListColTaskName:
-            return Tr("Task");
+            return Taskwick::tr("Task");
         case CxTreeListColCategory:
-            return Tr("Catetory");
+            return Taskwick::tr("Catetory");
         case CxTreeListColReminder:
-            return Tr("Reminder");
+            return Taskwick::tr("Reminder");
         case CxTreeListColDuedate:
-            return Tr("Due Date");
+            return Taskwick::tr("Due Date");
         default:
             return QString();
         }
@@ -174,9 +174,9 @@ QVariant TTaskListModel::headerData(int section, Qt::Orientation orientation, in
     if (role == Qt::AccessibleTextRole) {
         switch (section) {
         case CxTreeListColTaskState:
-            return Tr("Done");
+            return Taskwick::tr("Done");
         case CxTreeListColCategory:
-            return Tr("Category");
+            return Taskwick::tr("Category");
         default:
             return headerData(section, orientation, Qt::DisplayRole);
         }
@@ -249,41 +249,43 @@ QString TTaskListModel::SpokenText(const TTaskListEntry& task, int column) const
 {
     switch (column) {
     case CxTreeListColTaskState:
-        return Tr("Done"); // the box's caption; its state says whether it is ticked
+        return Taskwick::tr("Done"); // the box's caption; its state says whether it is ticked
     case CxTreeListColPriority: {
-        static const char* const names[] = {QT_TRANSLATE_NOOP("TaskList", "High"),
-                                            QT_TRANSLATE_NOOP("TaskList", "Normal"),
-                                            QT_TRANSLATE_NOOP("TaskList", "Low")};
+        static const char* const names[] = {QT_TRANSLATE_NOOP("Taskwick", "High"),
+                                            QT_TRANSLATE_NOOP("Taskwick", "Normal"),
+                                            QT_TRANSLATE_NOOP("Taskwick", "Low")};
         bool isNumber = false;
         const int priority = task.TaskPriorityID.toInt(&isNumber);
-        return Tr("Priority: %1")
-            .arg(isNumber && priority >= 0 && priority < 3 ? Tr(names[priority]) : task.TaskPriorityID);
+        return Taskwick::tr("Priority: %1")
+            .arg(isNumber && priority >= 0 && priority < 3 ? Taskwick::tr(names[priority])
+                                                           : task.TaskPriorityID);
     }
     case CxTreeListColTaskName:
         return task.TaskName;
     case CxTreeListColCategory: {
         const auto name = FCategoryNames.constFind(task.TaskCategoryID);
-        return name == FCategoryNames.constEnd() ? Tr("No category") : Tr("Category: %1").arg(*name);
+        return name == FCategoryNames.constEnd() ? Taskwick::tr("No category")
+                                                 : Taskwick::tr("Category: %1").arg(*name);
     }
     case CxTreeListColReminder: {
         if (task.Unreadable)
             return FUnreadableTip.arg(task.UnreadableText);
         if (!task.ReminderState)
-            return Tr("No reminder");
+            return Taskwick::tr("No reminder");
         // Read when a screen reader asks, so that the rows keep only what they draw.
         TTaskInfo stored;
         XMLOperation->GetTask(task.ID, stored);
         if (!stored.Reminder.State)
-            return Tr("Reminder");
+            return Taskwick::tr("Reminder");
         const QTime time = TDateTimeToTime(stored.Reminder.Time);
-        return Tr("Reminder: %1 %2")
+        return Taskwick::tr("Reminder: %1 %2")
             .arg(DateToStr(stored.Reminder.Date, XMLOperation->Formats()),
                  QLocale().toString(time, QLocale::ShortFormat));
     }
     case CxTreeListColDuedate:
         return task.TaskDueDate.isEmpty() || task.TaskDueDate == QLatin1String("none")
-                   ? Tr("No due date")
-                   : Tr("Due Date: %1").arg(task.TaskDueDate);
+                   ? Taskwick::tr("No due date")
+                   : Taskwick::tr("Due Date: %1").arg(task.TaskDueDate);
     default:
         return QString();
     }
@@ -368,7 +370,8 @@ void TTaskListModel::Reload()
             const TTaskListEntry& task = FEntries[entry];
             if (task.Unreadable && FUnreadableIcon.isNull()) {
                 FUnreadableIcon = FView->style()->standardIcon(QStyle::SP_MessageBoxWarning);
-                FUnreadableTip = Tr("The reminder '%1' could not be read. Edit the task to set it again.");
+                FUnreadableTip =
+                    Taskwick::tr("The reminder '%1' could not be read. Edit the task to set it again.");
             }
             FRows.push_back(entry);
         }
@@ -418,7 +421,8 @@ bool TTaskListModel::TaskChanged(const QString& id)
         CategoryIcon(FEntries[changed].TaskCategoryID);
         if (FEntries[changed].Unreadable && FUnreadableIcon.isNull()) {
             FUnreadableIcon = FView->style()->standardIcon(QStyle::SP_MessageBoxWarning);
-            FUnreadableTip = Tr("The reminder '%1' could not be read. Edit the task to set it again.");
+            FUnreadableTip =
+                Taskwick::tr("The reminder '%1' could not be read. Edit the task to set it again.");
         }
     }
     // The index of a query follows the one task as well, when it held the file before this save.
@@ -544,7 +548,8 @@ void TTaskListModel::SetQuery(const TTaskQuery& query)
         for (int entry : FRows)
             if (FEntries[entry].Unreadable && FUnreadableIcon.isNull()) {
                 FUnreadableIcon = FView->style()->standardIcon(QStyle::SP_MessageBoxWarning);
-                FUnreadableTip = Tr("The reminder '%1' could not be read. Edit the task to set it again.");
+                FUnreadableTip =
+                    Taskwick::tr("The reminder '%1' could not be read. Edit the task to set it again.");
             }
     } catch (...) {
         FRows.clear();
@@ -652,7 +657,7 @@ namespace {
 void ShowTaskCount(QTreeView* grid)
 {
     if (auto* panel = grid->window()->findChild<QLabel*>(QLatin1String(TaskCountPanelName)))
-        panel->setText(Tr(" Task Count : %1").arg(grid->model()->rowCount()));
+        panel->setText(Taskwick::tr(" Task Count : %1").arg(grid->model()->rowCount()));
 }
 
 } // namespace
@@ -705,7 +710,7 @@ TTaskListDelegate* SetupTaskListGrid(QTreeView* grid)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setIconSize(QSize(16, 16));
-    grid->setAccessibleName(Tr("Tasks"));
+    grid->setAccessibleName(Taskwick::tr("Tasks"));
     QFont font(QStringLiteral("Tahoma"), 8);
     font.setStyleHint(QFont::SansSerif);
     grid->setFont(font);
