@@ -8,6 +8,9 @@ set(TASKWICK_LANGUAGES de fr es it pt_BR nl pl ru ja zh_CN)
 # The languages whose every text is translated: the completeness test checks these. A language
 # joins this list once its translation is done.
 set(TASKWICK_COMPLETE_LANGUAGES
+  de
+  fr
+  es
 )
 
 set(TASKWICK_TS_FILES)

@@ -5,149 +5,149 @@
     <name>Platform</name>
     <message>
         <source>The path &apos;%1&apos; cannot be written into a desktop entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta «%1» no se puede escribir en una entrada de escritorio.</translation>
     </message>
     <message>
         <source>Cannot create the folder &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta «%1».</translation>
     </message>
 </context>
 <context>
     <name>QuickAdd</name>
     <message>
         <source>&apos;%1&apos; is not a valid date.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una fecha válida.</translation>
     </message>
 </context>
 <context>
     <name>TFrmAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Taskwick</translation>
     </message>
     <message>
         <source>Copyright © 2026 Corvalen. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Corvalen. Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web:</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico:</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
 </context>
 <context>
     <name>TFrmCategoryAddEditForm</name>
     <message>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir categoría</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría:</translation>
     </message>
     <message>
         <source>Select Icon :</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un icono:</translation>
     </message>
     <message>
         <source>Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono %1</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Please input the category name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre de la categoría.</translation>
     </message>
 </context>
 <context>
     <name>TFrmCategoryForm</name>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>You can&apos;t delete or edit this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta categoría no se puede eliminar ni editar.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this category? This will cause deletion of all task in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar esta categoría? También se eliminarán todas sus tareas.</translation>
     </message>
 </context>
 <context>
     <name>TFrmDeletedTasksForm</name>
     <message>
         <source>Deleted Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas eliminadas</translation>
     </message>
     <message numerus="yes">
         <source>Tasks deleted in the last %n day(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tareas eliminadas en el último día (%n):</numerusform>
+            <numerusform>Tareas eliminadas en los últimos %n días:</numerusform>
         </translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminada</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>&amp;Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Forget every deleted task? They cannot be restored afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Olvidar todas las tareas eliminadas? Después ya no se podrán restaurar.</translation>
     </message>
 </context>
 <context>
@@ -155,521 +155,525 @@
     <message>
         <source>The saved lists are not shown: %1
 The file is left as it is; saving a list keeps it beside the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las listas guardadas no se muestran: %1
+El archivo se deja como está; al guardar una lista, se conserva junto al nuevo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» («%2»)</translation>
     </message>
     <message>
         <source>The reminder of these tasks could not be read, so it is switched off until you edit the task:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el recordatorio de estas tareas, así que queda desactivado hasta que edite la tarea:
+%1</translation>
     </message>
     <message>
         <source>Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen</translation>
     </message>
     <message>
         <source>Taskwick is here</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick sigue en el área de notificación</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this task ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar esta tarea?</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>Words, due:today, cat:Work, prio:high, is:open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras, due:today, cat:Trabajo, prio:high, is:open…</translation>
     </message>
     <message>
         <source>Save as list</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como lista</translation>
     </message>
     <message>
         <source>Keep this search as a list of the category selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar esta búsqueda como lista en el selector de categorías</translation>
     </message>
     <message>
         <source>Close the find bar (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la barra de búsqueda (Esc)</translation>
     </message>
     <message>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la barra de búsqueda</translation>
     </message>
     <message>
         <source>Unknown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido: %1</translation>
     </message>
     <message>
         <source>Name of the list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la lista:</translation>
     </message>
     <message>
         <source>A list named &quot;%1&quot; is already saved. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay una lista guardada con el nombre «%1». ¿Quiere reemplazarla?</translation>
     </message>
     <message>
         <source>Saved as the list &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada como la lista «%1».</translation>
     </message>
     <message>
         <source>Remove the list &quot;%1&quot;? Its tasks stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar la lista «%1»? Sus tareas no cambian.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Edit Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar categorías</translation>
     </message>
     <message>
         <source>Add Task ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tarea…</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tarea</translation>
     </message>
     <message>
         <source>Edit Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar tarea</translation>
     </message>
     <message>
         <source>Delete Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar tarea</translation>
     </message>
     <message>
         <source>&amp;Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Import Tasks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tareas…</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar…</translation>
     </message>
     <message>
         <source>Export Tasks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tareas…</translation>
     </message>
     <message>
         <source>S&amp;ync...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;incronizar…</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;brir</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo &amp;electrónico</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de</translation>
     </message>
     <message>
         <source>Home&amp;Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio &amp;web</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría:</translation>
     </message>
     <message>
         <source>Remove the List &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la lista «%1»</translation>
     </message>
     <message>
         <source>Task Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de tareas:</translation>
     </message>
     <message>
         <source>Cannot remove %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede quitar %1.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencidas</translation>
     </message>
     <message>
         <source>Next 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximos 7 días</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fecha de vencimiento</translation>
     </message>
 </context>
 <context>
     <name>TFrmMarkInfoForm</name>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Due Date : </source>
-        <translation type="unfinished"></translation>
+        <translation>Vence: </translation>
     </message>
     <message>
         <source>Reminder Date : </source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
 </context>
 <context>
     <name>TFrmSettingForm</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Start with windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar al iniciar sesión</translation>
     </message>
     <message>
         <source>Minimize on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar minimizado</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre visible</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>Done Task put in bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas hechas al final</translation>
     </message>
     <message>
         <source>Alphablend</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia</translation>
     </message>
     <message>
         <source>Main window opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad de la ventana principal</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la tarea</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de vencimiento</translation>
     </message>
     <message>
         <source>Sort by :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por:</translation>
     </message>
     <message>
         <source>Display on desktop Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas en el escritorio</translation>
     </message>
     <message>
         <source>Desktop note opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad de las notas del escritorio</translation>
     </message>
     <message>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso emergente</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificación</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos</translation>
     </message>
     <message>
         <source>Remind with :</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar con:</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron establecer los datos de «%1»</translation>
     </message>
 </context>
 <context>
     <name>TFrmShowTaskForm</name>
     <message>
         <source>Don&apos;t Remind</source>
-        <translation type="unfinished"></translation>
+        <translation>No recordar más</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minutos</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minutos</translation>
     </message>
     <message>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutos</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora</translation>
     </message>
     <message>
         <source>2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 horas</translation>
     </message>
     <message>
         <source>5 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>5 horas</translation>
     </message>
     <message>
         <source>8 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 horas</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio</translation>
     </message>
     <message>
         <source>Task Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea:</translation>
     </message>
     <message>
         <source>Content :</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido:</translation>
     </message>
     <message>
         <source>Remind in :</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar dentro de:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Reminder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio: %1</translation>
     </message>
 </context>
 <context>
     <name>TFrmSyncForm</name>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <source>The password is kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña se guarda en el depósito de claves del escritorio.</translation>
     </message>
     <message>
         <source>This address is not encrypted (http): the password and the tasks can
 be read by anyone on the networks in between. Use an https address
 unless you trust them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta dirección no está cifrada (http): cualquiera en las redes intermedias
+puede leer la contraseña y las tareas. Use una dirección https
+a menos que confíe en todas ellas.</translation>
     </message>
     <message>
         <source>&amp;Find Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar calendarios</translation>
     </message>
     <message>
         <source>&amp;New Calendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo calendario…</translation>
     </message>
     <message>
         <source>&amp;Sync the tasks with this calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sincronizar las tareas con este calendario</translation>
     </message>
     <message>
         <source>Sync No&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar a&amp;hora</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando</translation>
     </message>
     <message>
         <source>Not synced yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha sincronizado.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Ser&amp;ver:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ser&amp;vidor:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuario:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;traseña:</translation>
     </message>
     <message>
         <source>C&amp;alendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;lendario:</translation>
     </message>
     <message>
         <source>Last result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Último resultado:</translation>
     </message>
     <message>
         <source>The calendar was not made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se creó el calendario: %1</translation>
     </message>
     <message>
         <source>The calendar &quot;%1&quot; was made on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se creó el calendario «%1» en el servidor.</translation>
     </message>
     <message>
         <source>Syncing %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando %1 de %2</translation>
     </message>
     <message>
         <source>Looking for calendars...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando calendarios…</translation>
     </message>
     <message>
         <source>The server&apos;s certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado del servidor no es de confianza.</translation>
     </message>
     <message>
         <source>No calendars found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron calendarios: %1</translation>
     </message>
     <message>
         <source>%1 (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (solo lectura)</translation>
     </message>
     <message>
         <source>The server has no calendar for tasks yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor aún no tiene ningún calendario de tareas.</translation>
     </message>
     <message numerus="yes">
         <source>%n calendar(s) for tasks found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se encontró %n calendario de tareas.</numerusform>
+            <numerusform>Se encontraron %n calendarios de tareas.</numerusform>
         </translation>
     </message>
     <message>
         <source>New Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo calendario</translation>
     </message>
     <message>
         <source>Name of the calendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del calendario:</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <source>Making the calendar &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el calendario «%1»…</translation>
     </message>
     <message>
         <source>No authority this system knows vouches for the server&apos;s certificate.
@@ -678,1119 +682,1140 @@ SHA-256 fingerprint:
 %1
 
 Trust this certificate only if the server&apos;s owner gave you the same fingerprint. Trust it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna autoridad conocida por este sistema respalda el certificado del servidor.
+
+Huella SHA-256:
+%1
+
+Confíe en este certificado solo si el responsable del servidor le dio la misma huella. ¿Confiar en él?</translation>
     </message>
 </context>
 <context>
     <name>TFrmTaskAddEditForm</name>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea</translation>
     </message>
     <message>
         <source>Task :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea:</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría:</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Due Date :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencimiento:</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de vencimiento</translation>
     </message>
     <message>
         <source>Priority :</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad:</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio</translation>
     </message>
     <message>
         <source>Reminder :</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio:</translation>
     </message>
     <message>
         <source>Reminder time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora del recordatorio</translation>
     </message>
     <message>
         <source>Reminder date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del recordatorio</translation>
     </message>
     <message>
         <source>Repeat :</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir:</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>A diario</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Días laborables</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada semana</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada mes</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada año</translation>
     </message>
     <message>
         <source>Every N days</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada N días</translation>
     </message>
     <message>
         <source>every </source>
-        <translation type="unfinished"></translation>
+        <translation>cada </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> días</translation>
     </message>
     <message>
         <source>Days between occurrences</source>
-        <translation type="unfinished"></translation>
+        <translation>Días entre repeticiones</translation>
     </message>
     <message>
         <source>Display On Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el escritorio</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>[%1 more characters, kept as they are]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1 caracteres más, conservados tal cual]</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Please input the Task name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre de la tarea.</translation>
     </message>
     <message>
         <source>A task that repeats needs a due date or a reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tarea que se repite necesita una fecha de vencimiento o un recordatorio.</translation>
     </message>
     <message>
         <source>Edit Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar categorías</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
 </context>
 <context>
     <name>Taskwick</name>
     <message>
         <source>&apos;%1&apos; is not found. Please reinstall this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra «%1». Vuelva a instalar el programa.</translation>
     </message>
     <message>
         <source>no keyring holds the password; enter it in Sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún depósito de claves tiene la contraseña; escríbala en Sincronizar…</translation>
     </message>
     <message>
         <source>%1; enter the password in Sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; escriba la contraseña en Sincronizar…</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer. Close it before starting it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick ya se está ejecutando con la carpeta de datos «%1» y no responde. Ciérrelo antes de volver a iniciarlo.</translation>
     </message>
     <message>
         <source>Added &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadió «%1»</translation>
     </message>
     <message>
         <source>, due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, vence el %1</translation>
     </message>
     <message>
         <source>, reminder %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, recordatorio el %1 a las %2</translation>
     </message>
     <message>
         <source>The reminder is in the past: it shows at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>El recordatorio ya pasó: se muestra enseguida.</translation>
     </message>
     <message>
         <source>The text is too long to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto es demasiado largo para añadirlo.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; the task was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick ya se está ejecutando con la carpeta de datos «%1» y no responde; la tarea no se añadió.</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>baja</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>Unknown in the query: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido en la consulta: %1</translation>
     </message>
     <message>
         <source>A to-do list with reminders and desktop notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una lista de tareas con recordatorios y notas en el escritorio.</translation>
     </message>
     <message>
         <source>Adds a task to the running program, or to the data folder when none runs. A trailing day (today, tomorrow, friday, in 3 days, 2026-12-18, the short date) sets the due date and a time (9am, 17:30, noon) the reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade una tarea al programa en ejecución, o a la carpeta de datos si no hay ninguno. Un día al final (hoy, mañana, viernes, dentro de 3 días, 2026-12-18, la fecha corta) fija el vencimiento, y una hora (9:00, 17:30, mediodía) el recordatorio.</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXTO</translation>
     </message>
     <message>
         <source>The category of the task added.</source>
-        <translation type="unfinished"></translation>
+        <translation>La categoría de la tarea añadida.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOMBRE</translation>
     </message>
     <message>
         <source>Syncs the tasks now with the account set in the Sync dialog, through the running program when one runs; exits with 0 when the sync completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincroniza ahora las tareas con la cuenta definida en el diálogo Sincronización, a través del programa en ejecución si lo hay; termina con 0 si la sincronización se completó.</translation>
     </message>
     <message>
         <source>Opens the task editor of the running program for a new task, or starts the program with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el editor de tareas del programa en ejecución para una tarea nueva, o inicia el programa con él.</translation>
     </message>
     <message>
         <source>Prints the tasks the query in WORDS finds (words, due:today, due:overdue, due:next7days, due:&lt;YYYY-MM-DD, due:none, cat:NAME, prio:high, is:done, is:open, has:reminder, has:note, is:repeating), one a line: due date, priority, category and name. Reads the data folder without disturbing the running program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las tareas que encuentra la consulta PALABRAS (palabras, due:today, due:overdue, due:next7days, due:&lt;AAAA-MM-DD, due:none, cat:NOMBRE, prio:high, is:done, is:open, has:reminder, has:note, is:repeating), una por línea: vencimiento, prioridad, categoría y nombre. Lee la carpeta de datos sin molestar al programa en ejecución.</translation>
     </message>
     <message>
         <source>With --list: ics prints the tasks as one iCalendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --list: ics muestra las tareas como un único archivo iCalendar.</translation>
     </message>
     <message>
         <source>FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMATO</translation>
     </message>
     <message>
         <source>More words of the text to add, or the query of --list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más palabras del texto que se añade, o la consulta de --list.</translation>
     </message>
     <message>
         <source>[WORDS...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[PALABRAS…]</translation>
     </message>
     <message>
         <source>--sync goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sync va solo.</translation>
     </message>
     <message>
         <source>--list goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>--list va solo.</translation>
     </message>
     <message>
         <source>--format goes with --list.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format va con --list.</translation>
     </message>
     <message>
         <source>--category goes with --add.</source>
-        <translation type="unfinished"></translation>
+        <translation>--category va con --add.</translation>
     </message>
     <message>
         <source>Unknown format &apos;%1&apos;: the format is ics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato desconocido «%1»: el formato es ics.</translation>
     </message>
     <message>
         <source>--add is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add aparece más de una vez.</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento desconocido «%1».</translation>
     </message>
     <message>
         <source>Try &apos;taskwick --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «taskwick --help».</translation>
     </message>
     <message>
         <source>(version unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation>(versión desconocida)</translation>
     </message>
     <message>
         <source>Syncing %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando %1 de %2</translation>
     </message>
     <message>
         <source>No terminal to answer: the sync stops. Run it at a terminal or in the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún terminal para responder: la sincronización se detiene. Ejecútela en un terminal o desde el programa.</translation>
     </message>
     <message>
         <source>Go on? [y/N] </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Continuar? [s/N] </translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>No sync account is set: set one in the program&apos;s Sync dialog (File, Sync).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna cuenta de sincronización: configure una en el programa (Archivo, Sincronizar).</translation>
     </message>
     <message>
         <source>The keyring gave no password (%1): syncing without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>El depósito de claves no dio ninguna contraseña (%1): se sincroniza sin ella.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick ya se está ejecutando con la carpeta de datos «%1» y no responde.</translation>
     </message>
     <message>
         <source>%1 %2 is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no es una fecha</translation>
     </message>
     <message>
         <source>%1&apos;s time zone %2 is unknown: read as local time</source>
-        <translation type="unfinished"></translation>
+        <translation>la zona horaria %2 de %1 es desconocida: se lee como hora local</translation>
     </message>
     <message>
         <source>PRIORITY %1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIORITY %1 no es un número</translation>
     </message>
     <message>
         <source>PRIORITY %1 is not between 0 and 9</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIORITY %1 no está entre 0 y 9</translation>
     </message>
     <message>
         <source>RRULE %1 is not a recurrence rule</source>
-        <translation type="unfinished"></translation>
+        <translation>RRULE %1 no es una regla de repetición</translation>
     </message>
     <message>
         <source>RRULE %1 has a COUNT above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>RRULE %1 tiene un COUNT mayor que %2</translation>
     </message>
     <message>
         <source>an alarm %1 before or after no DUE</source>
-        <translation type="unfinished"></translation>
+        <translation>una alarma %1 antes o después de un DUE inexistente</translation>
     </message>
     <message>
         <source>a VTODO without SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>un VTODO sin SUMMARY</translation>
     </message>
     <message>
         <source>VTODO %1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>VTODO %1 «%2»: %3</translation>
     </message>
     <message>
         <source>The file is %1 MB; files over %2 MB (what 100,000 tasks take) are not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ocupa %1 MB; los archivos de más de %2 MB (lo que ocupan 100 000 tareas) no se leen.</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es texto UTF-8.</translation>
     </message>
     <message>
         <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un archivo iCalendar: no empieza por BEGIN:VCALENDAR.</translation>
     </message>
     <message>
         <source>The file is cut short: an END:VCALENDAR line is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está cortado: falta una línea END:VCALENDAR.</translation>
     </message>
     <message>
         <source>The file holds no complete VCALENDAR.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene ningún VCALENDAR completo.</translation>
     </message>
     <message>
         <source>Cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer «%1»: %2</translation>
     </message>
     <message>
         <source>The task does not repeat.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarea no se repite.</translation>
     </message>
     <message>
         <source>%1 is not a recurrence rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una regla de repetición.</translation>
     </message>
     <message>
         <source>A repeating task needs a due date or a reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tarea que se repite necesita una fecha de vencimiento o un recordatorio.</translation>
     </message>
     <message>
         <source>The series has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La serie ha terminado.</translation>
     </message>
     <message>
         <source>Task &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea «%1»</translation>
     </message>
     <message>
         <source>: the rule %1 is not a recurrence rule</source>
-        <translation type="unfinished"></translation>
+        <translation>: la regla %1 no es una regla de repetición</translation>
     </message>
     <message>
         <source>: a repeating task needs a due date or a reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>: una tarea que se repite necesita una fecha de vencimiento o un recordatorio</translation>
     </message>
     <message>
         <source>Cannot save &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar «%1»: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too large to be a file of saved lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es demasiado grande para ser un archivo de listas guardadas.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a file of saved lists: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un archivo de listas guardadas: %2</translation>
     </message>
     <message>
         <source>it holds no &lt;lists&gt; element</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ningún elemento &lt;lists&gt;</translation>
     </message>
     <message>
         <source>Cannot create the folder &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta «%1».</translation>
     </message>
     <message>
         <source>The task file does not say in which regional formats its dates were written, and they read as different days in different ones. They were read in the current formats (%1): %2 read as %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de tareas no indica en qué formatos regionales se escribieron sus fechas, y según el formato dan días distintos. Se leyeron con los formatos actuales (%1): %2 se leyó como %3. %4</translation>
     </message>
     <message>
         <source>A copy of the file as it was is in &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una copia del archivo original en «%1».</translation>
     </message>
     <message>
         <source>The dates and times of the tasks stay in the regional formats they were written in, since they could not be rewritten in the new ones: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fechas y horas de las tareas se quedan en los formatos regionales en que se escribieron, porque no se pudieron reescribir en los nuevos: %1</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error desconocido.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecha</translation>
     </message>
     <message>
         <source>Reminder %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio el %1 a las %2</translation>
     </message>
     <message>
         <source>it holds one value larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un valor de más de %1 MB</translation>
     </message>
     <message>
         <source>it declares a document type, which is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>declara un tipo de documento, que no se lee</translation>
     </message>
     <message>
         <source>it holds an overlong name or address</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un nombre o una dirección demasiado largos</translation>
     </message>
     <message>
         <source>the answer is not a WebDAV multistatus</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta no es un multistatus de WebDAV</translation>
     </message>
     <message>
         <source>it lists more than %1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>enumera más de %1 elementos</translation>
     </message>
     <message>
         <source>the server&apos;s answer is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta del servidor ocupa más de %1 MB</translation>
     </message>
     <message>
         <source>the server&apos;s answer was not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se leyó la respuesta del servidor: %1</translation>
     </message>
     <message>
         <source>the server sends to %1, which is not encrypted: not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor redirige a %1, que no está cifrado: no se sigue</translation>
     </message>
     <message>
         <source>the server sends to %1; enter that address if you trust it</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor redirige a %1; escriba esa dirección si confía en ella</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is not trusted (SHA-256 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>el certificado del servidor no es de confianza (SHA-256 %1)</translation>
     </message>
     <message>
         <source>no answer from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor no responde</translation>
     </message>
     <message>
         <source>the server refused the user name or password (401)</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor rechazó el usuario o la contraseña (401)</translation>
     </message>
     <message>
         <source>the server does not allow this: the calendar may be read-only (403)</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor no lo permite: puede que el calendario sea de solo lectura (403)</translation>
     </message>
     <message>
         <source>%1 is not on the server (404)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está en el servidor (404)</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor respondió %1</translation>
     </message>
     <message>
         <source>Sync stopped: nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización detenida: no se cambió nada</translation>
     </message>
     <message>
         <source>Sync failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la sincronización: %1</translation>
     </message>
     <message>
         <source>nothing to change</source>
-        <translation type="unfinished"></translation>
+        <translation>nada que cambiar</translation>
     </message>
     <message>
         <source>%1 added, %2 changed, %3 deleted here</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí: %1 añadidas, %2 cambiadas, %3 eliminadas</translation>
     </message>
     <message>
         <source>%1 added, %2 changed, %3 deleted on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>en el servidor: %1 añadidas, %2 cambiadas, %3 eliminadas</translation>
     </message>
     <message>
         <source>1 task on the server was not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se leyó 1 tarea del servidor: %1</translation>
     </message>
     <message>
         <source>Synced %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado a las %1: %2</translation>
     </message>
     <message>
         <source>the sync was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>la sincronización se detuvo</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>error desconocido</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a server address</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una dirección de servidor</translation>
     </message>
     <message>
         <source>no CalDAV service found at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encontró ningún servicio CalDAV en %1</translation>
     </message>
     <message>
         <source>the server names no calendar home for this user</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor no indica ninguna carpeta de calendarios para este usuario</translation>
     </message>
     <message>
         <source>a calendar named %1 is already there</source>
-        <translation type="unfinished"></translation>
+        <translation>ya existe un calendario llamado %1</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>hecha</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>sin hacer</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de vencimiento</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio</translation>
     </message>
     <message>
         <source>Changed elsewhere at the same time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiado en otro sitio al mismo tiempo:</translation>
     </message>
     <message>
         <source>no unlocked keyring takes the password (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún depósito de claves desbloqueado acepta la contraseña (%1)</translation>
     </message>
     <message>
         <source>the server&apos;s answer does not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta del servidor no se puede leer: %1</translation>
     </message>
     <message>
         <source>the calendar&apos;s items are larger than %1 MB together</source>
-        <translation type="unfinished"></translation>
+        <translation>los elementos del calendario ocupan más de %1 MB en total</translation>
     </message>
     <message>
         <source>%1: larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: más de %2 MB</translation>
     </message>
     <message>
         <source>no server is set</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún servidor configurado</translation>
     </message>
     <message>
         <source>the tasks are not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>las tareas no están cargadas</translation>
     </message>
     <message>
         <source>the server has no calendar for tasks that this user may write to</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor no tiene ningún calendario de tareas en el que este usuario pueda escribir</translation>
     </message>
     <message>
         <source>%1: a second item with the UID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: un segundo elemento con el UID %2</translation>
     </message>
     <message>
         <source>Do you want to go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere continuar?</translation>
     </message>
     <message>
         <source>Sync stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización detenida</translation>
     </message>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado a las %1</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión</translation>
     </message>
     <message>
         <source>The sync state &apos;%1&apos; is damaged (%2); the next sync compares the tasks by UID.</source>
-        <translation type="unfinished"></translation>
+        <translation>El estado de sincronización «%1» está dañado (%2); la próxima sincronización comparará las tareas por UID.</translation>
     </message>
     <message>
         <source>No deleted task has the identifier &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna tarea eliminada tiene el identificador «%1».</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; is stored already: it was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarea «%1» ya existe: no se restauró.</translation>
     </message>
     <message>
         <source>Restore &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar «%1»</translation>
     </message>
     <message>
         <source>New categories: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías nuevas: %1</translation>
     </message>
     <message>
         <source>Skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitidas:</translation>
     </message>
     <message>
         <source>New categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías nuevas:</translation>
     </message>
     <message>
         <source>Read differently:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leídas de otro modo:</translation>
     </message>
     <message>
         <source>(no summary)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin título)</translation>
     </message>
     <message>
         <source>Import of 1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de 1 tarea</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta</translation>
     </message>
     <message>
         <source>Add &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir «%1»</translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar «%1»</translation>
     </message>
     <message>
         <source>Mark Done &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar «%1» como hecha</translation>
     </message>
     <message>
         <source>Mark Not Done &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar «%1» como sin hacer</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar «%1»</translation>
     </message>
     <message>
         <source>The task is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarea ya no existe.</translation>
     </message>
     <message>
         <source>A task cannot be made a subtask of itself or of one of its subtasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tarea no puede ser subtarea de sí misma ni de una de sus subtareas.</translation>
     </message>
     <message>
         <source>Make Independent &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Independizar «%1»</translation>
     </message>
     <message>
         <source>Make Subtask &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir «%1» en subtarea</translation>
     </message>
     <message>
         <source>Delete Category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la categoría «%1»</translation>
     </message>
     <message>
         <source>Add Category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir la categoría «%1»</translation>
     </message>
     <message>
         <source>Edit Category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la categoría «%1»</translation>
     </message>
     <message>
         <source>Don&apos;t Remind &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No recordar más «%1»</translation>
     </message>
     <message>
         <source>Snooze &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer «%1»</translation>
     </message>
     <message>
         <source>There is nothing to add: the task has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que añadir: la tarea no tiene nombre.</translation>
     </message>
     <message>
         <source>There is no category named &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna categoría llamada «%1».</translation>
     </message>
     <message>
         <source>Close Note &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la nota «%1»</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>A saved list needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una lista guardada necesita un nombre.</translation>
     </message>
     <message>
         <source>The name of a list is at most %1 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de una lista tiene como máximo %1 caracteres.</translation>
     </message>
     <message>
         <source>There is nothing to find in the find bar to save as a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La barra de búsqueda no tiene nada que guardar como lista.</translation>
     </message>
     <message>
         <source>Cannot move the unreadable &apos;%1&apos; aside to save the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede apartar el archivo ilegible «%1» para guardar la lista.</translation>
     </message>
     <message>
         <source>The saved lists could not be read; that file was kept as &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer las listas guardadas; ese archivo se conservó como «%1».</translation>
     </message>
     <message>
         <source>the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>la configuración</translation>
     </message>
     <message>
         <source>the task &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la tarea «%1»</translation>
     </message>
     <message>
         <source>the category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la categoría «%1»</translation>
     </message>
     <message>
         <source>Cannot undo %1: %2 has changed since. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede deshacer «%1»: %2 ha cambiado desde entonces. No se cambió nada.</translation>
     </message>
     <message>
         <source>Cannot redo %1: %2 has changed since. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede rehacer «%1»: %2 ha cambiado desde entonces. No se cambió nada.</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Deleted Tasks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas eliminadas…</translation>
     </message>
     <message>
         <source>The password is kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña se guarda en el depósito de claves del escritorio.</translation>
     </message>
     <message>
         <source>No keyring took the password: it is kept until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún depósito de claves aceptó la contraseña: se conserva hasta que se cierre el programa.</translation>
     </message>
     <message>
         <source>The password could not be stored: %1.
 
 It is kept until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la contraseña: %1.
+
+Se conserva hasta que se cierre el programa.</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics *.ical *.ifb);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos iCalendar (*.ics *.ical *.ifb);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <source>Reading &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo «%1»…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Import Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tareas</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se importó nada de «%1».
+
+%2</translation>
     </message>
     <message>
         <source>Nothing to import from &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que importar de «%1»: %2</translation>
     </message>
     <message>
         <source>Import from &quot;%1&quot;: %2
 
 Import these tasks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de «%1»: %2
+
+¿Importar estas tareas?</translation>
     </message>
     <message>
         <source>Export Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tareas</translation>
     </message>
     <message>
         <source>The tasks were exported, some without a part that does not read:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tareas se exportaron, algunas sin una parte que no se puede leer:
+
+%1</translation>
     </message>
     <message>
         <source>1 task exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tarea exportada a %1</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea</translation>
     </message>
     <message>
         <source>Catetory</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencimiento</translation>
     </message>
     <message>
         <source>Priority: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad: %1</translation>
     </message>
     <message>
         <source>No category</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin categoría</translation>
     </message>
     <message>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría: %1</translation>
     </message>
     <message>
         <source>No reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin recordatorio</translation>
     </message>
     <message>
         <source>Reminder: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio: %1 %2</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fecha de vencimiento</translation>
     </message>
     <message>
         <source>Due Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencimiento: %1</translation>
     </message>
     <message>
         <source>The reminder &apos;%1&apos; could not be read. Edit the task to set it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el recordatorio «%1». Edite la tarea para volver a fijarlo.</translation>
     </message>
     <message>
         <source> Task Count : %1</source>
-        <translation type="unfinished"></translation>
+        <translation> Número de tareas: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número entero válido</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una fecha válida</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una hora válida</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a well-formed data file: %2 (at byte %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un archivo de datos bien formado: %2 (en el byte %3)</translation>
     </message>
     <message>
         <source>More than one root element</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de un elemento raíz</translation>
     </message>
     <message>
         <source>Text outside the root element</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto fuera del elemento raíz</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un identificador válido</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a record of &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un registro de «%2»</translation>
     </message>
     <message numerus="yes">
         <source>%Ln task changed on both sides, both versions kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln tarea cambiada en ambos lados; se conservan las dos versiones</numerusform>
+            <numerusform>%Ln tareas cambiadas en ambos lados; se conservan las dos versiones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln tasks changed on both sides, both versions kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln tarea cambiada en ambos lados; se conservan las dos versiones</numerusform>
+            <numerusform>%Ln tareas cambiadas en ambos lados; se conservan las dos versiones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln tasks on the server were not read: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se leyó %Ln tarea del servidor: %1</numerusform>
+            <numerusform>No se leyeron %Ln tareas del servidor: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln task could not be sent: </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo enviar %Ln tarea: </numerusform>
+            <numerusform>No se pudieron enviar %Ln tareas: </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln tasks could not be sent: </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo enviar %Ln tarea: </numerusform>
+            <numerusform>No se pudieron enviar %Ln tareas: </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task to add</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarea para añadir</numerusform>
+            <numerusform>%n tareas para añadir</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks to add</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarea para añadir</numerusform>
+            <numerusform>%n tareas para añadir</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n already here</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ya está aquí</numerusform>
+            <numerusform>%n ya están aquí</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n omitida</numerusform>
+            <numerusform>%n omitidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n other item (not a task) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento más (que no es una tarea) omitido</numerusform>
+            <numerusform>%n elementos más (que no son tareas) omitidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n other items (not tasks) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento más (que no es una tarea) omitido</numerusform>
+            <numerusform>%n elementos más (que no son tareas) omitidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The calendar &quot;%1&quot; on the server no longer holds the %Ln tasks synced with it. This sync would delete all %Ln tasks here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El calendario «%1» del servidor ya no contiene la %Ln tarea sincronizada con él. Esta sincronización también la eliminaría aquí.</numerusform>
+            <numerusform>El calendario «%1» del servidor ya no contiene las %Ln tareas sincronizadas con él. Esta sincronización eliminaría aquí las %Ln tareas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %Ln tasks were deleted here. This sync would delete all %Ln tasks of the calendar &quot;%1&quot; on the server.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aquí se eliminó %Ln tarea, la única. Esta sincronización también la eliminaría del calendario «%1» del servidor.</numerusform>
+            <numerusform>Aquí se eliminaron las %Ln tareas. Esta sincronización eliminaría las %Ln tareas del calendario «%1» del servidor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This sync would delete %Ln tasks here and %1 on the server.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esta sincronización eliminaría %Ln tarea aquí y %1 en el servidor.</numerusform>
+            <numerusform>Esta sincronización eliminaría %Ln tareas aquí y %1 en el servidor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Import of %n Tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importación de %n tarea</numerusform>
+            <numerusform>Importación de %n tareas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarea exportada a %1</numerusform>
+            <numerusform>%n tareas exportadas a %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
     </message>
 </context>
 </TS>

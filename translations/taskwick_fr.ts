@@ -5,149 +5,149 @@
     <name>Platform</name>
     <message>
         <source>The path &apos;%1&apos; cannot be written into a desktop entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin «&#xa0;%1&#xa0;» ne peut pas être écrit dans une entrée de bureau.</translation>
     </message>
     <message>
         <source>Cannot create the folder &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>QuickAdd</name>
     <message>
         <source>&apos;%1&apos; is not a valid date.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date valide.</translation>
     </message>
 </context>
 <context>
     <name>TFrmAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Taskwick</translation>
     </message>
     <message>
         <source>Copyright © 2026 Corvalen. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Corvalen. Tous droits réservés.</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web&#xa0;:</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel&#xa0;:</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel</translation>
     </message>
 </context>
 <context>
     <name>TFrmCategoryAddEditForm</name>
     <message>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une catégorie</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie&#xa0;:</translation>
     </message>
     <message>
         <source>Select Icon :</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une icône&#xa0;:</translation>
     </message>
     <message>
         <source>Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône %1</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Please input the category name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le nom de la catégorie.</translation>
     </message>
 </context>
 <context>
     <name>TFrmCategoryForm</name>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>You can&apos;t delete or edit this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette catégorie ne peut être ni supprimée ni modifiée.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this category? This will cause deletion of all task in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cette catégorie&#xa0;? Toutes les tâches qu’elle contient seront supprimées aussi.</translation>
     </message>
 </context>
 <context>
     <name>TFrmDeletedTasksForm</name>
     <message>
         <source>Deleted Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches supprimées</translation>
     </message>
     <message numerus="yes">
         <source>Tasks deleted in the last %n day(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tâches supprimées depuis %n jour&#xa0;:</numerusform>
+            <numerusform>Tâches supprimées ces %n derniers jours&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimée le</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>&amp;Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Forget every deleted task? They cannot be restored afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier toutes les tâches supprimées&#xa0;? Elles ne pourront plus être restaurées.</translation>
     </message>
 </context>
 <context>
@@ -155,521 +155,525 @@
     <message>
         <source>The saved lists are not shown: %1
 The file is left as it is; saving a list keeps it beside the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les listes enregistrées ne sont pas affichées&#xa0;: %1
+Le fichier est laissé tel quel&#xa0;; si vous enregistrez une liste, il est conservé à côté du nouveau.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» («&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
         <source>The reminder of these tasks could not be read, so it is switched off until you edit the task:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rappel de ces tâches n’a pas pu être lu&#xa0;; il reste désactivé jusqu’à ce que vous modifiiez la tâche&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen</translation>
     </message>
     <message>
         <source>Taskwick is here</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick reste actif dans la zone de notification</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this task ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cette tâche&#xa0;?</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Words, due:today, cat:Work, prio:high, is:open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots, due:today, cat:Travail, prio:high, is:open…</translation>
     </message>
     <message>
         <source>Save as list</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme liste</translation>
     </message>
     <message>
         <source>Keep this search as a list of the category selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder cette recherche comme liste dans le choix des catégories</translation>
     </message>
     <message>
         <source>Close the find bar (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la barre de recherche (Échap)</translation>
     </message>
     <message>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la barre de recherche</translation>
     </message>
     <message>
         <source>Unknown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Name of the list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la liste&#xa0;:</translation>
     </message>
     <message>
         <source>A list named &quot;%1&quot; is already saved. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une liste nommée «&#xa0;%1&#xa0;» est déjà enregistrée. La remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Saved as the list &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrée comme liste «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Remove the list &quot;%1&quot;? Its tasks stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la liste «&#xa0;%1&#xa0;»&#xa0;? Ses tâches restent telles quelles.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <source>Edit Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les catégories</translation>
     </message>
     <message>
         <source>Add Task ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une tâche…</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une tâche</translation>
     </message>
     <message>
         <source>Edit Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la tâche</translation>
     </message>
     <message>
         <source>Delete Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la tâche</translation>
     </message>
     <message>
         <source>&amp;Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramè&amp;tres</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Import Tasks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des tâches…</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher…</translation>
     </message>
     <message>
         <source>Export Tasks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les tâches…</translation>
     </message>
     <message>
         <source>S&amp;ync...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ynchroniser…</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Email</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Courriel</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Home&amp;Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Site &amp;web</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie&#xa0;:</translation>
     </message>
     <message>
         <source>Remove the List &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la liste «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Task Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tâches&#xa0;:</translation>
     </message>
     <message>
         <source>Cannot remove %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer %1.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard</translation>
     </message>
     <message>
         <source>Next 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 prochains jours</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans échéance</translation>
     </message>
 </context>
 <context>
     <name>TFrmMarkInfoForm</name>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Due Date : </source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance&#xa0;: </translation>
     </message>
     <message>
         <source>Reminder Date : </source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel le&#xa0;: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Note&#xa0;: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
 </context>
 <context>
     <name>TFrmSettingForm</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Start with windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer à l’ouverture de session</translation>
     </message>
     <message>
         <source>Minimize on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire au démarrage</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Done Task put in bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches terminées en bas</translation>
     </message>
     <message>
         <source>Alphablend</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence</translation>
     </message>
     <message>
         <source>Main window opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité de la fenêtre principale</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la tâche</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Sort by :</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par&#xa0;:</translation>
     </message>
     <message>
         <source>Display on desktop Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes sur le bureau</translation>
     </message>
     <message>
         <source>Desktop note opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité des notes du bureau</translation>
     </message>
     <message>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de rappel</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux</translation>
     </message>
     <message>
         <source>Remind with :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler par&#xa0;:</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir les données de «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>TFrmShowTaskForm</name>
     <message>
         <source>Don&apos;t Remind</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus rappeler</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minute</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minutes</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minutes</translation>
     </message>
     <message>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutes</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <source>2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 heures</translation>
     </message>
     <message>
         <source>5 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>5 heures</translation>
     </message>
     <message>
         <source>8 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 heures</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>Task Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche&#xa0;:</translation>
     </message>
     <message>
         <source>Content :</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu&#xa0;:</translation>
     </message>
     <message>
         <source>Remind in :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler dans&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Reminder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>TFrmSyncForm</name>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <source>The password is kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe est conservé dans le trousseau du bureau.</translation>
     </message>
     <message>
         <source>This address is not encrypted (http): the password and the tasks can
 be read by anyone on the networks in between. Use an https address
 unless you trust them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette adresse n’est pas chiffrée (http)&#xa0;: le mot de passe et les tâches
+peuvent être lus par quiconque sur les réseaux traversés. Utilisez une
+adresse https, sauf si vous leur faites tous confiance.</translation>
     </message>
     <message>
         <source>&amp;Find Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chercher les calendriers</translation>
     </message>
     <message>
         <source>&amp;New Calendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau calendrier…</translation>
     </message>
     <message>
         <source>&amp;Sync the tasks with this calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Synchroniser les tâches avec ce calendrier</translation>
     </message>
     <message>
         <source>Sync No&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser &amp;maintenant</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation en cours</translation>
     </message>
     <message>
         <source>Not synced yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore synchronisé.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Ser&amp;ver:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ser&amp;veur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’&amp;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de &amp;passe&#xa0;:</translation>
     </message>
     <message>
         <source>C&amp;alendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;lendrier&#xa0;:</translation>
     </message>
     <message>
         <source>Last result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier résultat&#xa0;:</translation>
     </message>
     <message>
         <source>The calendar was not made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calendrier n’a pas été créé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The calendar &quot;%1&quot; was made on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calendrier «&#xa0;%1&#xa0;» a été créé sur le serveur.</translation>
     </message>
     <message>
         <source>Syncing %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>Looking for calendars...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des calendriers…</translation>
     </message>
     <message>
         <source>The server&apos;s certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur n’est pas reconnu comme fiable.</translation>
     </message>
     <message>
         <source>No calendars found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun calendrier trouvé&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (lecture seule)</translation>
     </message>
     <message>
         <source>The server has no calendar for tasks yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n’a pas encore de calendrier pour les tâches.</translation>
     </message>
     <message numerus="yes">
         <source>%n calendar(s) for tasks found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n calendrier de tâches trouvé.</numerusform>
+            <numerusform>%n calendriers de tâches trouvés.</numerusform>
         </translation>
     </message>
     <message>
         <source>New Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau calendrier</translation>
     </message>
     <message>
         <source>Name of the calendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du calendrier&#xa0;:</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <source>Making the calendar &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Création du calendrier «&#xa0;%1&#xa0;»…</translation>
     </message>
     <message>
         <source>No authority this system knows vouches for the server&apos;s certificate.
@@ -678,1119 +682,1140 @@ SHA-256 fingerprint:
 %1
 
 Trust this certificate only if the server&apos;s owner gave you the same fingerprint. Trust it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune autorité connue de ce système ne garantit le certificat du serveur.
+
+Empreinte SHA-256&#xa0;:
+%1
+
+Ne faites confiance à ce certificat que si le propriétaire du serveur vous a donné la même empreinte. Lui faire confiance&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>TFrmTaskAddEditForm</name>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <source>Task :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche&#xa0;:</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie&#xa0;:</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu</translation>
     </message>
     <message>
         <source>Due Date :</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance&#xa0;:</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Priority :</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité&#xa0;:</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>Reminder :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel&#xa0;:</translation>
     </message>
     <message>
         <source>Reminder time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du rappel</translation>
     </message>
     <message>
         <source>Reminder date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du rappel</translation>
     </message>
     <message>
         <source>Repeat :</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter&#xa0;:</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque jour</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours ouvrés</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque semaine</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque mois</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque année</translation>
     </message>
     <message>
         <source>Every N days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les N jours</translation>
     </message>
     <message>
         <source>every </source>
-        <translation type="unfinished"></translation>
+        <translation>tous les </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> jours</translation>
     </message>
     <message>
         <source>Days between occurrences</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours entre deux occurrences</translation>
     </message>
     <message>
         <source>Display On Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher sur le bureau</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>[%1 more characters, kept as they are]</source>
-        <translation type="unfinished"></translation>
+        <translation>[encore %1 caractères, conservés tels quels]</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Please input the Task name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le nom de la tâche.</translation>
     </message>
     <message>
         <source>A task that repeats needs a due date or a reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tâche répétée a besoin d’une échéance ou d’un rappel.</translation>
     </message>
     <message>
         <source>Edit Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les catégories</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
 </context>
 <context>
     <name>Taskwick</name>
     <message>
         <source>&apos;%1&apos; is not found. Please reinstall this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est introuvable. Veuillez réinstaller le programme.</translation>
     </message>
     <message>
         <source>no keyring holds the password; enter it in Sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun trousseau ne contient le mot de passe&#xa0;; saisissez-le dans Synchroniser…</translation>
     </message>
     <message>
         <source>%1; enter the password in Sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; saisissez le mot de passe dans Synchroniser…</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer. Close it before starting it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick est déjà lancé avec le dossier de données «&#xa0;%1&#xa0;» et ne répond pas. Fermez-le avant de le relancer.</translation>
     </message>
     <message>
         <source>Added &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ajoutée</translation>
     </message>
     <message>
         <source>, due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, échéance le %1</translation>
     </message>
     <message>
         <source>, reminder %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, rappel le %1 à %2</translation>
     </message>
     <message>
         <source>The reminder is in the past: it shows at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rappel est déjà passé&#xa0;: il s’affiche tout de suite.</translation>
     </message>
     <message>
         <source>The text is too long to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte est trop long pour être ajouté.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; the task was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick est déjà lancé avec le dossier de données «&#xa0;%1&#xa0;» et ne répond pas&#xa0;; la tâche n’a pas été ajoutée.</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>haute</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>basse</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normale</translation>
     </message>
     <message>
         <source>Unknown in the query: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu dans la requête&#xa0;: %1</translation>
     </message>
     <message>
         <source>A to-do list with reminders and desktop notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une liste de tâches avec rappels et notes sur le bureau.</translation>
     </message>
     <message>
         <source>Adds a task to the running program, or to the data folder when none runs. A trailing day (today, tomorrow, friday, in 3 days, 2026-12-18, the short date) sets the due date and a time (9am, 17:30, noon) the reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une tâche au programme lancé, ou au dossier de données s’il n’est pas lancé. Un jour en fin de texte (aujourd’hui, demain, vendredi, dans 3 jours, 2026-12-18, la date courte) fixe l’échéance, et une heure (9h, 17:30, midi) le rappel.</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXTE</translation>
     </message>
     <message>
         <source>The category of the task added.</source>
-        <translation type="unfinished"></translation>
+        <translation>La catégorie de la tâche ajoutée.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOM</translation>
     </message>
     <message>
         <source>Syncs the tasks now with the account set in the Sync dialog, through the running program when one runs; exits with 0 when the sync completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronise les tâches maintenant avec le compte défini dans la fenêtre Synchronisation, par le programme lancé s’il l’est&#xa0;; se termine avec 0 si la synchronisation a abouti.</translation>
     </message>
     <message>
         <source>Opens the task editor of the running program for a new task, or starts the program with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l’éditeur de tâche du programme lancé pour une nouvelle tâche, ou lance le programme avec lui.</translation>
     </message>
     <message>
         <source>Prints the tasks the query in WORDS finds (words, due:today, due:overdue, due:next7days, due:&lt;YYYY-MM-DD, due:none, cat:NAME, prio:high, is:done, is:open, has:reminder, has:note, is:repeating), one a line: due date, priority, category and name. Reads the data folder without disturbing the running program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les tâches que trouve la requête MOTS (mots, due:today, due:overdue, due:next7days, due:&lt;AAAA-MM-JJ, due:none, cat:NOM, prio:high, is:done, is:open, has:reminder, has:note, is:repeating), une par ligne&#xa0;: échéance, priorité, catégorie et nom. Lit le dossier de données sans déranger le programme lancé.</translation>
     </message>
     <message>
         <source>With --list: ics prints the tasks as one iCalendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --list&#xa0;: ics affiche les tâches sous forme d’un seul fichier iCalendar.</translation>
     </message>
     <message>
         <source>FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMAT</translation>
     </message>
     <message>
         <source>More words of the text to add, or the query of --list.</source>
-        <translation type="unfinished"></translation>
+        <translation>D’autres mots du texte à ajouter, ou la requête de --list.</translation>
     </message>
     <message>
         <source>[WORDS...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[MOTS…]</translation>
     </message>
     <message>
         <source>--sync goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sync s’emploie seul.</translation>
     </message>
     <message>
         <source>--list goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>--list s’emploie seul.</translation>
     </message>
     <message>
         <source>--format goes with --list.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format va avec --list.</translation>
     </message>
     <message>
         <source>--category goes with --add.</source>
-        <translation type="unfinished"></translation>
+        <translation>--category va avec --add.</translation>
     </message>
     <message>
         <source>Unknown format &apos;%1&apos;: the format is ics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format inconnu «&#xa0;%1&#xa0;»&#xa0;: le format est ics.</translation>
     </message>
     <message>
         <source>--add is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add est donné plusieurs fois.</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inconnu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Try &apos;taskwick --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez «&#xa0;taskwick --help&#xa0;».</translation>
     </message>
     <message>
         <source>(version unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation>(version inconnue)</translation>
     </message>
     <message>
         <source>Syncing %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>No terminal to answer: the sync stops. Run it at a terminal or in the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun terminal pour répondre&#xa0;: la synchronisation s’arrête. Lancez-la dans un terminal ou depuis le programme.</translation>
     </message>
     <message>
         <source>Go on? [y/N] </source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer&#xa0;? [o/N] </translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>o</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>No sync account is set: set one in the program&apos;s Sync dialog (File, Sync).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun compte de synchronisation n’est défini&#xa0;: définissez-en un dans le programme (Fichier, Synchroniser).</translation>
     </message>
     <message>
         <source>The keyring gave no password (%1): syncing without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau n’a fourni aucun mot de passe (%1)&#xa0;: synchronisation sans mot de passe.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick est déjà lancé avec le dossier de données «&#xa0;%1&#xa0;» et ne répond pas.</translation>
     </message>
     <message>
         <source>%1 %2 is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 n’est pas une date</translation>
     </message>
     <message>
         <source>%1&apos;s time zone %2 is unknown: read as local time</source>
-        <translation type="unfinished"></translation>
+        <translation>le fuseau horaire %2 de %1 est inconnu&#xa0;: lu comme heure locale</translation>
     </message>
     <message>
         <source>PRIORITY %1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIORITY %1 n’est pas un nombre</translation>
     </message>
     <message>
         <source>PRIORITY %1 is not between 0 and 9</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIORITY %1 n’est pas entre 0 et 9</translation>
     </message>
     <message>
         <source>RRULE %1 is not a recurrence rule</source>
-        <translation type="unfinished"></translation>
+        <translation>RRULE %1 n’est pas une règle de répétition</translation>
     </message>
     <message>
         <source>RRULE %1 has a COUNT above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>RRULE %1 a un COUNT supérieur à %2</translation>
     </message>
     <message>
         <source>an alarm %1 before or after no DUE</source>
-        <translation type="unfinished"></translation>
+        <translation>une alarme %1 avant ou après un DUE absent</translation>
     </message>
     <message>
         <source>a VTODO without SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>un VTODO sans SUMMARY</translation>
     </message>
     <message>
         <source>VTODO %1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>VTODO %1 «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
         <source>The file is %1 MB; files over %2 MB (what 100,000 tasks take) are not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier fait %1 Mo&#xa0;; les fichiers de plus de %2 Mo (la taille de 100 000 tâches) ne sont pas lus.</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’est pas du texte UTF-8.</translation>
     </message>
     <message>
         <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier iCalendar&#xa0;: il ne commence pas par BEGIN:VCALENDAR.</translation>
     </message>
     <message>
         <source>The file is cut short: an END:VCALENDAR line is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est tronqué&#xa0;: il manque une ligne END:VCALENDAR.</translation>
     </message>
     <message>
         <source>The file holds no complete VCALENDAR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucun VCALENDAR complet.</translation>
     </message>
     <message>
         <source>Cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The task does not repeat.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche ne se répète pas.</translation>
     </message>
     <message>
         <source>%1 is not a recurrence rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas une règle de répétition.</translation>
     </message>
     <message>
         <source>A repeating task needs a due date or a reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tâche répétée a besoin d’une échéance ou d’un rappel.</translation>
     </message>
     <message>
         <source>The series has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La série est terminée.</translation>
     </message>
     <message>
         <source>Task &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>: the rule %1 is not a recurrence rule</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: la règle %1 n’est pas une règle de répétition</translation>
     </message>
     <message>
         <source>: a repeating task needs a due date or a reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: une tâche répétée a besoin d’une échéance ou d’un rappel</translation>
     </message>
     <message>
         <source>Cannot save &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too large to be a file of saved lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est trop gros pour être un fichier de listes enregistrées.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a file of saved lists: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier de listes enregistrées&#xa0;: %2</translation>
     </message>
     <message>
         <source>it holds no &lt;lists&gt; element</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucun élément &lt;lists&gt;</translation>
     </message>
     <message>
         <source>Cannot create the folder &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The task file does not say in which regional formats its dates were written, and they read as different days in different ones. They were read in the current formats (%1): %2 read as %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des tâches n’indique pas dans quels formats régionaux ses dates ont été écrites, et elles donnent des jours différents selon le format. Elles ont été lues dans les formats actuels (%1)&#xa0;: %2 lu comme %3. %4</translation>
     </message>
     <message>
         <source>A copy of the file as it was is in &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une copie du fichier d’origine se trouve dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The dates and times of the tasks stay in the regional formats they were written in, since they could not be rewritten in the new ones: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates et heures des tâches restent dans les formats régionaux où elles ont été écrites, faute d’avoir pu être réécrites dans les nouveaux&#xa0;: %1</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue s’est produite.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler plus tard</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminée</translation>
     </message>
     <message>
         <source>Reminder %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel le %1 à %2</translation>
     </message>
     <message>
         <source>it holds one value larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>elle contient une valeur de plus de %1 Mo</translation>
     </message>
     <message>
         <source>it declares a document type, which is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>elle déclare un type de document, qui n’est pas lu</translation>
     </message>
     <message>
         <source>it holds an overlong name or address</source>
-        <translation type="unfinished"></translation>
+        <translation>elle contient un nom ou une adresse trop long</translation>
     </message>
     <message>
         <source>the answer is not a WebDAV multistatus</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse n’est pas un multistatus WebDAV</translation>
     </message>
     <message>
         <source>it lists more than %1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>elle énumère plus de %1 éléments</translation>
     </message>
     <message>
         <source>the server&apos;s answer is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse du serveur dépasse %1 Mo</translation>
     </message>
     <message>
         <source>the server&apos;s answer was not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse du serveur n’a pas été lue&#xa0;: %1</translation>
     </message>
     <message>
         <source>the server sends to %1, which is not encrypted: not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur renvoie vers %1, qui n’est pas chiffré&#xa0;: redirection non suivie</translation>
     </message>
     <message>
         <source>the server sends to %1; enter that address if you trust it</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur renvoie vers %1&#xa0;; saisissez cette adresse si vous lui faites confiance</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is not trusted (SHA-256 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le certificat du serveur n’est pas reconnu comme fiable (SHA-256 %1)</translation>
     </message>
     <message>
         <source>no answer from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponse du serveur</translation>
     </message>
     <message>
         <source>the server refused the user name or password (401)</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a refusé le nom d’utilisateur ou le mot de passe (401)</translation>
     </message>
     <message>
         <source>the server does not allow this: the calendar may be read-only (403)</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur ne le permet pas&#xa0;: le calendrier est peut-être en lecture seule (403)</translation>
     </message>
     <message>
         <source>%1 is not on the server (404)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’existe pas sur le serveur (404)</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a répondu %1</translation>
     </message>
     <message>
         <source>Sync stopped: nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation arrêtée&#xa0;: rien n’a été modifié</translation>
     </message>
     <message>
         <source>Sync failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la synchronisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>nothing to change</source>
-        <translation type="unfinished"></translation>
+        <translation>rien à modifier</translation>
     </message>
     <message>
         <source>%1 added, %2 changed, %3 deleted here</source>
-        <translation type="unfinished"></translation>
+        <translation>ici&#xa0;: %1 ajoutées, %2 modifiées, %3 supprimées</translation>
     </message>
     <message>
         <source>%1 added, %2 changed, %3 deleted on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>sur le serveur&#xa0;: %1 ajoutées, %2 modifiées, %3 supprimées</translation>
     </message>
     <message>
         <source>1 task on the server was not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tâche du serveur n’a pas été lue&#xa0;: %1</translation>
     </message>
     <message>
         <source>Synced %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé à %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the sync was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>la synchronisation a été arrêtée</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur inconnue</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a server address</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une adresse de serveur</translation>
     </message>
     <message>
         <source>no CalDAV service found at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun service CalDAV trouvé à %1</translation>
     </message>
     <message>
         <source>the server names no calendar home for this user</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur n’indique aucun dossier de calendriers pour cet utilisateur</translation>
     </message>
     <message>
         <source>a calendar named %1 is already there</source>
-        <translation type="unfinished"></translation>
+        <translation>un calendrier nommé %1 existe déjà</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>terminée</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>non terminée</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>jamais</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>Changed elsewhere at the same time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié ailleurs en même temps&#xa0;:</translation>
     </message>
     <message>
         <source>no unlocked keyring takes the password (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun trousseau déverrouillé n’accepte le mot de passe (%1)</translation>
     </message>
     <message>
         <source>the server&apos;s answer does not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse du serveur est illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>the calendar&apos;s items are larger than %1 MB together</source>
-        <translation type="unfinished"></translation>
+        <translation>les éléments du calendrier dépassent %1 Mo au total</translation>
     </message>
     <message>
         <source>%1: larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: plus de %2 Mo</translation>
     </message>
     <message>
         <source>no server is set</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun serveur n’est défini</translation>
     </message>
     <message>
         <source>the tasks are not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>les tâches ne sont pas chargées</translation>
     </message>
     <message>
         <source>the server has no calendar for tasks that this user may write to</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur n’a aucun calendrier de tâches où cet utilisateur peut écrire</translation>
     </message>
     <message>
         <source>%1: a second item with the UID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: un deuxième élément avec l’UID %2</translation>
     </message>
     <message>
         <source>Do you want to go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Sync stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation arrêtée</translation>
     </message>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé à %1</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation…</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne</translation>
     </message>
     <message>
         <source>The sync state &apos;%1&apos; is damaged (%2); the next sync compares the tasks by UID.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’état de synchronisation «&#xa0;%1&#xa0;» est endommagé (%2)&#xa0;; la prochaine synchronisation comparera les tâches par UID.</translation>
     </message>
     <message>
         <source>No deleted task has the identifier &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tâche supprimée n’a l’identifiant «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; is stored already: it was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche «&#xa0;%1&#xa0;» existe déjà&#xa0;: elle n’a pas été restaurée.</translation>
     </message>
     <message>
         <source>Restore &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>New categories: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles catégories&#xa0;: %1</translation>
     </message>
     <message>
         <source>Skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorées&#xa0;:</translation>
     </message>
     <message>
         <source>New categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles catégories&#xa0;:</translation>
     </message>
     <message>
         <source>Read differently:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lues autrement&#xa0;:</translation>
     </message>
     <message>
         <source>(no summary)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans titre)</translation>
     </message>
     <message>
         <source>Import of 1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Import d’une tâche</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier ne peut pas être créé</translation>
     </message>
     <message>
         <source>Add &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Mark Done &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer «&#xa0;%1&#xa0;» comme terminée</translation>
     </message>
     <message>
         <source>Mark Not Done &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer «&#xa0;%1&#xa0;» comme non terminée</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The task is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche n’existe plus.</translation>
     </message>
     <message>
         <source>A task cannot be made a subtask of itself or of one of its subtasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tâche ne peut pas devenir une sous-tâche d’elle-même ni de l’une de ses sous-tâches.</translation>
     </message>
     <message>
         <source>Make Independent &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre «&#xa0;%1&#xa0;» indépendante</translation>
     </message>
     <message>
         <source>Make Subtask &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire de «&#xa0;%1&#xa0;» une sous-tâche</translation>
     </message>
     <message>
         <source>Delete Category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la catégorie «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Add Category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la catégorie «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Edit Category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la catégorie «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Don&apos;t Remind &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus rappeler «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Snooze &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler «&#xa0;%1&#xa0;» plus tard</translation>
     </message>
     <message>
         <source>There is nothing to add: the task has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à ajouter&#xa0;: la tâche n’a pas de nom.</translation>
     </message>
     <message>
         <source>There is no category named &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas de catégorie nommée «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Close Note &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la note «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>A saved list needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une liste enregistrée a besoin d’un nom.</translation>
     </message>
     <message>
         <source>The name of a list is at most %1 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d’une liste compte au plus %1 caractères.</translation>
     </message>
     <message>
         <source>There is nothing to find in the find bar to save as a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La barre de recherche ne contient rien à enregistrer comme liste.</translation>
     </message>
     <message>
         <source>Cannot move the unreadable &apos;%1&apos; aside to save the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre de côté le fichier illisible «&#xa0;%1&#xa0;» pour enregistrer la liste.</translation>
     </message>
     <message>
         <source>The saved lists could not be read; that file was kept as &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les listes enregistrées n’ont pas pu être lues&#xa0;; ce fichier a été conservé sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres</translation>
     </message>
     <message>
         <source>the task &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la tâche «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la catégorie «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Cannot undo %1: %2 has changed since. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’annuler «&#xa0;%1&#xa0;»&#xa0;: %2 a changé depuis. Rien n’a été modifié.</translation>
     </message>
     <message>
         <source>Cannot redo %1: %2 has changed since. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rétablir «&#xa0;%1&#xa0;»&#xa0;: %2 a changé depuis. Rien n’a été modifié.</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Deleted Tasks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches supprimées…</translation>
     </message>
     <message>
         <source>The password is kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe est conservé dans le trousseau du bureau.</translation>
     </message>
     <message>
         <source>No keyring took the password: it is kept until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun trousseau n’a accepté le mot de passe&#xa0;: il est gardé jusqu’à la fermeture du programme.</translation>
     </message>
     <message>
         <source>The password could not be stored: %1.
 
 It is kept until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe n’a pas pu être enregistré&#xa0;: %1.
+
+Il est gardé jusqu’à la fermeture du programme.</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics *.ical *.ifb);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar (*.ics *.ical *.ifb);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <source>Reading &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de «&#xa0;%1&#xa0;»…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Import Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des tâches</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été importé de «&#xa0;%1&#xa0;».
+
+%2</translation>
     </message>
     <message>
         <source>Nothing to import from &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à importer de «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Import from &quot;%1&quot;: %2
 
 Import these tasks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Import de «&#xa0;%1&#xa0;»&#xa0;: %2
+
+Importer ces tâches&#xa0;?</translation>
     </message>
     <message>
         <source>Export Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les tâches</translation>
     </message>
     <message>
         <source>The tasks were exported, some without a part that does not read:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tâches ont été exportées, certaines sans une partie illisible&#xa0;:
+
+%1</translation>
     </message>
     <message>
         <source>1 task exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tâche exportée vers %1</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <source>Catetory</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Priority: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité&#xa0;: %1</translation>
     </message>
     <message>
         <source>No category</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans catégorie</translation>
     </message>
     <message>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie&#xa0;: %1</translation>
     </message>
     <message>
         <source>No reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans rappel</translation>
     </message>
     <message>
         <source>Reminder: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans échéance</translation>
     </message>
     <message>
         <source>Due Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance&#xa0;: %1</translation>
     </message>
     <message>
         <source>The reminder &apos;%1&apos; could not be read. Edit the task to set it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rappel «&#xa0;%1&#xa0;» n’a pas pu être lu. Modifiez la tâche pour le définir à nouveau.</translation>
     </message>
     <message>
         <source> Task Count : %1</source>
-        <translation type="unfinished"></translation>
+        <translation> Nombre de tâches&#xa0;: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une heure valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a well-formed data file: %2 (at byte %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier de données bien formé&#xa0;: %2 (à l’octet %3)</translation>
     </message>
     <message>
         <source>More than one root element</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d’un élément racine</translation>
     </message>
     <message>
         <source>Text outside the root element</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte hors de l’élément racine</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un identifiant valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a record of &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un enregistrement de «&#xa0;%2&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>%Ln task changed on both sides, both versions kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln tâche modifiée des deux côtés, les deux versions sont gardées</numerusform>
+            <numerusform>%Ln tâches modifiées des deux côtés, les deux versions sont gardées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln tasks changed on both sides, both versions kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln tâche modifiée des deux côtés, les deux versions sont gardées</numerusform>
+            <numerusform>%Ln tâches modifiées des deux côtés, les deux versions sont gardées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln tasks on the server were not read: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln tâche du serveur n’a pas été lue&#xa0;: %1</numerusform>
+            <numerusform>%Ln tâches du serveur n’ont pas été lues&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln task could not be sent: </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln tâche n’a pas pu être envoyée&#xa0;: </numerusform>
+            <numerusform>%Ln tâches n’ont pas pu être envoyées&#xa0;: </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln tasks could not be sent: </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln tâche n’a pas pu être envoyée&#xa0;: </numerusform>
+            <numerusform>%Ln tâches n’ont pas pu être envoyées&#xa0;: </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task to add</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tâche à ajouter</numerusform>
+            <numerusform>%n tâches à ajouter</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks to add</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tâche à ajouter</numerusform>
+            <numerusform>%n tâches à ajouter</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n already here</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n déjà présente</numerusform>
+            <numerusform>%n déjà présentes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ignorée</numerusform>
+            <numerusform>%n ignorées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n other item (not a task) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre élément (pas une tâche) laissé de côté</numerusform>
+            <numerusform>%n autres éléments (pas des tâches) laissés de côté</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n other items (not tasks) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre élément (pas une tâche) laissé de côté</numerusform>
+            <numerusform>%n autres éléments (pas des tâches) laissés de côté</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The calendar &quot;%1&quot; on the server no longer holds the %Ln tasks synced with it. This sync would delete all %Ln tasks here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le calendrier «&#xa0;%1&#xa0;» du serveur ne contient plus %Ln tâche synchronisée avec lui. Cette synchronisation la supprimerait ici aussi.</numerusform>
+            <numerusform>Le calendrier «&#xa0;%1&#xa0;» du serveur ne contient plus les %Ln tâches synchronisées avec lui. Cette synchronisation supprimerait ici les %Ln tâches.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %Ln tasks were deleted here. This sync would delete all %Ln tasks of the calendar &quot;%1&quot; on the server.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln tâche a été supprimée ici&#xa0;: c’était la seule. Cette synchronisation la supprimerait aussi du calendrier «&#xa0;%1&#xa0;» sur le serveur.</numerusform>
+            <numerusform>Les %Ln tâches ont toutes été supprimées ici. Cette synchronisation supprimerait les %Ln tâches du calendrier «&#xa0;%1&#xa0;» sur le serveur.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This sync would delete %Ln tasks here and %1 on the server.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cette synchronisation supprimerait %Ln tâche ici et %1 sur le serveur.</numerusform>
+            <numerusform>Cette synchronisation supprimerait %Ln tâches ici et %1 sur le serveur.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Import of %n Tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Import de %n tâche</numerusform>
+            <numerusform>Import de %n tâches</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tâche exportée vers %1</numerusform>
+            <numerusform>%n tâches exportées vers %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/SingleInstance.h"
 #include "app/SyncCommand.h"
+#include "app/Translations.h"
 #include "data/BaseVar.h"
 #include "data/Errors.h"
 #include "data/FormatSettings.h"
@@ -161,6 +162,7 @@ int RunTaskwick(int argc, char** argv)
     auto preload = std::make_unique<TTaskFilePreload>(DataFolder(), TFormatSettings::System());
     PreferX11OnWayland();
     TApplication app(argc, argv);
+    InstallTranslations();
     Platform::OnTerminationSignal(&app, [] { QCoreApplication::exit(0); });
     QApplication::setQuitOnLastWindowClosed(false);
     QFont font(QStringLiteral("Tahoma"), 8);

@@ -2,6 +2,7 @@
 
 #include "app/SingleInstance.h"
 #include "app/SyncCommand.h"
+#include "app/Translations.h"
 #include "data/BaseVar.h"
 #include "data/Clock.h"
 #include "data/Errors.h"
@@ -310,6 +311,7 @@ int RunCommandLine(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("taskwick"));
+    InstallTranslations();
     QString helpText;
     const TCommandLine line = ParseCommandLine(QCoreApplication::arguments(), &helpText);
     if (!line.Error.isEmpty()) {

@@ -35,4 +35,12 @@ struct TQuickAddPhrase
 // "today" and a time already past, the reminder is today and ReminderInPast is set. A day
 // alone sets no reminder. The phrase never takes the first word: the name
 // keeps at least one.
+//
+// In another language its own words take the place of the English ones (data/QuickAddWords.cpp):
+// "morgen", "übermorgen", "Freitag", "nächsten Freitag", "in 3 Tagen", "am", "um 9", "9 Uhr";
+// "demain", "vendredi prochain", "dans 3 jours", "9h30", "midi"; "pasado mañana", "a las 9"; and
+// so on, with the same rules. `language` is the program's ("de", "pt_BR"; data/Language.h).
+TQuickAddPhrase ParseQuickAdd(const QString& text, const QDateTime& now, const TFormatSettings& formats,
+                              const QString& language);
+// In the program's language.
 TQuickAddPhrase ParseQuickAdd(const QString& text, const QDateTime& now, const TFormatSettings& formats);

@@ -16,13 +16,13 @@
 
 namespace {
 
-// A step's name in a menu item: an ampersand of a task's name is shown, not taken as a mnemonic.
-QString MenuText(const char* command, const QString& name)
+// A step's name in a menu item ("&Undo Delete "Milk""), in the words of the language: an
+// ampersand of a task's name is shown, not taken as a mnemonic.
+QString MenuText(const char* command, const char* withName, const QString& name)
 {
     if (name.isEmpty())
         return Taskwick::tr(command);
-    return Taskwick::tr(command) + QLatin1Char(' ') +
-           QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return Taskwick::tr(withName).arg(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 } // namespace
@@ -47,9 +47,11 @@ QMenu* AddEditMenu(QMainWindow* window, QAction* before)
 
     const auto update = [undo, redo] {
         const Tasks::TUndoHistory& history = Tasks::History();
-        undo->setText(MenuText(QT_TRANSLATE_NOOP("Taskwick", "&Undo"), history.UndoName()));
+        undo->setText(MenuText(QT_TRANSLATE_NOOP("Taskwick", "&Undo"),
+                               QT_TRANSLATE_NOOP("Taskwick", "&Undo %1"), history.UndoName()));
         undo->setEnabled(history.CanUndo());
-        redo->setText(MenuText(QT_TRANSLATE_NOOP("Taskwick", "&Redo"), history.RedoName()));
+        redo->setText(MenuText(QT_TRANSLATE_NOOP("Taskwick", "&Redo"),
+                               QT_TRANSLATE_NOOP("Taskwick", "&Redo %1"), history.RedoName()));
         redo->setEnabled(history.CanRedo());
     };
     update();
