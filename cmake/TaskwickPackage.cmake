@@ -41,6 +41,9 @@ files in ~/.local/share/taskwick; the manual is in
 # on a bare system).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libcanberra-pulse")
+# Qt's own texts in the user's language (standard buttons, file dialogs); the program's own
+# catalogues are built into it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -1273,7 +1273,7 @@ Confíe en este certificado solo si el responsable del servidor le dio la misma 
     </message>
     <message>
         <source>none</source>
-        <translation>ninguno</translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>never</source>

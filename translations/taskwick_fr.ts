@@ -1273,7 +1273,7 @@ Ne faites confiance à ce certificat que si le propriétaire du serveur vous a d
     </message>
     <message>
         <source>none</source>
-        <translation>aucun</translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>never</source>

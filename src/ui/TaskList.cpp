@@ -208,7 +208,8 @@ QVariant TTaskListModel::data(const QModelIndex& index, int role) const
         case CxTreeListColTaskName:
             return task.TaskName;
         case CxTreeListColDuedate:
-            return task.TaskDueDate;
+            // The stored "none" of a task without a due date, in the words of the language.
+            return task.TaskDueDate == QLatin1String("none") ? Taskwick::tr("none") : task.TaskDueDate;
         default:
             return {};
         }

@@ -6,8 +6,9 @@ language.
 
 Reads the texts of SRC_DIR with lupdate (into a scratch file) and fails when, in a complete
 language, a text of the code is missing from taskwick_<language>.ts, is marked unfinished or
-empty, misses a plural form, or lost a placeholder (%1, %n, %Ln) or its mnemonic (&). For the
-other languages it prints how far they are. Every language listed must have its file.
+empty, misses a plural form, or lost a placeholder (%1, %n, %Ln) or its mnemonic (&), or when two
+items of one menu or dialog share a mnemonic (MNEMONIC_GROUPS; in English too). For the other
+languages it prints how far they are. Every language listed must have its file.
 """
 import argparse
 import os
@@ -73,6 +74,47 @@ def problems(language, source_keys, catalogue):
                 yield key, f"{where}: mnemonic of {source!r} not kept in {form!r}"
 
 
+# The items that one menu or one dialog shows together: no two may share a mnemonic letter in
+# any language. A new menu item or dialog with mnemonics joins its group here.
+MAIN = "TFrmMainForm"
+MNEMONIC_GROUPS = {
+    "menu bar": [(MAIN, "&File"), ("Taskwick", "&Edit"), (MAIN, "&Help")],
+    "File menu": [(MAIN, "&Setting"), (MAIN, "S&ync..."), (MAIN, "E&xit")],
+    "Edit menu": [("Taskwick", "&Undo"), ("Taskwick", "&Redo")],
+    "Help menu": [(MAIN, "&Email"), (MAIN, "&Help"), (MAIN, "&About")],
+    "tray menu": [(MAIN, "&Open"), (MAIN, "&Setting"), (MAIN, "S&ync..."), (MAIN, "Home&Page"), (MAIN, "&Email"),
+                  (MAIN, "&Help"), (MAIN, "&About"), (MAIN, "E&xit")],
+    "category manager": [("TFrmCategoryForm", t) for t in ("&Add", "&Edit", "&Delete", "&Close")],
+    "category editor": [("TFrmCategoryAddEditForm", t) for t in ("&Ok", "&Cancel")],
+    "deleted tasks": [("TFrmDeletedTasksForm", t) for t in ("&Restore", "&Empty")],
+    "settings": [("TFrmSettingForm", t) for t in ("&Ok", "&Cancel")],
+    "task editor": [("TFrmTaskAddEditForm", t) for t in ("&Ok", "&Cancel")],
+    "sync dialog": [("TFrmSyncForm", t) for t in (
+        "&Find Calendars", "&New Calendar...", "&Sync the tasks with this calendar", "Sync No&w", "&Ok", "&Cancel",
+        "Ser&ver:", "&User name:", "&Password:", "C&alendar:")],
+}
+
+
+def mnemonic_clashes(language, catalogue):
+    """Two items of one group with the same mnemonic letter."""
+    by_source = {(context, source): message for (context, source, _), message in catalogue.items()}
+    for group, items in MNEMONIC_GROUPS.items():
+        letters = {}
+        for key in items:
+            message = by_source.get(key)
+            if message is None:
+                yield f"{language}: {group}: {key[1]!r} is no text of the code any more (MNEMONIC_GROUPS)"
+                continue
+            text = message.findtext("translation") or key[1]
+            letter = mnemonic(text)
+            if letter is None:
+                continue
+            letter = letter.lower()
+            if letter in letters:
+                yield f"{language}: {group}: {text!r} and {letters[letter]!r} share the mnemonic {letter!r}"
+            letters[letter] = text
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("lupdate")
@@ -88,12 +130,13 @@ def main():
             [args.lupdate, "-silent", "-locations", "none", "-extensions", "cpp,h", "-I", args.src, args.src, "-ts", out],
             check=True,
         )
-        source_keys = set(messages(out))
+        english = messages(out)
+        source_keys = set(english)
     if len(source_keys) < 100:
         print(f"lupdate found only {len(source_keys)} texts in {args.src}")
         return 1
 
-    failures = []
+    failures = list(mnemonic_clashes("en", english))
     for language in args.languages:
         path = os.path.join(args.ts_dir, f"taskwick_{language}.ts")
         if not os.path.exists(path):
@@ -105,6 +148,7 @@ def main():
         print(f"{language}: {len(source_keys) - faulty} of {len(source_keys)} texts translated ({state})")
         if language in args.complete:
             failures += [fault for _, fault in found]
+            failures += list(mnemonic_clashes(language, messages(path)))
     for failure in failures:
         print(failure)
     return 1 if failures else 0
