@@ -39,12 +39,23 @@ void InstallTranslations()
         SetProgramLanguage(QStringLiteral("en"));
         return;
     }
-    const QString code = ChooseLanguage(desktop, BuiltInLanguages());
-    SetProgramLanguage(code);
-    if (code == QLatin1String("en"))
-        return;
+    // A catalogue not yet translated holds nothing: the next language of the desktop's list is
+    // taken, as if the program had none.
+    QStringList available = BuiltInLanguages();
+    QString code;
     auto* own = new QTranslator(QCoreApplication::instance());
-    Install(own, own->load(kPrefix + code, kFolder));
+    for (;;) {
+        code = ChooseLanguage(desktop, available);
+        if (code == QLatin1String("en") || (own->load(kPrefix + code, kFolder) && !own->isEmpty()))
+            break;
+        available.removeAll(code);
+    }
+    SetProgramLanguage(code);
+    if (code == QLatin1String("en")) {
+        delete own;
+        return;
+    }
+    Install(own, true);
     // Qt's own catalogue of the language (qtbase_de.qm), where the system has it.
     auto* qt = new QTranslator(QCoreApplication::instance());
     Install(qt, qt->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
