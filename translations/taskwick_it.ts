@@ -428,7 +428,7 @@ Il file resta com&apos;è; salvando un elenco, viene conservato accanto a quello
     </message>
     <message>
         <source>Alphablend</source>
-        <translation>Trasparenza</translation>
+        <translation>Opacità</translation>
     </message>
     <message>
         <source>Main window opacity</source>
@@ -456,7 +456,7 @@ Il file resta com&apos;è; salvando un elenco, viene conservato accanto a quello
     </message>
     <message>
         <source>Sort by :</source>
-        <translation>Ordina per:</translation>
+        <translation>Ordina:</translation>
     </message>
     <message>
         <source>Display on desktop Setting</source>

@@ -408,11 +408,11 @@ Het bestand blijft zoals het is; bij het opslaan van een lijst wordt het naast h
     </message>
     <message>
         <source>Start with windows</source>
-        <translation>Starten bij aanmelden</translation>
+        <translation>Starten bij inloggen</translation>
     </message>
     <message>
         <source>Minimize on start</source>
-        <translation>Geminimaliseerd starten</translation>
+        <translation>Verkleind starten</translation>
     </message>
     <message>
         <source>Always on top</source>
@@ -428,7 +428,7 @@ Het bestand blijft zoals het is; bij het opslaan van een lijst wordt het naast h
     </message>
     <message>
         <source>Alphablend</source>
-        <translation>Transparantie</translation>
+        <translation>Dekking</translation>
     </message>
     <message>
         <source>Main window opacity</source>
@@ -456,7 +456,7 @@ Het bestand blijft zoals het is; bij het opslaan van een lijst wordt het naast h
     </message>
     <message>
         <source>Sort by :</source>
-        <translation>Sorteren op:</translation>
+        <translation>Sorteer:</translation>
     </message>
     <message>
         <source>Display on desktop Setting</source>
@@ -491,7 +491,7 @@ Het bestand blijft zoals het is; bij het opslaan van een lijst wordt het naast h
     <name>TFrmShowTaskForm</name>
     <message>
         <source>Don&apos;t Remind</source>
-        <translation>Niet herinneren</translation>
+        <translation>Nooit</translation>
     </message>
     <message>
         <source>1 minute</source>
@@ -710,7 +710,7 @@ Vertrouw dit certificaat alleen als de beheerder van de server u dezelfde vinger
     </message>
     <message>
         <source>Due Date :</source>
-        <translation>Vervaldatum:</translation>
+        <translation>Vervaldatum</translation>
     </message>
     <message>
         <source>Due date</source>

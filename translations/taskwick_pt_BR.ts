@@ -408,7 +408,7 @@ O arquivo fica como está; ao salvar uma lista, ele é mantido ao lado do novo.<
     </message>
     <message>
         <source>Start with windows</source>
-        <translation>Iniciar com o sistema</translation>
+        <translation>Iniciar no login</translation>
     </message>
     <message>
         <source>Minimize on start</source>
@@ -428,7 +428,7 @@ O arquivo fica como está; ao salvar uma lista, ele é mantido ao lado do novo.<
     </message>
     <message>
         <source>Alphablend</source>
-        <translation>Transparência</translation>
+        <translation>Opacidade</translation>
     </message>
     <message>
         <source>Main window opacity</source>
@@ -456,7 +456,7 @@ O arquivo fica como está; ao salvar uma lista, ele é mantido ao lado do novo.<
     </message>
     <message>
         <source>Sort by :</source>
-        <translation>Ordenar por:</translation>
+        <translation>Ordenar:</translation>
     </message>
     <message>
         <source>Display on desktop Setting</source>
