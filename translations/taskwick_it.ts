@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Aggiungi</translation>
+        <translation>&amp;Nuova</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -444,7 +444,7 @@ Il file resta com&apos;è; salvando un elenco, viene conservato accanto a quello
     </message>
     <message>
         <source>Task Name</source>
-        <translation>Nome attività</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Category</source>

@@ -89,15 +89,15 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Toevoegen</translation>
+        <translation>&amp;Nieuw</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Bewerken</translation>
+        <translation>&amp;Wijzigen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Verwijderen</translation>
+        <translation>W&amp;issen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1613,7 +1613,7 @@ Deze taken importeren?</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Vervaldatum</translation>
+        <translation>Deadline</translation>
     </message>
     <message>
         <source>Priority: %1</source>

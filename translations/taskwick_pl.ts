@@ -445,7 +445,7 @@ Plik pozostaje bez zmian; zapisanie listy zachowa go obok nowego.</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation>Nazwa zadania</translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Category</source>
@@ -800,7 +800,7 @@ Zaufaj temu certyfikatowi tylko wtedy, gdy właściciel serwera podał ci ten sa
     </message>
     <message>
         <source>Custom</source>
-        <translation>Niestandardowe</translation>
+        <translation>Własne</translation>
     </message>
     <message>
         <source>Please input the Task name.</source>

@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Adicionar</translation>
+        <translation>&amp;Incluir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
+        <translation>&amp;Alterar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -444,7 +444,7 @@ O arquivo fica como está; ao salvar uma lista, ele é mantido ao lado do novo.<
     </message>
     <message>
         <source>Task Name</source>
-        <translation>Nome da tarefa</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Category</source>
@@ -782,7 +782,7 @@ Só confie neste certificado se o responsável pelo servidor tiver lhe passado a
     </message>
     <message>
         <source>Display On Desktop</source>
-        <translation>Mostrar na área de trabalho</translation>
+        <translation>Na área de trabalho</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -1613,7 +1613,7 @@ Importar estas tarefas?</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Vencimento</translation>
+        <translation>Prazo</translation>
     </message>
     <message>
         <source>Priority: %1</source>
