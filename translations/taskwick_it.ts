@@ -5,149 +5,149 @@
     <name>Platform</name>
     <message>
         <source>The path &apos;%1&apos; cannot be written into a desktop entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso &apos;%1&apos; non può essere scritto in un file .desktop.</translation>
     </message>
     <message>
         <source>Cannot create the folder &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>QuickAdd</name>
     <message>
         <source>&apos;%1&apos; is not a valid date.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è una data valida.</translation>
     </message>
 </context>
 <context>
     <name>TFrmAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Copyright © 2026 Corvalen. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Corvalen. Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web:</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web</translation>
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
 </context>
 <context>
     <name>TFrmCategoryAddEditForm</name>
     <message>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi categoria</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria:</translation>
     </message>
     <message>
         <source>Select Icon :</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli icona:</translation>
     </message>
     <message>
         <source>Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona %1</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Please input the category name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il nome della categoria.</translation>
     </message>
 </context>
 <context>
     <name>TFrmCategoryForm</name>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>You can&apos;t delete or edit this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile eliminare o modificare questa categoria.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this category? This will cause deletion of all task in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare questa categoria? Verranno eliminate anche tutte le attività che contiene.</translation>
     </message>
 </context>
 <context>
     <name>TFrmDeletedTasksForm</name>
     <message>
         <source>Deleted Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività eliminate</translation>
     </message>
     <message numerus="yes">
         <source>Tasks deleted in the last %n day(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Attività eliminate nell&apos;arco di %n giorno:</numerusform>
+            <numerusform>Attività eliminate negli ultimi %n giorni:</numerusform>
         </translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminata</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina</translation>
     </message>
     <message>
         <source>&amp;Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Svuota</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Forget every deleted task? They cannot be restored afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare definitivamente tutte le attività eliminate? Non sarà più possibile ripristinarle.</translation>
     </message>
 </context>
 <context>
@@ -155,521 +155,525 @@
     <message>
         <source>The saved lists are not shown: %1
 The file is left as it is; saving a list keeps it beside the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli elenchi salvati non sono mostrati: %1
+Il file resta com&apos;è; salvando un elenco, viene conservato accanto a quello nuovo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (&apos;%2&apos;)</translation>
     </message>
     <message>
         <source>The reminder of these tasks could not be read, so it is switched off until you edit the task:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere il promemoria di queste attività, quindi resta disattivato finché l&apos;attività non viene modificata:
+%1</translation>
     </message>
     <message>
         <source>Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen</translation>
     </message>
     <message>
         <source>Taskwick is here</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick è qui</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this task ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare questa attività?</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova:</translation>
     </message>
     <message>
         <source>Words, due:today, cat:Work, prio:high, is:open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole, due:today, cat:Lavoro, prio:high, is:open...</translation>
     </message>
     <message>
         <source>Save as list</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come elenco</translation>
     </message>
     <message>
         <source>Keep this search as a list of the category selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva questa ricerca come elenco nel selettore delle categorie</translation>
     </message>
     <message>
         <source>Close the find bar (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la barra di ricerca (Esc)</translation>
     </message>
     <message>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la barra di ricerca</translation>
     </message>
     <message>
         <source>Unknown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto: %1</translation>
     </message>
     <message>
         <source>Name of the list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell&apos;elenco:</translation>
     </message>
     <message>
         <source>A list named &quot;%1&quot; is already saved. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un elenco salvato di nome &quot;%1&quot;. Sostituirlo?</translation>
     </message>
     <message>
         <source>Saved as the list &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato come elenco &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Remove the list &quot;%1&quot;? Its tasks stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere l&apos;elenco &quot;%1&quot;? Le sue attività restano invariate.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte</translation>
     </message>
     <message>
         <source>Edit Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica categorie</translation>
     </message>
     <message>
         <source>Add Task ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi attività...</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi attività</translation>
     </message>
     <message>
         <source>Edit Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica attività</translation>
     </message>
     <message>
         <source>Delete Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina attività</translation>
     </message>
     <message>
         <source>&amp;Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impostazioni</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Import Tasks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa attività...</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova...</translation>
     </message>
     <message>
         <source>Export Tasks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta attività...</translation>
     </message>
     <message>
         <source>S&amp;ync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin&amp;cronizza...</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;pri</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-&amp;mail</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;formazioni</translation>
     </message>
     <message>
         <source>Home&amp;Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito &amp;web</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria:</translation>
     </message>
     <message>
         <source>Remove the List &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi l&apos;elenco &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Task Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività:</translation>
     </message>
     <message>
         <source>Cannot remove %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere %1.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Scadute</translation>
     </message>
     <message>
         <source>Next 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimi 7 giorni</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza scadenza</translation>
     </message>
 </context>
 <context>
     <name>TFrmMarkInfoForm</name>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Due Date : </source>
-        <translation type="unfinished"></translation>
+        <translation>Scadenza: </translation>
     </message>
     <message>
         <source>Reminder Date : </source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
 </context>
 <context>
     <name>TFrmSettingForm</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Start with windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia all&apos;accesso</translation>
     </message>
     <message>
         <source>Minimize on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizza all&apos;avvio</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre in primo piano</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione</translation>
     </message>
     <message>
         <source>Done Task put in bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Completate in fondo</translation>
     </message>
     <message>
         <source>Alphablend</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità</translation>
     </message>
     <message>
         <source>Main window opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità della finestra principale</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Scadenza</translation>
     </message>
     <message>
         <source>Sort by :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina:</translation>
     </message>
     <message>
         <source>Display on desktop Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Note sul desktop</translation>
     </message>
     <message>
         <source>Desktop note opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità delle note sul desktop</translation>
     </message>
     <message>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifica</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrambe</translation>
     </message>
     <message>
         <source>Remind with :</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisa con:</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare i dati di &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>TFrmShowTaskForm</name>
     <message>
         <source>Don&apos;t Remind</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ricordare</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minuti</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minuti</translation>
     </message>
     <message>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minuti</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ora</translation>
     </message>
     <message>
         <source>2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 ore</translation>
     </message>
     <message>
         <source>5 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>5 ore</translation>
     </message>
     <message>
         <source>8 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 ore</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria</translation>
     </message>
     <message>
         <source>Task Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome attività:</translation>
     </message>
     <message>
         <source>Content :</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione:</translation>
     </message>
     <message>
         <source>Remind in :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricorda tra:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Reminder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria: %1</translation>
     </message>
 </context>
 <context>
     <name>TFrmSyncForm</name>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione</translation>
     </message>
     <message>
         <source>The password is kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password è conservata nel portachiavi del desktop.</translation>
     </message>
     <message>
         <source>This address is not encrypted (http): the password and the tasks can
 be read by anyone on the networks in between. Use an https address
 unless you trust them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo indirizzo non è cifrato (http): la password e le attività possono
+essere lette da chiunque sulle reti intermedie. Usare un indirizzo https
+a meno che non siano tutte affidabili.</translation>
     </message>
     <message>
         <source>&amp;Find Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerca calendari</translation>
     </message>
     <message>
         <source>&amp;New Calendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo calendario...</translation>
     </message>
     <message>
         <source>&amp;Sync the tasks with this calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sincronizza le attività con questo calendario</translation>
     </message>
     <message>
         <source>Sync No&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincroni&amp;zza ora</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione in corso</translation>
     </message>
     <message>
         <source>Not synced yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora sincronizzato.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Ser&amp;ver:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ser&amp;ver:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome &amp;utente:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Password:</translation>
     </message>
     <message>
         <source>C&amp;alendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;lendario:</translation>
     </message>
     <message>
         <source>Last result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo risultato:</translation>
     </message>
     <message>
         <source>The calendar was not made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il calendario non è stato creato: %1</translation>
     </message>
     <message>
         <source>The calendar &quot;%1&quot; was made on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il calendario &quot;%1&quot; è stato creato sul server.</translation>
     </message>
     <message>
         <source>Syncing %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione: %1 di %2</translation>
     </message>
     <message>
         <source>Looking for calendars...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca dei calendari...</translation>
     </message>
     <message>
         <source>The server&apos;s certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il certificato del server non è attendibile.</translation>
     </message>
     <message>
         <source>No calendars found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun calendario trovato: %1</translation>
     </message>
     <message>
         <source>%1 (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sola lettura)</translation>
     </message>
     <message>
         <source>The server has no calendar for tasks yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server non ha ancora un calendario per le attività.</translation>
     </message>
     <message numerus="yes">
         <source>%n calendar(s) for tasks found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Trovato %n calendario per le attività.</numerusform>
+            <numerusform>Trovati %n calendari per le attività.</numerusform>
         </translation>
     </message>
     <message>
         <source>New Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo calendario</translation>
     </message>
     <message>
         <source>Name of the calendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del calendario:</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Making the calendar &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del calendario &quot;%1&quot;...</translation>
     </message>
     <message>
         <source>No authority this system knows vouches for the server&apos;s certificate.
@@ -678,1118 +682,1131 @@ SHA-256 fingerprint:
 %1
 
 Trust this certificate only if the server&apos;s owner gave you the same fingerprint. Trust it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna autorità nota a questo sistema garantisce il certificato del server.
+
+Impronta SHA-256:
+%1
+
+Accettare questo certificato solo se il proprietario del server ha comunicato la stessa impronta. Accettarlo?</translation>
     </message>
 </context>
 <context>
     <name>TFrmTaskAddEditForm</name>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Task :</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività:</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria:</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Due Date :</source>
-        <translation type="unfinished"></translation>
+        <translation>Scadenza:</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di scadenza</translation>
     </message>
     <message>
         <source>Priority :</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità:</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria</translation>
     </message>
     <message>
         <source>Reminder :</source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria:</translation>
     </message>
     <message>
         <source>Reminder time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora del promemoria</translation>
     </message>
     <message>
         <source>Reminder date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data del promemoria</translation>
     </message>
     <message>
         <source>Repeat :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti:</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni giorno</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorni feriali</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni settimana</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni mese</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni anno</translation>
     </message>
     <message>
         <source>Every N days</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni N giorni</translation>
     </message>
     <message>
         <source>every </source>
-        <translation type="unfinished"></translation>
+        <translation>ogni </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> giorni</translation>
     </message>
     <message>
         <source>Days between occurrences</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorni tra una ripetizione e l&apos;altra</translation>
     </message>
     <message>
         <source>Display On Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra sul desktop</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>[%1 more characters, kept as they are]</source>
-        <translation type="unfinished"></translation>
+        <translation>[altri %1 caratteri, conservati così come sono]</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzata</translation>
     </message>
     <message>
         <source>Please input the Task name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il nome dell&apos;attività.</translation>
     </message>
     <message>
         <source>A task that repeats needs a due date or a reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;attività che si ripete richiede una scadenza o un promemoria.</translation>
     </message>
     <message>
         <source>Edit Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica categorie</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
 </context>
 <context>
     <name>Taskwick</name>
     <message>
         <source>&apos;%1&apos; is not found. Please reinstall this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non trovato. Reinstallare il programma.</translation>
     </message>
     <message>
         <source>no keyring holds the password; enter it in Sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun portachiavi contiene la password; inserirla in Sincronizza...</translation>
     </message>
     <message>
         <source>%1; enter the password in Sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; inserire la password in Sincronizza...</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer. Close it before starting it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick è già in esecuzione con la cartella dati &apos;%1&apos; e non risponde. Chiuderlo prima di riavviarlo.</translation>
     </message>
     <message>
         <source>Added &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività &quot;%1&quot; aggiunta</translation>
     </message>
     <message>
         <source>, due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, scadenza %1</translation>
     </message>
     <message>
         <source>, reminder %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, promemoria %1 %2</translation>
     </message>
     <message>
         <source>The reminder is in the past: it shows at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il promemoria è nel passato: viene mostrato subito.</translation>
     </message>
     <message>
         <source>The text is too long to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo è troppo lungo per essere aggiunto.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; the task was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick è già in esecuzione con la cartella dati &apos;%1&apos; e non risponde; l&apos;attività non è stata aggiunta.</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>bassa</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normale</translation>
     </message>
     <message>
         <source>Unknown in the query: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Termini sconosciuti nella ricerca: %1</translation>
     </message>
     <message>
         <source>A to-do list with reminders and desktop notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un elenco di cose da fare con promemoria e note sul desktop.</translation>
     </message>
     <message>
         <source>Adds a task to the running program, or to the data folder when none runs. A trailing day (today, tomorrow, friday, in 3 days, 2026-12-18, the short date) sets the due date and a time (9am, 17:30, noon) the reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge un&apos;attività al programma in esecuzione, o alla cartella dati se il programma non è in esecuzione. Un giorno in fondo (today, tomorrow, friday, in 3 days, 2026-12-18, la data breve) imposta la scadenza e un&apos;ora (9am, 17:30, noon) il promemoria.</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTO</translation>
     </message>
     <message>
         <source>The category of the task added.</source>
-        <translation type="unfinished"></translation>
+        <translation>La categoria dell&apos;attività aggiunta.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOME</translation>
     </message>
     <message>
         <source>Syncs the tasks now with the account set in the Sync dialog, through the running program when one runs; exits with 0 when the sync completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza subito le attività con l&apos;account impostato nella finestra Sincronizzazione, tramite il programma in esecuzione se presente; esce con 0 se la sincronizzazione è stata completata.</translation>
     </message>
     <message>
         <source>Opens the task editor of the running program for a new task, or starts the program with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre l&apos;editor delle attività del programma in esecuzione per una nuova attività, o avvia il programma con l&apos;editor aperto.</translation>
     </message>
     <message>
         <source>Prints the tasks the query in WORDS finds (words, due:today, due:overdue, due:next7days, due:&lt;YYYY-MM-DD, due:none, cat:NAME, prio:high, is:done, is:open, has:reminder, has:note, is:repeating), one a line: due date, priority, category and name. Reads the data folder without disturbing the running program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa le attività trovate dalla ricerca in PAROLE (parole, due:today, due:overdue, due:next7days, due:&lt;YYYY-MM-DD, due:none, cat:NOME, prio:high, is:done, is:open, has:reminder, has:note, is:repeating), una per riga: scadenza, priorità, categoria e nome. Legge la cartella dati senza disturbare il programma in esecuzione.</translation>
     </message>
     <message>
         <source>With --list: ics prints the tasks as one iCalendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --list: ics stampa le attività come un unico file iCalendar.</translation>
     </message>
     <message>
         <source>FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMATO</translation>
     </message>
     <message>
         <source>More words of the text to add, or the query of --list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre parole del testo da aggiungere, o la ricerca di --list.</translation>
     </message>
     <message>
         <source>[WORDS...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[PAROLE...]</translation>
     </message>
     <message>
         <source>--sync goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sync va usato da solo.</translation>
     </message>
     <message>
         <source>--list goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>--list va usato da solo.</translation>
     </message>
     <message>
         <source>--format goes with --list.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format va usato con --list.</translation>
     </message>
     <message>
         <source>--category goes with --add.</source>
-        <translation type="unfinished"></translation>
+        <translation>--category va usato con --add.</translation>
     </message>
     <message>
         <source>Unknown format &apos;%1&apos;: the format is ics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato &apos;%1&apos; sconosciuto: il formato è ics.</translation>
     </message>
     <message>
         <source>--add is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add è indicato più di una volta.</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomento &apos;%1&apos; sconosciuto.</translation>
     </message>
     <message>
         <source>Try &apos;taskwick --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provare &apos;taskwick --help&apos;.</translation>
     </message>
     <message>
         <source>(version unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation>(versione sconosciuta)</translation>
     </message>
     <message>
         <source>Syncing %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione: %1 di %2</translation>
     </message>
     <message>
         <source>No terminal to answer: the sync stops. Run it at a terminal or in the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun terminale da cui rispondere: la sincronizzazione si interrompe. Eseguirla in un terminale o nel programma.</translation>
     </message>
     <message>
         <source>Go on? [y/N] </source>
-        <translation type="unfinished"></translation>
+        <translation>Continuare? [s/N] </translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <source>No sync account is set: set one in the program&apos;s Sync dialog (File, Sync).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun account di sincronizzazione impostato: impostarne uno nella finestra Sincronizzazione del programma (File, Sincronizza).</translation>
     </message>
     <message>
         <source>The keyring gave no password (%1): syncing without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portachiavi non ha fornito la password (%1): sincronizzazione senza password.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick è già in esecuzione con la cartella dati &apos;%1&apos; e non risponde.</translation>
     </message>
     <message>
         <source>%1 %2 is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 non è una data</translation>
     </message>
     <message>
         <source>%1&apos;s time zone %2 is unknown: read as local time</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fuso orario %2 di %1 è sconosciuto: letto come ora locale</translation>
     </message>
     <message>
         <source>PRIORITY %1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIORITY %1 non è un numero</translation>
     </message>
     <message>
         <source>PRIORITY %1 is not between 0 and 9</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIORITY %1 non è compreso tra 0 e 9</translation>
     </message>
     <message>
         <source>RRULE %1 is not a recurrence rule</source>
-        <translation type="unfinished"></translation>
+        <translation>RRULE %1 non è una regola di ricorrenza</translation>
     </message>
     <message>
         <source>RRULE %1 has a COUNT above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>RRULE %1 ha un COUNT superiore a %2</translation>
     </message>
     <message>
         <source>an alarm %1 before or after no DUE</source>
-        <translation type="unfinished"></translation>
+        <translation>un promemoria %1 prima o dopo un DUE assente</translation>
     </message>
     <message>
         <source>a VTODO without SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>un VTODO senza SUMMARY</translation>
     </message>
     <message>
         <source>VTODO %1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>VTODO %1 &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>The file is %1 MB; files over %2 MB (what 100,000 tasks take) are not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è di %1 MB; i file oltre %2 MB (quanto occupano 100.000 attività) non vengono letti.</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è testo UTF-8.</translation>
     </message>
     <message>
         <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un file iCalendar: non inizia con BEGIN:VCALENDAR.</translation>
     </message>
     <message>
         <source>The file is cut short: an END:VCALENDAR line is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è troncato: manca una riga END:VCALENDAR.</translation>
     </message>
     <message>
         <source>The file holds no complete VCALENDAR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non contiene alcun VCALENDAR completo.</translation>
     </message>
     <message>
         <source>Cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>The task does not repeat.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;attività non si ripete.</translation>
     </message>
     <message>
         <source>%1 is not a recurrence rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una regola di ricorrenza.</translation>
     </message>
     <message>
         <source>A repeating task needs a due date or a reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;attività che si ripete richiede una scadenza o un promemoria.</translation>
     </message>
     <message>
         <source>The series has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La serie è terminata.</translation>
     </message>
     <message>
         <source>Task &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività &quot;%1&quot;</translation>
     </message>
     <message>
         <source>: the rule %1 is not a recurrence rule</source>
-        <translation type="unfinished"></translation>
+        <translation>: la regola %1 non è una regola di ricorrenza</translation>
     </message>
     <message>
         <source>: a repeating task needs a due date or a reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>: un&apos;attività che si ripete richiede una scadenza o un promemoria</translation>
     </message>
     <message>
         <source>Cannot save &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too large to be a file of saved lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; è troppo grande per essere un file di elenchi salvati.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a file of saved lists: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un file di elenchi salvati: %2</translation>
     </message>
     <message>
         <source>it holds no &lt;lists&gt; element</source>
-        <translation type="unfinished"></translation>
+        <translation>non contiene alcun elemento &lt;lists&gt;</translation>
     </message>
     <message>
         <source>Cannot create the folder &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>The task file does not say in which regional formats its dates were written, and they read as different days in different ones. They were read in the current formats (%1): %2 read as %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle attività non indica in quali formati regionali sono state scritte le sue date, che in formati diversi indicano giorni diversi. Sono state lette nei formati attuali (%1): %2 letto come %3. %4</translation>
     </message>
     <message>
         <source>A copy of the file as it was is in &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una copia del file com&apos;era si trova in &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>The dates and times of the tasks stay in the regional formats they were written in, since they could not be rewritten in the new ones: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le date e le ore delle attività restano nei formati regionali in cui sono state scritte, perché non è stato possibile riscriverle in quelli nuovi: %1</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore sconosciuto.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Posticipa</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Completata</translation>
     </message>
     <message>
         <source>Reminder %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria %1 %2</translation>
     </message>
     <message>
         <source>it holds one value larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un valore più grande di %1 MB</translation>
     </message>
     <message>
         <source>it declares a document type, which is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>dichiara un tipo di documento, che non viene letto</translation>
     </message>
     <message>
         <source>it holds an overlong name or address</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un nome o un indirizzo troppo lungo</translation>
     </message>
     <message>
         <source>the answer is not a WebDAV multistatus</source>
-        <translation type="unfinished"></translation>
+        <translation>la risposta non è un multistatus WebDAV</translation>
     </message>
     <message>
         <source>it lists more than %1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>elenca più di %1 elementi</translation>
     </message>
     <message>
         <source>the server&apos;s answer is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>la risposta del server supera %1 MB</translation>
     </message>
     <message>
         <source>the server&apos;s answer was not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la risposta del server non è stata letta: %1</translation>
     </message>
     <message>
         <source>the server sends to %1, which is not encrypted: not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>il server rimanda a %1, che non è cifrato: non seguito</translation>
     </message>
     <message>
         <source>the server sends to %1; enter that address if you trust it</source>
-        <translation type="unfinished"></translation>
+        <translation>il server rimanda a %1; inserire quell&apos;indirizzo se è affidabile</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is not trusted (SHA-256 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il certificato del server non è attendibile (SHA-256 %1)</translation>
     </message>
     <message>
         <source>no answer from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna risposta dal server</translation>
     </message>
     <message>
         <source>the server refused the user name or password (401)</source>
-        <translation type="unfinished"></translation>
+        <translation>il server ha rifiutato il nome utente o la password (401)</translation>
     </message>
     <message>
         <source>the server does not allow this: the calendar may be read-only (403)</source>
-        <translation type="unfinished"></translation>
+        <translation>il server non lo consente: il calendario potrebbe essere di sola lettura (403)</translation>
     </message>
     <message>
         <source>%1 is not on the server (404)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non si trova sul server (404)</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il server ha risposto %1</translation>
     </message>
     <message>
         <source>Sync stopped: nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione interrotta: non è stato modificato nulla</translation>
     </message>
     <message>
         <source>Sync failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione non riuscita: %1</translation>
     </message>
     <message>
         <source>nothing to change</source>
-        <translation type="unfinished"></translation>
+        <translation>nulla da modificare</translation>
     </message>
     <message>
         <source>%1 added, %2 changed, %3 deleted here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aggiunte, %2 modificate, %3 eliminate qui</translation>
     </message>
     <message>
         <source>%1 added, %2 changed, %3 deleted on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aggiunte, %2 modificate, %3 eliminate sul server</translation>
     </message>
     <message>
         <source>1 task on the server was not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 attività sul server non è stata letta: %1</translation>
     </message>
     <message>
         <source>Synced %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzato alle %1: %2</translation>
     </message>
     <message>
         <source>the sync was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>la sincronizzazione è stata interrotta</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore sconosciuto</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a server address</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un indirizzo di server</translation>
     </message>
     <message>
         <source>no CalDAV service found at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun servizio CalDAV trovato in %1</translation>
     </message>
     <message>
         <source>the server names no calendar home for this user</source>
-        <translation type="unfinished"></translation>
+        <translation>il server non indica alcuna raccolta di calendari per questo utente</translation>
     </message>
     <message>
         <source>a calendar named %1 is already there</source>
-        <translation type="unfinished"></translation>
+        <translation>esiste già un calendario di nome %1</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>completata</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>non completata</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Scadenza</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripetizione</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria</translation>
     </message>
     <message>
         <source>Changed elsewhere at the same time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificato altrove nello stesso momento:</translation>
     </message>
     <message>
         <source>no unlocked keyring takes the password (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun portachiavi sbloccato accetta la password (%1)</translation>
     </message>
     <message>
         <source>the server&apos;s answer does not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la risposta del server non è leggibile: %1</translation>
     </message>
     <message>
         <source>the calendar&apos;s items are larger than %1 MB together</source>
-        <translation type="unfinished"></translation>
+        <translation>gli elementi del calendario superano insieme %1 MB</translation>
     </message>
     <message>
         <source>%1: larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: più grande di %2 MB</translation>
     </message>
     <message>
         <source>no server is set</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun server impostato</translation>
     </message>
     <message>
         <source>the tasks are not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>le attività non sono caricate</translation>
     </message>
     <message>
         <source>the server has no calendar for tasks that this user may write to</source>
-        <translation type="unfinished"></translation>
+        <translation>il server non ha un calendario per le attività in cui questo utente possa scrivere</translation>
     </message>
     <message>
         <source>%1: a second item with the UID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: un secondo elemento con l&apos;UID %2</translation>
     </message>
     <message>
         <source>Do you want to go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuare?</translation>
     </message>
     <message>
         <source>Sync stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione interrotta</translation>
     </message>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzato alle %1</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione in corso</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Non in linea</translation>
     </message>
     <message>
         <source>The sync state &apos;%1&apos; is damaged (%2); the next sync compares the tasks by UID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo stato di sincronizzazione &apos;%1&apos; è danneggiato (%2); la prossima sincronizzazione confronterà le attività per UID.</translation>
     </message>
     <message>
         <source>No deleted task has the identifier &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna attività eliminata ha l&apos;identificatore &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; is stored already: it was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;attività &quot;%1&quot; è già presente: non è stata ripristinata.</translation>
     </message>
     <message>
         <source>Restore &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ripristino di &quot;%1&quot;</translation>
     </message>
     <message>
         <source>New categories: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuove categorie: %1</translation>
     </message>
     <message>
         <source>Skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltate:</translation>
     </message>
     <message>
         <source>New categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuove categorie:</translation>
     </message>
     <message>
         <source>Read differently:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lette diversamente:</translation>
     </message>
     <message>
         <source>(no summary)</source>
-        <translation type="unfinished"></translation>
+        <translation>(senza titolo)</translation>
     </message>
     <message>
         <source>Import of 1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>importazione di 1 attività</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella</translation>
     </message>
     <message>
         <source>Add &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunta di &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>modifica di &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Mark Done &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>completamento di &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Mark Not Done &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>riapertura di &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminazione di &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The task is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;attività non esiste più.</translation>
     </message>
     <message>
         <source>A task cannot be made a subtask of itself or of one of its subtasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;attività non può diventare una sottoattività di sé stessa o di una sua sottoattività.</translation>
     </message>
     <message>
         <source>Make Independent &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>separazione di &quot;%1&quot; dall&apos;attività principale</translation>
     </message>
     <message>
         <source>Make Subtask &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>trasformazione di &quot;%1&quot; in sottoattività</translation>
     </message>
     <message>
         <source>Delete Category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminazione della categoria &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Add Category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunta della categoria &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Edit Category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>modifica della categoria &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Don&apos;t Remind &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>disattivazione del promemoria di &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Snooze &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>posticipo di &quot;%1&quot;</translation>
     </message>
     <message>
         <source>There is nothing to add: the task has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da aggiungere: l&apos;attività non ha un nome.</translation>
     </message>
     <message>
         <source>There is no category named &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non esiste una categoria di nome &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Close Note &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>chiusura della nota &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>modifica delle impostazioni</translation>
     </message>
     <message>
         <source>A saved list needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un elenco salvato deve avere un nome.</translation>
     </message>
     <message>
         <source>The name of a list is at most %1 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome di un elenco può avere al massimo %1 caratteri.</translation>
     </message>
     <message>
         <source>There is nothing to find in the find bar to save as a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella barra di ricerca non c&apos;è nulla da salvare come elenco.</translation>
     </message>
     <message>
         <source>Cannot move the unreadable &apos;%1&apos; aside to save the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare il file illeggibile &apos;%1&apos; per salvare l&apos;elenco.</translation>
     </message>
     <message>
         <source>The saved lists could not be read; that file was kept as &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere gli elenchi salvati; il file è stato conservato come &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>la configurazione</translation>
     </message>
     <message>
         <source>the task &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attività &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la categoria &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Cannot undo %1: %2 has changed since. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile annullare %1: %2 è stata modificata nel frattempo. Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Cannot redo %1: %2 has changed since. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripetere %1: %2 è stata modificata nel frattempo. Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>Deleted Tasks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività eliminate...</translation>
     </message>
     <message>
         <source>The password is kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password è conservata nel portachiavi del desktop.</translation>
     </message>
     <message>
         <source>No keyring took the password: it is kept until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun portachiavi ha accettato la password: viene conservata fino alla chiusura del programma.</translation>
     </message>
     <message>
         <source>The password could not be stored: %1.
 
 It is kept until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile memorizzare la password: %1.
+
+Viene conservata fino alla chiusura del programma.</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics *.ical *.ifb);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File iCalendar (*.ics *.ical *.ifb);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Reading &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura di &quot;%1&quot;...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Import Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa attività</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato importato nulla da &quot;%1&quot;.
+
+%2</translation>
     </message>
     <message>
         <source>Nothing to import from &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da importare da &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Import from &quot;%1&quot;: %2
 
 Import these tasks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione da &quot;%1&quot;: %2
+
+Importare queste attività?</translation>
     </message>
     <message>
         <source>Export Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta attività</translation>
     </message>
     <message>
         <source>The tasks were exported, some without a part that does not read:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le attività sono state esportate, alcune senza una parte che non è leggibile:
+
+%1</translation>
     </message>
     <message>
         <source>1 task exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 attività esportata in %1</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Catetory</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Scadenza</translation>
     </message>
     <message>
         <source>Priority: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità: %1</translation>
     </message>
     <message>
         <source>No category</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna categoria</translation>
     </message>
     <message>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria: %1</translation>
     </message>
     <message>
         <source>No reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun promemoria</translation>
     </message>
     <message>
         <source>Reminder: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria: %1 %2</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza scadenza</translation>
     </message>
     <message>
         <source>Due Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scadenza: %1</translation>
     </message>
     <message>
         <source>The reminder &apos;%1&apos; could not be read. Edit the task to set it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere il promemoria &apos;%1&apos;. Modificare l&apos;attività per reimpostarlo.</translation>
     </message>
     <message>
         <source> Task Count : %1</source>
-        <translation type="unfinished"></translation>
+        <translation> Attività: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un valore intero valido</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è una data valida</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un&apos;ora valida</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a well-formed data file: %2 (at byte %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un file di dati ben formato: %2 (al byte %3)</translation>
     </message>
     <message>
         <source>More than one root element</source>
-        <translation type="unfinished"></translation>
+        <translation>Più di un elemento radice</translation>
     </message>
     <message>
         <source>Text outside the root element</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo al di fuori dell&apos;elemento radice</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un identificatore valido</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a record of &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un record di &apos;%2&apos;</translation>
     </message>
     <message numerus="yes">
         <source>%Ln task changed on both sides, both versions kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln attività modificata da entrambe le parti, conservate entrambe le versioni</numerusform>
+            <numerusform>%Ln attività modificate da entrambe le parti, conservate entrambe le versioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln tasks changed on both sides, both versions kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln attività modificata da entrambe le parti, conservate entrambe le versioni</numerusform>
+            <numerusform>%Ln attività modificate da entrambe le parti, conservate entrambe le versioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e %Ln altra</numerusform>
+            <numerusform>e altre %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln tasks on the server were not read: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln attività sul server non è stata letta: %1</numerusform>
+            <numerusform>%Ln attività sul server non sono state lette: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln task could not be sent: </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln attività non è stata inviata: </numerusform>
+            <numerusform>%Ln attività non sono state inviate: </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln tasks could not be sent: </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln attività non è stata inviata: </numerusform>
+            <numerusform>%Ln attività non sono state inviate: </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task to add</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n attività da aggiungere</numerusform>
+            <numerusform>%n attività da aggiungere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks to add</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n attività da aggiungere</numerusform>
+            <numerusform>%n attività da aggiungere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n already here</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n già presente</numerusform>
+            <numerusform>%n già presenti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saltata</numerusform>
+            <numerusform>%n saltate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n other item (not a task) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n altro elemento (non un&apos;attività) escluso</numerusform>
+            <numerusform>%n altri elementi (non attività) esclusi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n other items (not tasks) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n altro elemento (non un&apos;attività) escluso</numerusform>
+            <numerusform>%n altri elementi (non attività) esclusi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The calendar &quot;%1&quot; on the server no longer holds the %Ln tasks synced with it. This sync would delete all %Ln tasks here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il calendario &quot;%1&quot; sul server non contiene più la %Ln attività sincronizzata con esso. Questa sincronizzazione eliminerebbe qui %Ln attività, cioè tutte.</numerusform>
+            <numerusform>Il calendario &quot;%1&quot; sul server non contiene più le %Ln attività sincronizzate con esso. Questa sincronizzazione eliminerebbe qui tutte le %Ln attività.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %Ln tasks were deleted here. This sync would delete all %Ln tasks of the calendar &quot;%1&quot; on the server.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln attività, cioè tutte, è stata eliminata qui. Questa sincronizzazione eliminerebbe tutte le attività (%Ln) del calendario &quot;%1&quot; sul server.</numerusform>
+            <numerusform>Tutte le %Ln attività sono state eliminate qui. Questa sincronizzazione eliminerebbe tutte le %Ln attività del calendario &quot;%1&quot; sul server.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This sync would delete %Ln tasks here and %1 on the server.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Questa sincronizzazione eliminerebbe %Ln attività qui e %1 sul server.</numerusform>
+            <numerusform>Questa sincronizzazione eliminerebbe %Ln attività qui e %1 sul server.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e %n altra</numerusform>
+            <numerusform>e altre %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Import of %n Tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>importazione di %n attività</numerusform>
+            <numerusform>importazione di %n attività</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n attività esportata in %1</numerusform>
+            <numerusform>%n attività esportate in %1</numerusform>
         </translation>
     </message>
     <message>
