@@ -413,7 +413,7 @@ The file is left as it is; saving a list keeps it beside the new one.</source>
     </message>
     <message>
         <source>Minimize on start</source>
-        <translation>Сворачивать при запуске</translation>
+        <translation>Запуск свёрнутым</translation>
     </message>
     <message>
         <source>Always on top</source>
@@ -429,7 +429,7 @@ The file is left as it is; saving a list keeps it beside the new one.</source>
     </message>
     <message>
         <source>Alphablend</source>
-        <translation>Прозрачность</translation>
+        <translation>Прозрачно</translation>
     </message>
     <message>
         <source>Main window opacity</source>
@@ -437,11 +437,11 @@ The file is left as it is; saving a list keeps it beside the new one.</source>
     </message>
     <message>
         <source>Default</source>
-        <translation>По умолчанию</translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation>Приоритет</translation>
+        <translation>Важность</translation>
     </message>
     <message>
         <source>Task Name</source>
@@ -457,7 +457,7 @@ The file is left as it is; saving a list keeps it beside the new one.</source>
     </message>
     <message>
         <source>Sort by :</source>
-        <translation>Сортировка:</translation>
+        <translation>Порядок:</translation>
     </message>
     <message>
         <source>Display on desktop Setting</source>
@@ -720,7 +720,7 @@ Trust this certificate only if the server&apos;s owner gave you the same fingerp
     </message>
     <message>
         <source>Priority :</source>
-        <translation>Приоритет:</translation>
+        <translation>Важность:</translation>
     </message>
     <message>
         <source>Reminder</source>
@@ -784,7 +784,7 @@ Trust this certificate only if the server&apos;s owner gave you the same fingerp
     </message>
     <message>
         <source>Display On Desktop</source>
-        <translation>Показать на рабочем столе</translation>
+        <translation>На рабочем столе</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -915,7 +915,7 @@ Trust this certificate only if the server&apos;s owner gave you the same fingerp
     </message>
     <message>
         <source>Prints the tasks the query in WORDS finds (words, due:today, due:overdue, due:next7days, due:&lt;YYYY-MM-DD, due:none, cat:NAME, prio:high, is:done, is:open, has:reminder, has:note, is:repeating), one a line: due date, priority, category and name. Reads the data folder without disturbing the running program.</source>
-        <translation>Выводит задачи, найденные запросом СЛОВА (слова, due:today, due:overdue, due:next7days, due:&lt;YYYY-MM-DD, due:none, cat:ИМЯ, prio:high, is:done, is:open, has:reminder, has:note, is:repeating), по одной в строке: срок, приоритет, категория и название. Читает папку данных, не мешая запущенной программе.</translation>
+        <translation>Выводит задачи, найденные запросом СЛОВА (слова, due:today, due:overdue, due:next7days, due:&lt;YYYY-MM-DD, due:none, cat:ИМЯ, prio:high, is:done, is:open, has:reminder, has:note, is:repeating), по одной в строке: срок, важность, категория и название. Читает папку данных, не мешая запущенной программе.</translation>
     </message>
     <message>
         <source>With --list: ics prints the tasks as one iCalendar file.</source>
@@ -1291,7 +1291,7 @@ Trust this certificate only if the server&apos;s owner gave you the same fingerp
     </message>
     <message>
         <source>Priority</source>
-        <translation>Приоритет</translation>
+        <translation>Важность</translation>
     </message>
     <message>
         <source>Due date</source>
@@ -1619,7 +1619,7 @@ Import these tasks?</source>
     </message>
     <message>
         <source>Priority: %1</source>
-        <translation>Приоритет: %1</translation>
+        <translation>Важность: %1</translation>
     </message>
     <message>
         <source>No category</source>
