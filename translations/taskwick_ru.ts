@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation>Эл. почта:</translation>
+        <translation>Почта:</translation>
     </message>
     <message>
         <source>E-Mail</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Добавить</translation>
+        <translation>&amp;Создать</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Изменить</translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
