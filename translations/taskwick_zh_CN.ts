@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation>电子邮件：</translation>
+        <translation>邮箱：</translation>
     </message>
     <message>
         <source>E-Mail</source>
