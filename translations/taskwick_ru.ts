@@ -492,7 +492,7 @@ The file is left as it is; saving a list keeps it beside the new one.</source>
     <name>TFrmShowTaskForm</name>
     <message>
         <source>Don&apos;t Remind</source>
-        <translation>Не напоминать</translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>1 minute</source>
@@ -540,7 +540,7 @@ The file is left as it is; saving a list keeps it beside the new one.</source>
     </message>
     <message>
         <source>Remind in :</source>
-        <translation>Напомнить через:</translation>
+        <translation>Отложить на:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
