@@ -5,148 +5,148 @@
     <name>Platform</name>
     <message>
         <source>The path &apos;%1&apos; cannot be written into a desktop entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>パス「%1」はデスクトップエントリに書き込めません。</translation>
     </message>
     <message>
         <source>Cannot create the folder &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー「%1」を作成できません。</translation>
     </message>
 </context>
 <context>
     <name>QuickAdd</name>
     <message>
         <source>&apos;%1&apos; is not a valid date.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は有効な日付ではありません。</translation>
     </message>
 </context>
 <context>
     <name>TFrmAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Copyright © 2026 Corvalen. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Corvalen. All rights reserved.</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Web サイト:</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web サイト</translation>
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>メール:</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>メール</translation>
     </message>
 </context>
 <context>
     <name>TFrmCategoryAddEditForm</name>
     <message>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリの追加</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ:</translation>
     </message>
     <message>
         <source>Select Icon :</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコンの選択:</translation>
     </message>
     <message>
         <source>Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン %1</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Please input the category name.</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ名を入力してください。</translation>
     </message>
 </context>
 <context>
     <name>TFrmCategoryForm</name>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>You can&apos;t delete or edit this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>このカテゴリは削除も編集もできません。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this category? This will cause deletion of all task in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>このカテゴリを削除しますか? このカテゴリのタスクもすべて削除されます。</translation>
     </message>
 </context>
 <context>
     <name>TFrmDeletedTasksForm</name>
     <message>
         <source>Deleted Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>削除したタスク</translation>
     </message>
     <message numerus="yes">
         <source>Tasks deleted in the last %n day(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>過去 %n 日間に削除したタスク:</numerusform>
         </translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>削除日時</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>復元(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空にする(&amp;E)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Forget every deleted task? They cannot be restored afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>削除したタスクをすべて完全に消去しますか? 後から復元することはできません。</translation>
     </message>
 </context>
 <context>
@@ -154,520 +154,524 @@
     <message>
         <source>The saved lists are not shown: %1
 The file is left as it is; saving a list keeps it beside the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存したリストを表示できません: %1
+ファイルはそのままです。リストを保存すると、そのファイルは新しいファイルの横に残ります。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」(&apos;%2&apos;)</translation>
     </message>
     <message>
         <source>The reminder of these tasks could not be read, so it is switched off until you edit the task:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次のタスクのリマインダーを読み取れなかったため、タスクを編集するまでリマインダーをオフにしました:
+%1</translation>
     </message>
     <message>
         <source>Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen</translation>
     </message>
     <message>
         <source>Taskwick is here</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick を実行しています</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this task ?</source>
-        <translation type="unfinished"></translation>
+        <translation>このタスクを削除しますか?</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>検索:</translation>
     </message>
     <message>
         <source>Words, due:today, cat:Work, prio:high, is:open...</source>
-        <translation type="unfinished"></translation>
+        <translation>キーワード、due:today、cat:仕事、prio:high、is:open...</translation>
     </message>
     <message>
         <source>Save as list</source>
-        <translation type="unfinished"></translation>
+        <translation>リストとして保存</translation>
     </message>
     <message>
         <source>Keep this search as a list of the category selector</source>
-        <translation type="unfinished"></translation>
+        <translation>この検索をカテゴリ選択のリストとして保存します</translation>
     </message>
     <message>
         <source>Close the find bar (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>検索バーを閉じる (Esc)</translation>
     </message>
     <message>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>検索バーを閉じる</translation>
     </message>
     <message>
         <source>Unknown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不明: %1</translation>
     </message>
     <message>
         <source>Name of the list:</source>
-        <translation type="unfinished"></translation>
+        <translation>リスト名:</translation>
     </message>
     <message>
         <source>A list named &quot;%1&quot; is already saved. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」という名前のリストは既に保存されています。置き換えますか?</translation>
     </message>
     <message>
         <source>Saved as the list &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>リスト「%1」として保存しました。</translation>
     </message>
     <message>
         <source>Remove the list &quot;%1&quot;? Its tasks stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>リスト「%1」を削除しますか? リストのタスクはそのまま残ります。</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>Edit Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリの編集</translation>
     </message>
     <message>
         <source>Add Task ...</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの追加...</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの追加</translation>
     </message>
     <message>
         <source>Edit Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの編集</translation>
     </message>
     <message>
         <source>Delete Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの削除</translation>
     </message>
     <message>
         <source>&amp;Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>設定(&amp;S)</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Import Tasks...</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクのインポート...</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>検索...</translation>
     </message>
     <message>
         <source>Export Tasks...</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクのエクスポート...</translation>
     </message>
     <message>
         <source>S&amp;ync...</source>
-        <translation type="unfinished"></translation>
+        <translation>同期(&amp;Y)...</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ホームページ</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>メール</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く(&amp;O)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Email</source>
-        <translation type="unfinished"></translation>
+        <translation>メール(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
         <source>Home&amp;Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ホームページ(&amp;P)</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ:</translation>
     </message>
     <message>
         <source>Remove the List &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>リスト「%1」を削除</translation>
     </message>
     <message>
         <source>Task Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク数:</translation>
     </message>
     <message>
         <source>Cannot remove %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を削除できません。</translation>
     </message>
     <message>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今日</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れ</translation>
     </message>
     <message>
         <source>Next 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>今後 7 日間</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>期限なし</translation>
     </message>
 </context>
 <context>
     <name>TFrmMarkInfoForm</name>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>メモ</translation>
     </message>
     <message>
         <source>Due Date : </source>
-        <translation type="unfinished"></translation>
+        <translation>期限: </translation>
     </message>
     <message>
         <source>Reminder Date : </source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダー: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>メモ: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
     <name>TFrmSettingForm</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>全般</translation>
     </message>
     <message>
         <source>Start with windows</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時に起動</translation>
     </message>
     <message>
         <source>Minimize on start</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時に最小化</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>常に手前に表示</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Done Task put in bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>完了したタスクを下に表示</translation>
     </message>
     <message>
         <source>Alphablend</source>
-        <translation type="unfinished"></translation>
+        <translation>半透明</translation>
     </message>
     <message>
         <source>Main window opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>メインウィンドウの不透明度</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>既定</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>優先度</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク名</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>期限</translation>
     </message>
     <message>
         <source>Sort by :</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え:</translation>
     </message>
     <message>
         <source>Display on desktop Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップ表示の設定</translation>
     </message>
     <message>
         <source>Desktop note opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップメモの不透明度</translation>
     </message>
     <message>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップ</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>両方</translation>
     </message>
     <message>
         <source>Remind with :</source>
-        <translation type="unfinished"></translation>
+        <translation>通知方法:</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」のデータを設定できませんでした</translation>
     </message>
 </context>
 <context>
     <name>TFrmShowTaskForm</name>
     <message>
         <source>Don&apos;t Remind</source>
-        <translation type="unfinished"></translation>
+        <translation>再通知しない</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分後</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分後</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 分後</translation>
     </message>
     <message>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 分後</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 時間後</translation>
     </message>
     <message>
         <source>2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 時間後</translation>
     </message>
     <message>
         <source>5 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>5 時間後</translation>
     </message>
     <message>
         <source>8 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 時間後</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダー</translation>
     </message>
     <message>
         <source>Task Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク名:</translation>
     </message>
     <message>
         <source>Content :</source>
-        <translation type="unfinished"></translation>
+        <translation>内容:</translation>
     </message>
     <message>
         <source>Remind in :</source>
-        <translation type="unfinished"></translation>
+        <translation>再通知:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
         <source>Reminder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダー: %1</translation>
     </message>
 </context>
 <context>
     <name>TFrmSyncForm</name>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>同期</translation>
     </message>
     <message>
         <source>The password is kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードはデスクトップのキーリングに保存されます。</translation>
     </message>
     <message>
         <source>This address is not encrypted (http): the password and the tasks can
 be read by anyone on the networks in between. Use an https address
 unless you trust them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアドレスは暗号化されていません (http)。パスワードとタスクは途中の
+ネットワーク上の誰にでも読み取られるおそれがあります。そのすべてを
+信頼できる場合を除き、https のアドレスを使用してください。</translation>
     </message>
     <message>
         <source>&amp;Find Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーを検索(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;New Calendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいカレンダー(&amp;N)...</translation>
     </message>
     <message>
         <source>&amp;Sync the tasks with this calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>このカレンダーとタスクを同期する(&amp;S)</translation>
     </message>
     <message>
         <source>Sync No&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ同期(&amp;W)</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>同期中</translation>
     </message>
     <message>
         <source>Not synced yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ同期していません。</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Ser&amp;ver:</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー(&amp;V):</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名(&amp;U):</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード(&amp;P):</translation>
     </message>
     <message>
         <source>C&amp;alendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダー(&amp;A):</translation>
     </message>
     <message>
         <source>Last result:</source>
-        <translation type="unfinished"></translation>
+        <translation>前回の結果:</translation>
     </message>
     <message>
         <source>The calendar was not made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>The calendar &quot;%1&quot; was made on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダー「%1」をサーバーに作成しました。</translation>
     </message>
     <message>
         <source>Syncing %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>同期中 (%1/%2)</translation>
     </message>
     <message>
         <source>Looking for calendars...</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーを検索しています...</translation>
     </message>
     <message>
         <source>The server&apos;s certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの証明書は信頼されていません。</translation>
     </message>
     <message>
         <source>No calendars found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーが見つかりません: %1</translation>
     </message>
     <message>
         <source>%1 (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (読み取り専用)</translation>
     </message>
     <message>
         <source>The server has no calendar for tasks yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーにはまだタスク用のカレンダーがありません。</translation>
     </message>
     <message numerus="yes">
         <source>%n calendar(s) for tasks found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>タスク用のカレンダーが %n 個見つかりました。</numerusform>
         </translation>
     </message>
     <message>
         <source>New Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいカレンダー</translation>
     </message>
     <message>
         <source>Name of the calendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダー名:</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク</translation>
     </message>
     <message>
         <source>Making the calendar &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダー「%1」を作成しています...</translation>
     </message>
     <message>
         <source>No authority this system knows vouches for the server&apos;s certificate.
@@ -676,1100 +680,1113 @@ SHA-256 fingerprint:
 %1
 
 Trust this certificate only if the server&apos;s owner gave you the same fingerprint. Trust it?</source>
-        <translation type="unfinished"></translation>
+        <translation>このシステムが認める認証局はどれも、サーバーの証明書を保証していません。
+
+SHA-256 フィンガープリント:
+%1
+
+サーバーの管理者から同じフィンガープリントを伝えられた場合にのみ、この証明書を信頼してください。信頼しますか?</translation>
     </message>
 </context>
 <context>
     <name>TFrmTaskAddEditForm</name>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク</translation>
     </message>
     <message>
         <source>Task :</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク:</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ:</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>内容</translation>
     </message>
     <message>
         <source>Due Date :</source>
-        <translation type="unfinished"></translation>
+        <translation>期限:</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>期限</translation>
     </message>
     <message>
         <source>Priority :</source>
-        <translation type="unfinished"></translation>
+        <translation>優先度:</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダー</translation>
     </message>
     <message>
         <source>Reminder :</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダー:</translation>
     </message>
     <message>
         <source>Reminder time</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダーの時刻</translation>
     </message>
     <message>
         <source>Reminder date</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダーの日付</translation>
     </message>
     <message>
         <source>Repeat :</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返し:</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>しない</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>毎日</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>平日</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>毎週</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>毎月</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>毎年</translation>
     </message>
     <message>
         <source>Every N days</source>
-        <translation type="unfinished"></translation>
+        <translation>N 日ごと</translation>
     </message>
     <message>
         <source>every </source>
-        <translation type="unfinished"></translation>
+        <translation>間隔 </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> 日</translation>
     </message>
     <message>
         <source>Days between occurrences</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返しの間隔 (日数)</translation>
     </message>
     <message>
         <source>Display On Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップに表示</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>[%1 more characters, kept as they are]</source>
-        <translation type="unfinished"></translation>
+        <translation>[残りの %1 文字はそのまま保持されます]</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <source>Please input the Task name.</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク名を入力してください。</translation>
     </message>
     <message>
         <source>A task that repeats needs a due date or a reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返すタスクには期限またはリマインダーが必要です。</translation>
     </message>
     <message>
         <source>Edit Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリの編集</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
 </context>
 <context>
     <name>Taskwick</name>
     <message>
         <source>&apos;%1&apos; is not found. Please reinstall this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」が見つかりません。このプログラムを再インストールしてください。</translation>
     </message>
     <message>
         <source>no keyring holds the password; enter it in Sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを保持しているキーリングがありません。[同期] で入力してください</translation>
     </message>
     <message>
         <source>%1; enter the password in Sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。[同期] でパスワードを入力してください</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer. Close it before starting it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick はデータフォルダー「%1」で既に実行中ですが、応答がありません。終了してから起動し直してください。</translation>
     </message>
     <message>
         <source>Added &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を追加しました</translation>
     </message>
     <message>
         <source>, due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>、期限 %1</translation>
     </message>
     <message>
         <source>, reminder %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>、リマインダー %1 %2</translation>
     </message>
     <message>
         <source>The reminder is in the past: it shows at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダーの時刻は過ぎています。すぐに表示されます。</translation>
     </message>
     <message>
         <source>The text is too long to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストが長すぎるため追加できません。</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; the task was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick はデータフォルダー「%1」で既に実行中ですが、応答がありません。タスクは追加されませんでした。</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Unknown in the query: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>クエリの不明な語: %1</translation>
     </message>
     <message>
         <source>A to-do list with reminders and desktop notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダーとデスクトップメモを備えた ToDo リスト。</translation>
     </message>
     <message>
         <source>Adds a task to the running program, or to the data folder when none runs. A trailing day (today, tomorrow, friday, in 3 days, 2026-12-18, the short date) sets the due date and a time (9am, 17:30, noon) the reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中のプログラムに (実行中でなければデータフォルダーに) タスクを追加します。末尾の日 (today、tomorrow、friday、in 3 days、2026-12-18、短い形式の日付) で期限を、時刻 (9am、17:30、noon) でリマインダーを設定します。</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>The category of the task added.</source>
-        <translation type="unfinished"></translation>
+        <translation>追加するタスクのカテゴリ。</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Syncs the tasks now with the account set in the Sync dialog, through the running program when one runs; exits with 0 when the sync completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>[同期] ダイアログで設定したアカウントで、今すぐタスクを同期します。プログラムが実行中ならそのプログラムを通じて同期します。同期が完了すると終了コード 0 で終了します。</translation>
     </message>
     <message>
         <source>Opens the task editor of the running program for a new task, or starts the program with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中のプログラムで新しいタスクのエディターを開きます。実行中でなければ、エディターを開いた状態でプログラムを起動します。</translation>
     </message>
     <message>
         <source>Prints the tasks the query in WORDS finds (words, due:today, due:overdue, due:next7days, due:&lt;YYYY-MM-DD, due:none, cat:NAME, prio:high, is:done, is:open, has:reminder, has:note, is:repeating), one a line: due date, priority, category and name. Reads the data folder without disturbing the running program.</source>
-        <translation type="unfinished"></translation>
+        <translation>クエリ 語句 に一致するタスクを、1 行に 1 件ずつ期限、優先度、カテゴリ、名前の順に出力します (語句、due:today、due:overdue、due:next7days、due:&lt;YYYY-MM-DD、due:none、cat:名前、prio:high、is:done、is:open、has:reminder、has:note、is:repeating)。実行中のプログラムを妨げずにデータフォルダーを読み取ります。</translation>
     </message>
     <message>
         <source>With --list: ics prints the tasks as one iCalendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--list と共に使用: ics を指定すると、タスクを 1 つの iCalendar ファイルとして出力します。</translation>
     </message>
     <message>
         <source>FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
     <message>
         <source>More words of the text to add, or the query of --list.</source>
-        <translation type="unfinished"></translation>
+        <translation>追加するテキストの続きの語句、または --list のクエリ。</translation>
     </message>
     <message>
         <source>[WORDS...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[語句...]</translation>
     </message>
     <message>
         <source>--sync goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sync は単独で指定してください。</translation>
     </message>
     <message>
         <source>--list goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>--list は単独で指定してください。</translation>
     </message>
     <message>
         <source>--format goes with --list.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format は --list と共に指定してください。</translation>
     </message>
     <message>
         <source>--category goes with --add.</source>
-        <translation type="unfinished"></translation>
+        <translation>--category は --add と共に指定してください。</translation>
     </message>
     <message>
         <source>Unknown format &apos;%1&apos;: the format is ics.</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な形式「%1」: 形式には ics を指定してください。</translation>
     </message>
     <message>
         <source>--add is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add が複数回指定されています。</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な引数「%1」。</translation>
     </message>
     <message>
         <source>Try &apos;taskwick --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;taskwick --help&apos; を実行してください。</translation>
     </message>
     <message>
         <source>(version unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation>(バージョン不明)</translation>
     </message>
     <message>
         <source>Syncing %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>同期中 (%1/%2)</translation>
     </message>
     <message>
         <source>No terminal to answer: the sync stops. Run it at a terminal or in the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>応答できる端末がないため、同期を中止します。端末またはプログラムで実行してください。</translation>
     </message>
     <message>
         <source>Go on? [y/N] </source>
-        <translation type="unfinished"></translation>
+        <translation>続行しますか? [y/N] </translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>yes</translation>
     </message>
     <message>
         <source>No sync account is set: set one in the program&apos;s Sync dialog (File, Sync).</source>
-        <translation type="unfinished"></translation>
+        <translation>同期アカウントが設定されていません。プログラムの [同期] ダイアログ (ファイル &gt; 同期) で設定してください。</translation>
     </message>
     <message>
         <source>The keyring gave no password (%1): syncing without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーリングからパスワードを取得できませんでした (%1)。パスワードなしで同期します。</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick はデータフォルダー「%1」で既に実行中ですが、応答がありません。</translation>
     </message>
     <message>
         <source>%1 %2 is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 は日付ではありません</translation>
     </message>
     <message>
         <source>%1&apos;s time zone %2 is unknown: read as local time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のタイムゾーン %2 は不明です: ローカル時刻として読み取りました</translation>
     </message>
     <message>
         <source>PRIORITY %1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIORITY %1 は数値ではありません</translation>
     </message>
     <message>
         <source>PRIORITY %1 is not between 0 and 9</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIORITY %1 が 0 から 9 の範囲外です</translation>
     </message>
     <message>
         <source>RRULE %1 is not a recurrence rule</source>
-        <translation type="unfinished"></translation>
+        <translation>RRULE %1 は繰り返しルールではありません</translation>
     </message>
     <message>
         <source>RRULE %1 has a COUNT above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>RRULE %1 の COUNT が %2 を超えています</translation>
     </message>
     <message>
         <source>an alarm %1 before or after no DUE</source>
-        <translation type="unfinished"></translation>
+        <translation>DUE がないのに DUE を基準とするアラーム %1 があります</translation>
     </message>
     <message>
         <source>a VTODO without SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>SUMMARY のない VTODO</translation>
     </message>
     <message>
         <source>VTODO %1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>VTODO %1「%2」: %3</translation>
     </message>
     <message>
         <source>The file is %1 MB; files over %2 MB (what 100,000 tasks take) are not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのサイズは %1 MB です。%2 MB (タスク 100,000 件分) を超えるファイルは読み込みません。</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが UTF-8 のテキストではありません。</translation>
     </message>
     <message>
         <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar ファイルではありません: BEGIN:VCALENDAR で始まっていません。</translation>
     </message>
     <message>
         <source>The file is cut short: an END:VCALENDAR line is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが途中で切れています: END:VCALENDAR の行がありません。</translation>
     </message>
     <message>
         <source>The file holds no complete VCALENDAR.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに完全な VCALENDAR がありません。</translation>
     </message>
     <message>
         <source>Cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を読み込めません: %2</translation>
     </message>
     <message>
         <source>The task does not repeat.</source>
-        <translation type="unfinished"></translation>
+        <translation>このタスクは繰り返しません。</translation>
     </message>
     <message>
         <source>%1 is not a recurrence rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は繰り返しルールではありません。</translation>
     </message>
     <message>
         <source>A repeating task needs a due date or a reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返すタスクには期限またはリマインダーが必要です。</translation>
     </message>
     <message>
         <source>The series has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返しは終了しています。</translation>
     </message>
     <message>
         <source>Task &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク「%1」</translation>
     </message>
     <message>
         <source>: the rule %1 is not a recurrence rule</source>
-        <translation type="unfinished"></translation>
+        <translation>: ルール %1 は繰り返しルールではありません</translation>
     </message>
     <message>
         <source>: a repeating task needs a due date or a reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>: 繰り返すタスクには期限またはリマインダーが必要です</translation>
     </message>
     <message>
         <source>Cannot save &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を保存できません: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too large to be a file of saved lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は保存済みリストのファイルとしては大きすぎます。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a file of saved lists: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は保存済みリストのファイルではありません: %2</translation>
     </message>
     <message>
         <source>it holds no &lt;lists&gt; element</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;lists&gt; 要素がありません</translation>
     </message>
     <message>
         <source>Cannot create the folder &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー「%1」を作成できません。</translation>
     </message>
     <message>
         <source>The task file does not say in which regional formats its dates were written, and they read as different days in different ones. They were read in the current formats (%1): %2 read as %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクファイルには日付がどの地域形式で書かれたかが記録されておらず、形式によって別の日として読み取れます。現在の形式 (%1) で読み取りました: %2 は %3 と読み取られます。%4</translation>
     </message>
     <message>
         <source>A copy of the file as it was is in &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルのコピーは「%1」にあります。</translation>
     </message>
     <message>
         <source>The dates and times of the tasks stay in the regional formats they were written in, since they could not be rewritten in the new ones: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい地域形式で書き直せなかったため、タスクの日付と時刻は書かれたときの地域形式のままです: %1</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラーが発生しました。</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>スヌーズ</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Reminder %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダー %1 %2</translation>
     </message>
     <message>
         <source>it holds one value larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB を超える値が含まれています</translation>
     </message>
     <message>
         <source>it declares a document type, which is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>文書型宣言が含まれています (読み込みません)</translation>
     </message>
     <message>
         <source>it holds an overlong name or address</source>
-        <translation type="unfinished"></translation>
+        <translation>長すぎる名前またはアドレスが含まれています</translation>
     </message>
     <message>
         <source>the answer is not a WebDAV multistatus</source>
-        <translation type="unfinished"></translation>
+        <translation>応答が WebDAV の multistatus ではありません</translation>
     </message>
     <message>
         <source>it lists more than %1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>項目が %1 個を超えています</translation>
     </message>
     <message>
         <source>the server&apos;s answer is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答が %1 MB を超えています</translation>
     </message>
     <message>
         <source>the server&apos;s answer was not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答を読み込めませんでした: %1</translation>
     </message>
     <message>
         <source>the server sends to %1, which is not encrypted: not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーは暗号化されていない %1 へ転送しようとしています: 転送しませんでした</translation>
     </message>
     <message>
         <source>the server sends to %1; enter that address if you trust it</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーは %1 へ転送しようとしています。信頼できる場合はそのアドレスを入力してください</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is not trusted (SHA-256 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの証明書は信頼されていません (SHA-256 %1)</translation>
     </message>
     <message>
         <source>no answer from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーから応答がありません</translation>
     </message>
     <message>
         <source>the server refused the user name or password (401)</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーがユーザー名またはパスワードを拒否しました (401)</translation>
     </message>
     <message>
         <source>the server does not allow this: the calendar may be read-only (403)</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーがこの操作を許可していません: カレンダーが読み取り専用の可能性があります (403)</translation>
     </message>
     <message>
         <source>%1 is not on the server (404)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はサーバー上にありません (404)</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答: %1</translation>
     </message>
     <message>
         <source>Sync stopped: nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>同期を中止しました: 何も変更されていません</translation>
     </message>
     <message>
         <source>Sync failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>同期に失敗しました: %1</translation>
     </message>
     <message>
         <source>nothing to change</source>
-        <translation type="unfinished"></translation>
+        <translation>変更なし</translation>
     </message>
     <message>
         <source>%1 added, %2 changed, %3 deleted here</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューター: 追加 %1、変更 %2、削除 %3</translation>
     </message>
     <message>
         <source>%1 added, %2 changed, %3 deleted on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー: 追加 %1、変更 %2、削除 %3</translation>
     </message>
     <message>
         <source>1 task on the server was not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー上の 1 件のタスクを読み込めませんでした: %1</translation>
     </message>
     <message>
         <source>Synced %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に同期しました: %2</translation>
     </message>
     <message>
         <source>the sync was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>同期は中止されました</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a server address</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はサーバーのアドレスではありません</translation>
     </message>
     <message>
         <source>no CalDAV service found at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に CalDAV サービスが見つかりません</translation>
     </message>
     <message>
         <source>the server names no calendar home for this user</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーがこのユーザーのカレンダーホームを示していません</translation>
     </message>
     <message>
         <source>a calendar named %1 is already there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 という名前のカレンダーは既にあります</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>未完了</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>しない</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>優先度</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>期限</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返し</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダー</translation>
     </message>
     <message>
         <source>Changed elsewhere at the same time:</source>
-        <translation type="unfinished"></translation>
+        <translation>同時に他の場所で変更された内容:</translation>
     </message>
     <message>
         <source>no unlocked keyring takes the password (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを受け付けるロック解除済みのキーリングがありません (%1)</translation>
     </message>
     <message>
         <source>the server&apos;s answer does not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答を読み取れません: %1</translation>
     </message>
     <message>
         <source>the calendar&apos;s items are larger than %1 MB together</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーの項目の合計が %1 MB を超えています</translation>
     </message>
     <message>
         <source>%1: larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 MB を超えています</translation>
     </message>
     <message>
         <source>no server is set</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが設定されていません</translation>
     </message>
     <message>
         <source>the tasks are not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクが読み込まれていません</translation>
     </message>
     <message>
         <source>the server has no calendar for tasks that this user may write to</source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザーが書き込めるタスク用カレンダーがサーバーにありません</translation>
     </message>
     <message>
         <source>%1: a second item with the UID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: UID %2 の項目が 2 つあります</translation>
     </message>
     <message>
         <source>Do you want to go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>続行しますか?</translation>
     </message>
     <message>
         <source>Sync stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>同期を中止しました</translation>
     </message>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に同期しました</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>同期中</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>オフライン</translation>
     </message>
     <message>
         <source>The sync state &apos;%1&apos; is damaged (%2); the next sync compares the tasks by UID.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期状態「%1」が壊れています (%2)。次回の同期では UID でタスクを照合します。</translation>
     </message>
     <message>
         <source>No deleted task has the identifier &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>識別子「%1」の削除済みタスクはありません。</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; is stored already: it was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク「%1」は既に保存されているため、復元しませんでした。</translation>
     </message>
     <message>
         <source>Restore &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の復元</translation>
     </message>
     <message>
         <source>New categories: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいカテゴリ: %1</translation>
     </message>
     <message>
         <source>Skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ:</translation>
     </message>
     <message>
         <source>New categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいカテゴリ:</translation>
     </message>
     <message>
         <source>Read differently:</source>
-        <translation type="unfinished"></translation>
+        <translation>異なる解釈で読み込み:</translation>
     </message>
     <message>
         <source>(no summary)</source>
-        <translation type="unfinished"></translation>
+        <translation>(件名なし)</translation>
     </message>
     <message>
         <source>Import of 1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 件のタスクのインポート</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを作成できません</translation>
     </message>
     <message>
         <source>Add &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の追加</translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の編集</translation>
     </message>
     <message>
         <source>Mark Done &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を完了にする</translation>
     </message>
     <message>
         <source>Mark Not Done &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を未完了にする</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の削除</translation>
     </message>
     <message>
         <source>The task is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>このタスクはもうありません。</translation>
     </message>
     <message>
         <source>A task cannot be made a subtask of itself or of one of its subtasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクを、それ自身やそのサブタスクのサブタスクにすることはできません。</translation>
     </message>
     <message>
         <source>Make Independent &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」をサブタスクから外す</translation>
     </message>
     <message>
         <source>Make Subtask &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」をサブタスクにする</translation>
     </message>
     <message>
         <source>Delete Category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ「%1」の削除</translation>
     </message>
     <message>
         <source>Add Category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ「%1」の追加</translation>
     </message>
     <message>
         <source>Edit Category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ「%1」の編集</translation>
     </message>
     <message>
         <source>Don&apos;t Remind &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を再通知しない</translation>
     </message>
     <message>
         <source>Snooze &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」のスヌーズ</translation>
     </message>
     <message>
         <source>There is nothing to add: the task has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>追加するものがありません: タスクに名前がありません。</translation>
     </message>
     <message>
         <source>There is no category named &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」という名前のカテゴリはありません。</translation>
     </message>
     <message>
         <source>Close Note &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>メモ「%1」を閉じる</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定の変更</translation>
     </message>
     <message>
         <source>A saved list needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存するリストには名前が必要です。</translation>
     </message>
     <message>
         <source>The name of a list is at most %1 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>リスト名は %1 文字以内にしてください。</translation>
     </message>
     <message>
         <source>There is nothing to find in the find bar to save as a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>検索バーに、リストとして保存する検索語がありません。</translation>
     </message>
     <message>
         <source>Cannot move the unreadable &apos;%1&apos; aside to save the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取れない「%1」を移動できないため、リストを保存できません。</translation>
     </message>
     <message>
         <source>The saved lists could not be read; that file was kept as &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存したリストを読み込めませんでした。そのファイルは「%1」として残してあります。</translation>
     </message>
     <message>
         <source>the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>the task &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク「%1」</translation>
     </message>
     <message>
         <source>the category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ「%1」</translation>
     </message>
     <message>
         <source>Cannot undo %1: %2 has changed since. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻せません (%1): その後 %2 が変更されています。何も変更しませんでした。</translation>
     </message>
     <message>
         <source>Cannot redo %1: %2 has changed since. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直せません (%1): その後 %2 が変更されています。何も変更しませんでした。</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し(&amp;R)</translation>
     </message>
     <message>
         <source>Deleted Tasks...</source>
-        <translation type="unfinished"></translation>
+        <translation>削除したタスク...</translation>
     </message>
     <message>
         <source>The password is kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードはデスクトップのキーリングに保存されます。</translation>
     </message>
     <message>
         <source>No keyring took the password: it is kept until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを受け付けるキーリングがありません: プログラムの終了まで保持します。</translation>
     </message>
     <message>
         <source>The password could not be stored: %1.
 
 It is kept until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを保存できませんでした: %1。
+
+プログラムの終了まで保持します。</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics *.ical *.ifb);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar ファイル (*.ics *.ical *.ifb);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク</translation>
     </message>
     <message>
         <source>Reading &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を読み込んでいます...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Import Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクのインポート</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」からは何もインポートされませんでした。
+
+%2</translation>
     </message>
     <message>
         <source>Nothing to import from &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」からインポートするものはありません: %2</translation>
     </message>
     <message>
         <source>Import from &quot;%1&quot;: %2
 
 Import these tasks?</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」からのインポート: %2
+
+これらのタスクをインポートしますか?</translation>
     </message>
     <message>
         <source>Export Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクのエクスポート</translation>
     </message>
     <message>
         <source>The tasks were exported, some without a part that does not read:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクをエクスポートしました。一部のタスクは、読み取れない部分を除いてエクスポートしました:
+
+%1</translation>
     </message>
     <message>
         <source>1 task exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 件のタスクを %1 にエクスポートしました</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク</translation>
     </message>
     <message>
         <source>Catetory</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>期限</translation>
     </message>
     <message>
         <source>Priority: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>優先度: %1</translation>
     </message>
     <message>
         <source>No category</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリなし</translation>
     </message>
     <message>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ: %1</translation>
     </message>
     <message>
         <source>No reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダーなし</translation>
     </message>
     <message>
         <source>Reminder: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダー: %1 %2</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>期限なし</translation>
     </message>
     <message>
         <source>Due Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>期限: %1</translation>
     </message>
     <message>
         <source>The reminder &apos;%1&apos; could not be read. Edit the task to set it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダー「%1」を読み取れませんでした。タスクを編集して設定し直してください。</translation>
     </message>
     <message>
         <source> Task Count : %1</source>
-        <translation type="unfinished"></translation>
+        <translation> タスク数: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は有効な整数値ではありません</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は有効な日付ではありません</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は有効な時刻ではありません</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a well-formed data file: %2 (at byte %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は正しい形式のデータファイルではありません: %2 (%3 バイト目)</translation>
     </message>
     <message>
         <source>More than one root element</source>
-        <translation type="unfinished"></translation>
+        <translation>ルート要素が複数あります</translation>
     </message>
     <message>
         <source>Text outside the root element</source>
-        <translation type="unfinished"></translation>
+        <translation>ルート要素の外にテキストがあります</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は有効な識別子ではありません</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a record of &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は「%2」のレコードではありません</translation>
     </message>
     <message numerus="yes">
         <source>%Ln task changed on both sides, both versions kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 件のタスクが両側で変更されたため、両方のバージョンを残しました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln tasks changed on both sides, both versions kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 件のタスクが両側で変更されたため、両方のバージョンを残しました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほか %Ln 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln tasks on the server were not read: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>サーバー上の %Ln 件のタスクを読み込めませんでした: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln task could not be sent: </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 件のタスクを送信できませんでした: </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln tasks could not be sent: </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 件のタスクを送信できませんでした: </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task to add</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>追加するタスク %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks to add</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>追加するタスク %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n already here</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>既存 %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>スキップ %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n other item (not a task) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>タスク以外の項目 %n 件を除外</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n other items (not tasks) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>タスク以外の項目 %n 件を除外</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The calendar &quot;%1&quot; on the server no longer holds the %Ln tasks synced with it. This sync would delete all %Ln tasks here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>サーバー上のカレンダー「%1」には、同期した %Ln 件のタスクがもうありません。この同期を行うと、ここにある %Ln 件のタスクがすべて削除されます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %Ln tasks were deleted here. This sync would delete all %Ln tasks of the calendar &quot;%1&quot; on the server.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ここで %Ln 件のタスクがすべて削除されました。この同期を行うと、サーバー上のカレンダー「%1」の %Ln 件のタスクがすべて削除されます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This sync would delete %Ln tasks here and %1 on the server.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>この同期を行うと、ここで %Ln 件、サーバー上で %1 件のタスクが削除されます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Import of %n Tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件のタスクのインポート</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件のタスクを %1 にエクスポートしました</numerusform>
         </translation>
     </message>
     <message>

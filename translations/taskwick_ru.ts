@@ -5,150 +5,150 @@
     <name>Platform</name>
     <message>
         <source>The path &apos;%1&apos; cannot be written into a desktop entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь «%1» нельзя записать в файл ярлыка (.desktop).</translation>
     </message>
     <message>
         <source>Cannot create the folder &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку «%1».</translation>
     </message>
 </context>
 <context>
     <name>QuickAdd</name>
     <message>
         <source>&apos;%1&apos; is not a valid date.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — недопустимая дата.</translation>
     </message>
 </context>
 <context>
     <name>TFrmAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Copyright © 2026 Corvalen. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Corvalen. Все права защищены.</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Веб-сайт:</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Веб-сайт</translation>
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Почта:</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Электронная почта</translation>
     </message>
 </context>
 <context>
     <name>TFrmCategoryAddEditForm</name>
     <message>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить категорию</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория:</translation>
     </message>
     <message>
         <source>Select Icon :</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок:</translation>
     </message>
     <message>
         <source>Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок %1</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
         <source>Please input the category name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название категории.</translation>
     </message>
 </context>
 <context>
     <name>TFrmCategoryForm</name>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Создать</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>You can&apos;t delete or edit this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эту категорию нельзя удалить или изменить.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this category? This will cause deletion of all task in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить эту категорию? Все задачи в ней тоже будут удалены.</translation>
     </message>
 </context>
 <context>
     <name>TFrmDeletedTasksForm</name>
     <message>
         <source>Deleted Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённые задачи</translation>
     </message>
     <message numerus="yes">
         <source>Tasks deleted in the last %n day(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Задачи, удалённые за последний %n день:</numerusform>
+            <numerusform>Задачи, удалённые за последние %n дня:</numerusform>
+            <numerusform>Задачи, удалённые за последние %n дней:</numerusform>
         </translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалено</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Восстановить</translation>
     </message>
     <message>
         <source>&amp;Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Очистить</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Forget every deleted task? They cannot be restored afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Окончательно удалить все удалённые задачи? Восстановить их будет нельзя.</translation>
     </message>
 </context>
 <context>
@@ -156,522 +156,526 @@
     <message>
         <source>The saved lists are not shown: %1
 The file is left as it is; saving a list keeps it beside the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённые списки не показаны: %1
+Файл оставлен как есть; при сохранении списка он сохранится рядом с новым.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» (&apos;%2&apos;)</translation>
     </message>
     <message>
         <source>The reminder of these tasks could not be read, so it is switched off until you edit the task:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать напоминания этих задач, поэтому они отключены, пока вы не измените задачу:
+%1</translation>
     </message>
     <message>
         <source>Corvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvalen</translation>
     </message>
     <message>
         <source>Taskwick is here</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick запущен</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this task ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить эту задачу?</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти:</translation>
     </message>
     <message>
         <source>Words, due:today, cat:Work, prio:high, is:open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова, due:today, cat:Работа, prio:high, is:open...</translation>
     </message>
     <message>
         <source>Save as list</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как список</translation>
     </message>
     <message>
         <source>Keep this search as a list of the category selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить этот поиск как список в выборе категорий</translation>
     </message>
     <message>
         <source>Close the find bar (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть панель поиска (Esc)</translation>
     </message>
     <message>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть панель поиска</translation>
     </message>
     <message>
         <source>Unknown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно: %1</translation>
     </message>
     <message>
         <source>Name of the list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Название списка:</translation>
     </message>
     <message>
         <source>A list named &quot;%1&quot; is already saved. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Список «%1» уже сохранён. Заменить его?</translation>
     </message>
     <message>
         <source>Saved as the list &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено как список «%1».</translation>
     </message>
     <message>
         <source>Remove the list &quot;%1&quot;? Its tasks stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить список «%1»? Его задачи останутся как есть.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Edit Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить категории</translation>
     </message>
     <message>
         <source>Add Task ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить задачу...</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить задачу</translation>
     </message>
     <message>
         <source>Edit Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить задачу</translation>
     </message>
     <message>
         <source>Delete Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить задачу</translation>
     </message>
     <message>
         <source>&amp;Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Import Tasks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт задач...</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти...</translation>
     </message>
     <message>
         <source>Export Tasks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт задач...</translation>
     </message>
     <message>
         <source>S&amp;ync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Син&amp;хронизация...</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Домашняя страница</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Электронная почта</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;Email</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Электронная почта</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>О про&amp;грамме</translation>
     </message>
     <message>
         <source>Home&amp;Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Домашняя страница</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория:</translation>
     </message>
     <message>
         <source>Remove the List &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить список «%1»</translation>
     </message>
     <message>
         <source>Task Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Задач:</translation>
     </message>
     <message>
         <source>Cannot remove %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся удалить %1.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку %1.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегодня</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Просроченные</translation>
     </message>
     <message>
         <source>Next 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Ближайшие 7 дней</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Без срока</translation>
     </message>
 </context>
 <context>
     <name>TFrmMarkInfoForm</name>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка</translation>
     </message>
     <message>
         <source>Due Date : </source>
-        <translation type="unfinished"></translation>
+        <translation>Срок: </translation>
     </message>
     <message>
         <source>Reminder Date : </source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
 </context>
 <context>
     <name>TFrmSettingForm</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Start with windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозапуск</translation>
     </message>
     <message>
         <source>Minimize on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск свёрнутым</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх всех окон</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Done Task put in bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполненные в конце</translation>
     </message>
     <message>
         <source>Alphablend</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозрачно</translation>
     </message>
     <message>
         <source>Main window opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность главного окна</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Важность</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок</translation>
     </message>
     <message>
         <source>Sort by :</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок:</translation>
     </message>
     <message>
         <source>Display on desktop Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметки на рабочем столе</translation>
     </message>
     <message>
         <source>Desktop note opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность заметок</translation>
     </message>
     <message>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомление</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Оба</translation>
     </message>
     <message>
         <source>Remind with :</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминать:</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить данные для «%1»</translation>
     </message>
 </context>
 <context>
     <name>TFrmShowTaskForm</name>
     <message>
         <source>Don&apos;t Remind</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 минуту</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 минут</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 минут</translation>
     </message>
     <message>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 минут</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 час</translation>
     </message>
     <message>
         <source>2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 часа</translation>
     </message>
     <message>
         <source>5 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>5 часов</translation>
     </message>
     <message>
         <source>8 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 часов</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание</translation>
     </message>
     <message>
         <source>Task Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача:</translation>
     </message>
     <message>
         <source>Content :</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание:</translation>
     </message>
     <message>
         <source>Remind in :</source>
-        <translation type="unfinished"></translation>
+        <translation>Отложить на:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>Reminder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание: %1</translation>
     </message>
 </context>
 <context>
     <name>TFrmSyncForm</name>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация</translation>
     </message>
     <message>
         <source>The password is kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль хранится в связке ключей рабочего стола.</translation>
     </message>
     <message>
         <source>This address is not encrypted (http): the password and the tasks can
 be read by anyone on the networks in between. Use an https address
 unless you trust them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот адрес не зашифрован (http): пароль и задачи могут прочитать
+все, кто имеет доступ к промежуточным сетям. Используйте адрес
+https, если не доверяете им всем.</translation>
     </message>
     <message>
         <source>&amp;Find Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Найти календари</translation>
     </message>
     <message>
         <source>&amp;New Calendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Создать календарь...</translation>
     </message>
     <message>
         <source>&amp;Sync the tasks with this calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Син&amp;хронизировать задачи с этим календарём</translation>
     </message>
     <message>
         <source>Sync No&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировать с&amp;ейчас</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация...</translation>
     </message>
     <message>
         <source>Not synced yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё не синхронизировано.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
         <source>Ser&amp;ver:</source>
-        <translation type="unfinished"></translation>
+        <translation>Се&amp;рвер:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Имя пользователя:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пароль:</translation>
     </message>
     <message>
         <source>C&amp;alendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Календарь:</translation>
     </message>
     <message>
         <source>Last result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний результат:</translation>
     </message>
     <message>
         <source>The calendar was not made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Календарь не создан: %1</translation>
     </message>
     <message>
         <source>The calendar &quot;%1&quot; was made on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Календарь «%1» создан на сервере.</translation>
     </message>
     <message>
         <source>Syncing %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация: %1 из %2</translation>
     </message>
     <message>
         <source>Looking for calendars...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск календарей...</translation>
     </message>
     <message>
         <source>The server&apos;s certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат сервера не является доверенным.</translation>
     </message>
     <message>
         <source>No calendars found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Календари не найдены: %1</translation>
     </message>
     <message>
         <source>%1 (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (только чтение)</translation>
     </message>
     <message>
         <source>The server has no calendar for tasks yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>На сервере пока нет календаря для задач.</translation>
     </message>
     <message numerus="yes">
         <source>%n calendar(s) for tasks found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Найден %n календарь для задач.</numerusform>
+            <numerusform>Найдено %n календаря для задач.</numerusform>
+            <numerusform>Найдено %n календарей для задач.</numerusform>
         </translation>
     </message>
     <message>
         <source>New Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый календарь</translation>
     </message>
     <message>
         <source>Name of the calendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Название календаря:</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Задачи</translation>
     </message>
     <message>
         <source>Making the calendar &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание календаря «%1»...</translation>
     </message>
     <message>
         <source>No authority this system knows vouches for the server&apos;s certificate.
@@ -680,1136 +684,1149 @@ SHA-256 fingerprint:
 %1
 
 Trust this certificate only if the server&apos;s owner gave you the same fingerprint. Trust it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни один центр сертификации, известный системе, не подтверждает сертификат сервера.
+
+Отпечаток SHA-256:
+%1
+
+Доверяйте этому сертификату, только если владелец сервера сообщил вам тот же отпечаток. Доверять ему?</translation>
     </message>
 </context>
 <context>
     <name>TFrmTaskAddEditForm</name>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача</translation>
     </message>
     <message>
         <source>Task :</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача:</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория:</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Due Date :</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок:</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок</translation>
     </message>
     <message>
         <source>Priority :</source>
-        <translation type="unfinished"></translation>
+        <translation>Важность:</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание</translation>
     </message>
     <message>
         <source>Reminder :</source>
-        <translation type="unfinished"></translation>
+        <translation>Напомнить:</translation>
     </message>
     <message>
         <source>Reminder time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время напоминания</translation>
     </message>
     <message>
         <source>Reminder date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата напоминания</translation>
     </message>
     <message>
         <source>Repeat :</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор:</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Никогда</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежедневно</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>По будням</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Еженедельно</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежемесячно</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежегодно</translation>
     </message>
     <message>
         <source>Every N days</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые N дней</translation>
     </message>
     <message>
         <source>every </source>
-        <translation type="unfinished"></translation>
+        <translation>раз в </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> дн.</translation>
     </message>
     <message>
         <source>Days between occurrences</source>
-        <translation type="unfinished"></translation>
+        <translation>Дней между повторами</translation>
     </message>
     <message>
         <source>Display On Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>На рабочем столе</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
         <source>[%1 more characters, kept as they are]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ещё символов: %1, сохранены без изменений]</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Особое правило</translation>
     </message>
     <message>
         <source>Please input the Task name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название задачи.</translation>
     </message>
     <message>
         <source>A task that repeats needs a due date or a reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для повторяющейся задачи нужен срок или напоминание.</translation>
     </message>
     <message>
         <source>Edit Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить категории</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкий</translation>
     </message>
 </context>
 <context>
     <name>Taskwick</name>
     <message>
         <source>&apos;%1&apos; is not found. Please reinstall this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не найден. Переустановите программу.</translation>
     </message>
     <message>
         <source>no keyring holds the password; enter it in Sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>пароль не найден ни в одной связке ключей; введите его в окне «Синхронизация»</translation>
     </message>
     <message>
         <source>%1; enter the password in Sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; введите пароль в окне «Синхронизация»</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer. Close it before starting it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick уже запущен с папкой данных «%1» и не отвечает. Закройте его, прежде чем запускать снова.</translation>
     </message>
     <message>
         <source>Added &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено: «%1»</translation>
     </message>
     <message>
         <source>, due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, срок %1</translation>
     </message>
     <message>
         <source>, reminder %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, напоминание %1 %2</translation>
     </message>
     <message>
         <source>The reminder is in the past: it shows at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время напоминания уже прошло: оно появится сразу.</translation>
     </message>
     <message>
         <source>The text is too long to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст слишком длинный, чтобы его добавить.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; the task was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick уже запущен с папкой данных «%1» и не отвечает; задача не добавлена.</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>высокий</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>низкий</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>обычный</translation>
     </message>
     <message>
         <source>Unknown in the query: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Непонятно в запросе: %1</translation>
     </message>
     <message>
         <source>A to-do list with reminders and desktop notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список дел с напоминаниями и заметками на рабочем столе.</translation>
     </message>
     <message>
         <source>Adds a task to the running program, or to the data folder when none runs. A trailing day (today, tomorrow, friday, in 3 days, 2026-12-18, the short date) sets the due date and a time (9am, 17:30, noon) the reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляет задачу в запущенную программу или, если она не запущена, в папку данных. День в конце текста (today, tomorrow, friday, in 3 days, 2026-12-18, краткая дата) задаёт срок, а время (9am, 17:30, noon) — напоминание.</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>ТЕКСТ</translation>
     </message>
     <message>
         <source>The category of the task added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория добавляемой задачи.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>ИМЯ</translation>
     </message>
     <message>
         <source>Syncs the tasks now with the account set in the Sync dialog, through the running program when one runs; exits with 0 when the sync completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизирует задачи сейчас с учётной записью из окна «Синхронизация» (через запущенную программу, если она запущена); код выхода 0 означает, что синхронизация завершена.</translation>
     </message>
     <message>
         <source>Opens the task editor of the running program for a new task, or starts the program with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывает редактор новой задачи в запущенной программе или запускает программу с ним.</translation>
     </message>
     <message>
         <source>Prints the tasks the query in WORDS finds (words, due:today, due:overdue, due:next7days, due:&lt;YYYY-MM-DD, due:none, cat:NAME, prio:high, is:done, is:open, has:reminder, has:note, is:repeating), one a line: due date, priority, category and name. Reads the data folder without disturbing the running program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводит задачи, найденные запросом СЛОВА (слова, due:today, due:overdue, due:next7days, due:&lt;YYYY-MM-DD, due:none, cat:ИМЯ, prio:high, is:done, is:open, has:reminder, has:note, is:repeating), по одной в строке: срок, важность, категория и название. Читает папку данных, не мешая запущенной программе.</translation>
     </message>
     <message>
         <source>With --list: ics prints the tasks as one iCalendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --list: ics выводит задачи одним файлом iCalendar.</translation>
     </message>
     <message>
         <source>FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>ФОРМАТ</translation>
     </message>
     <message>
         <source>More words of the text to add, or the query of --list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остальные слова добавляемого текста или запрос для --list.</translation>
     </message>
     <message>
         <source>[WORDS...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[СЛОВА...]</translation>
     </message>
     <message>
         <source>--sync goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sync указывается без других параметров.</translation>
     </message>
     <message>
         <source>--list goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>--list указывается без других параметров.</translation>
     </message>
     <message>
         <source>--format goes with --list.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format указывается только вместе с --list.</translation>
     </message>
     <message>
         <source>--category goes with --add.</source>
-        <translation type="unfinished"></translation>
+        <translation>--category указывается только вместе с --add.</translation>
     </message>
     <message>
         <source>Unknown format &apos;%1&apos;: the format is ics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный формат «%1»: поддерживается только ics.</translation>
     </message>
     <message>
         <source>--add is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add указан больше одного раза.</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный аргумент «%1».</translation>
     </message>
     <message>
         <source>Try &apos;taskwick --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте «taskwick --help».</translation>
     </message>
     <message>
         <source>(version unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation>(версия неизвестна)</translation>
     </message>
     <message>
         <source>Syncing %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация: %1 из %2</translation>
     </message>
     <message>
         <source>No terminal to answer: the sync stops. Run it at a terminal or in the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет терминала для ответа: синхронизация остановлена. Запустите её в терминале или в программе.</translation>
     </message>
     <message>
         <source>Go on? [y/N] </source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить? [д/Н] </translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>д</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>да</translation>
     </message>
     <message>
         <source>No sync account is set: set one in the program&apos;s Sync dialog (File, Sync).</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётная запись синхронизации не задана: задайте её в окне программы «Синхронизация» (Файл, Синхронизация).</translation>
     </message>
     <message>
         <source>The keyring gave no password (%1): syncing without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Связка ключей не выдала пароль (%1): синхронизация без пароля.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick уже запущен с папкой данных «%1» и не отвечает.</translation>
     </message>
     <message>
         <source>%1 %2 is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 — не дата</translation>
     </message>
     <message>
         <source>%1&apos;s time zone %2 is unknown: read as local time</source>
-        <translation type="unfinished"></translation>
+        <translation>часовой пояс %2 в %1 неизвестен: прочитано как местное время</translation>
     </message>
     <message>
         <source>PRIORITY %1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIORITY %1 — не число</translation>
     </message>
     <message>
         <source>PRIORITY %1 is not between 0 and 9</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIORITY %1 — не в диапазоне от 0 до 9</translation>
     </message>
     <message>
         <source>RRULE %1 is not a recurrence rule</source>
-        <translation type="unfinished"></translation>
+        <translation>RRULE %1 — не правило повторения</translation>
     </message>
     <message>
         <source>RRULE %1 has a COUNT above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>RRULE %1 содержит COUNT больше %2</translation>
     </message>
     <message>
         <source>an alarm %1 before or after no DUE</source>
-        <translation type="unfinished"></translation>
+        <translation>сигнал %1 относительно DUE, которого нет</translation>
     </message>
     <message>
         <source>a VTODO without SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>VTODO без SUMMARY</translation>
     </message>
     <message>
         <source>VTODO %1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>VTODO %1 «%2»: %3</translation>
     </message>
     <message>
         <source>The file is %1 MB; files over %2 MB (what 100,000 tasks take) are not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла %1 МБ; файлы больше %2 МБ (столько занимают 100 000 задач) не читаются.</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является текстом в UTF-8.</translation>
     </message>
     <message>
         <source>The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не файл iCalendar: он не начинается с BEGIN:VCALENDAR.</translation>
     </message>
     <message>
         <source>The file is cut short: an END:VCALENDAR line is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл обрезан: нет строки END:VCALENDAR.</translation>
     </message>
     <message>
         <source>The file holds no complete VCALENDAR.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле нет ни одного полного VCALENDAR.</translation>
     </message>
     <message>
         <source>Cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать «%1»: %2</translation>
     </message>
     <message>
         <source>The task does not repeat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача не повторяется.</translation>
     </message>
     <message>
         <source>%1 is not a recurrence rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не правило повторения.</translation>
     </message>
     <message>
         <source>A repeating task needs a due date or a reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для повторяющейся задачи нужен срок или напоминание.</translation>
     </message>
     <message>
         <source>The series has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Серия повторений завершена.</translation>
     </message>
     <message>
         <source>Task &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача «%1»</translation>
     </message>
     <message>
         <source>: the rule %1 is not a recurrence rule</source>
-        <translation type="unfinished"></translation>
+        <translation>: правило %1 не является правилом повторения</translation>
     </message>
     <message>
         <source>: a repeating task needs a due date or a reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>: для повторяющейся задачи нужен срок или напоминание</translation>
     </message>
     <message>
         <source>Cannot save &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить «%1»: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too large to be a file of saved lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» слишком велик для файла сохранённых списков.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a file of saved lists: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является файлом сохранённых списков: %2</translation>
     </message>
     <message>
         <source>it holds no &lt;lists&gt; element</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём нет элемента &lt;lists&gt;</translation>
     </message>
     <message>
         <source>Cannot create the folder &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку «%1».</translation>
     </message>
     <message>
         <source>The task file does not say in which regional formats its dates were written, and they read as different days in different ones. They were read in the current formats (%1): %2 read as %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле задач не указано, в каком региональном формате записаны даты, а в разных форматах они читаются как разные дни. Они прочитаны в текущем формате (%1): %2 прочитано как %3. %4</translation>
     </message>
     <message>
         <source>A copy of the file as it was is in &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия файла в прежнем виде находится в «%1».</translation>
     </message>
     <message>
         <source>The dates and times of the tasks stay in the regional formats they were written in, since they could not be rewritten in the new ones: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Даты и время задач остаются в региональном формате, в котором были записаны, так как их не удалось перезаписать в новом: %1</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла неизвестная ошибка.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Отложить</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнено</translation>
     </message>
     <message>
         <source>Reminder %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание %1 %2</translation>
     </message>
     <message>
         <source>it holds one value larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём есть значение больше %1 МБ</translation>
     </message>
     <message>
         <source>it declares a document type, which is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём объявлен тип документа, который не читается</translation>
     </message>
     <message>
         <source>it holds an overlong name or address</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём слишком длинное имя или адрес</translation>
     </message>
     <message>
         <source>the answer is not a WebDAV multistatus</source>
-        <translation type="unfinished"></translation>
+        <translation>ответ не является WebDAV multistatus</translation>
     </message>
     <message>
         <source>it lists more than %1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём больше %1 элементов</translation>
     </message>
     <message>
         <source>the server&apos;s answer is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>ответ сервера больше %1 МБ</translation>
     </message>
     <message>
         <source>the server&apos;s answer was not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ответ сервера не прочитан: %1</translation>
     </message>
     <message>
         <source>the server sends to %1, which is not encrypted: not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>сервер перенаправляет на незашифрованный адрес %1: переход не выполнен</translation>
     </message>
     <message>
         <source>the server sends to %1; enter that address if you trust it</source>
-        <translation type="unfinished"></translation>
+        <translation>сервер перенаправляет на %1; введите этот адрес, если доверяете ему</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is not trusted (SHA-256 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>сертификат сервера не является доверенным (SHA-256 %1)</translation>
     </message>
     <message>
         <source>no answer from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>нет ответа от сервера</translation>
     </message>
     <message>
         <source>the server refused the user name or password (401)</source>
-        <translation type="unfinished"></translation>
+        <translation>сервер отклонил имя пользователя или пароль (401)</translation>
     </message>
     <message>
         <source>the server does not allow this: the calendar may be read-only (403)</source>
-        <translation type="unfinished"></translation>
+        <translation>сервер не разрешает это действие: возможно, календарь только для чтения (403)</translation>
     </message>
     <message>
         <source>%1 is not on the server (404)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 нет на сервере (404)</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>сервер ответил %1</translation>
     </message>
     <message>
         <source>Sync stopped: nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация остановлена: ничего не изменено</translation>
     </message>
     <message>
         <source>Sync failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка синхронизации: %1</translation>
     </message>
     <message>
         <source>nothing to change</source>
-        <translation type="unfinished"></translation>
+        <translation>изменений нет</translation>
     </message>
     <message>
         <source>%1 added, %2 changed, %3 deleted here</source>
-        <translation type="unfinished"></translation>
+        <translation>на компьютере: добавлено %1, изменено %2, удалено %3</translation>
     </message>
     <message>
         <source>%1 added, %2 changed, %3 deleted on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>на сервере: добавлено %1, изменено %2, удалено %3</translation>
     </message>
     <message>
         <source>1 task on the server was not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 задача на сервере не прочитана: %1</translation>
     </message>
     <message>
         <source>Synced %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировано в %1: %2</translation>
     </message>
     <message>
         <source>the sync was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>синхронизация остановлена</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная ошибка</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a server address</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не адрес сервера</translation>
     </message>
     <message>
         <source>no CalDAV service found at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>служба CalDAV не найдена по адресу %1</translation>
     </message>
     <message>
         <source>the server names no calendar home for this user</source>
-        <translation type="unfinished"></translation>
+        <translation>сервер не указывает домашний каталог календарей для этого пользователя</translation>
     </message>
     <message>
         <source>a calendar named %1 is already there</source>
-        <translation type="unfinished"></translation>
+        <translation>календарь с именем %1 уже существует</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>выполнена</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>не выполнена</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>никогда</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Важность</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание</translation>
     </message>
     <message>
         <source>Changed elsewhere at the same time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Одновременно изменено в другом месте:</translation>
     </message>
     <message>
         <source>no unlocked keyring takes the password (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>нет разблокированной связки ключей, которая приняла бы пароль (%1)</translation>
     </message>
     <message>
         <source>the server&apos;s answer does not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ответ сервера не читается: %1</translation>
     </message>
     <message>
         <source>the calendar&apos;s items are larger than %1 MB together</source>
-        <translation type="unfinished"></translation>
+        <translation>элементы календаря вместе занимают больше %1 МБ</translation>
     </message>
     <message>
         <source>%1: larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: больше %2 МБ</translation>
     </message>
     <message>
         <source>no server is set</source>
-        <translation type="unfinished"></translation>
+        <translation>сервер не задан</translation>
     </message>
     <message>
         <source>the tasks are not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>задачи не загружены</translation>
     </message>
     <message>
         <source>the server has no calendar for tasks that this user may write to</source>
-        <translation type="unfinished"></translation>
+        <translation>на сервере нет календаря задач, в который этот пользователь может записывать</translation>
     </message>
     <message>
         <source>%1: a second item with the UID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: второй элемент с UID %2</translation>
     </message>
     <message>
         <source>Do you want to go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить?</translation>
     </message>
     <message>
         <source>Sync stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация остановлена</translation>
     </message>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировано в %1</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация...</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет сети</translation>
     </message>
     <message>
         <source>The sync state &apos;%1&apos; is damaged (%2); the next sync compares the tasks by UID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние синхронизации «%1» повреждено (%2); при следующей синхронизации задачи будут сопоставлены по UID.</translation>
     </message>
     <message>
         <source>No deleted task has the identifier &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет удалённой задачи с идентификатором «%1».</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; is stored already: it was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача «%1» уже есть: она не восстановлена.</translation>
     </message>
     <message>
         <source>Restore &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>восстановление «%1»</translation>
     </message>
     <message>
         <source>New categories: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые категории: %1</translation>
     </message>
     <message>
         <source>Skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено:</translation>
     </message>
     <message>
         <source>New categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые категории:</translation>
     </message>
     <message>
         <source>Read differently:</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитано иначе:</translation>
     </message>
     <message>
         <source>(no summary)</source>
-        <translation type="unfinished"></translation>
+        <translation>(без названия)</translation>
     </message>
     <message>
         <source>Import of 1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>импорт 1 задачи</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать папку</translation>
     </message>
     <message>
         <source>Add &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>добавление «%1»</translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>изменение «%1»</translation>
     </message>
     <message>
         <source>Mark Done &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>отметку «%1» как выполненной</translation>
     </message>
     <message>
         <source>Mark Not Done &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>отметку «%1» как невыполненной</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>удаление «%1»</translation>
     </message>
     <message>
         <source>The task is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этой задачи больше нет.</translation>
     </message>
     <message>
         <source>A task cannot be made a subtask of itself or of one of its subtasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задачу нельзя сделать подзадачей самой себя или своей подзадачи.</translation>
     </message>
     <message>
         <source>Make Independent &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>отделение подзадачи «%1»</translation>
     </message>
     <message>
         <source>Make Subtask &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>превращение «%1» в подзадачу</translation>
     </message>
     <message>
         <source>Delete Category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>удаление категории «%1»</translation>
     </message>
     <message>
         <source>Add Category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>добавление категории «%1»</translation>
     </message>
     <message>
         <source>Edit Category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>изменение категории «%1»</translation>
     </message>
     <message>
         <source>Don&apos;t Remind &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>отключение напоминания «%1»</translation>
     </message>
     <message>
         <source>Snooze &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>откладывание «%1»</translation>
     </message>
     <message>
         <source>There is nothing to add: the task has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечего добавить: у задачи нет названия.</translation>
     </message>
     <message>
         <source>There is no category named &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет категории с именем «%1».</translation>
     </message>
     <message>
         <source>Close Note &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>закрытие заметки «%1»</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>изменение настроек</translation>
     </message>
     <message>
         <source>A saved list needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>У сохранённого списка должно быть название.</translation>
     </message>
     <message>
         <source>The name of a list is at most %1 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Название списка — не длиннее %1 символов.</translation>
     </message>
     <message>
         <source>There is nothing to find in the find bar to save as a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>В строке поиска нет запроса, который можно сохранить как список.</translation>
     </message>
     <message>
         <source>Cannot move the unreadable &apos;%1&apos; aside to save the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся переместить нечитаемый файл «%1», чтобы сохранить список.</translation>
     </message>
     <message>
         <source>The saved lists could not be read; that file was kept as &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать сохранённые списки; файл сохранён как «%1».</translation>
     </message>
     <message>
         <source>the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>настройки</translation>
     </message>
     <message>
         <source>the task &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>задача «%1»</translation>
     </message>
     <message>
         <source>the category &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>категория «%1»</translation>
     </message>
     <message>
         <source>Cannot undo %1: %2 has changed since. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся отменить %1: с тех пор изменились данные (%2). Ничего не изменено.</translation>
     </message>
     <message>
         <source>Cannot redo %1: %2 has changed since. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся повторить %1: с тех пор изменились данные (%2). Ничего не изменено.</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>Deleted Tasks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённые задачи...</translation>
     </message>
     <message>
         <source>The password is kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль хранится в связке ключей рабочего стола.</translation>
     </message>
     <message>
         <source>No keyring took the password: it is kept until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одна связка ключей не приняла пароль: он хранится до завершения программы.</translation>
     </message>
     <message>
         <source>The password could not be stored: %1.
 
 It is kept until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить пароль: %1.
+
+Он хранится до завершения программы.</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics *.ical *.ifb);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы iCalendar (*.ics *.ical *.ifb);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Задачи</translation>
     </message>
     <message>
         <source>Reading &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение «%1»...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Import Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт задач</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Из «%1» ничего не импортировано.
+
+%2</translation>
     </message>
     <message>
         <source>Nothing to import from &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечего импортировать из «%1»: %2</translation>
     </message>
     <message>
         <source>Import from &quot;%1&quot;: %2
 
 Import these tasks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт из «%1»: %2
+
+Импортировать эти задачи?</translation>
     </message>
     <message>
         <source>Export Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт задач</translation>
     </message>
     <message>
         <source>The tasks were exported, some without a part that does not read:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Задачи экспортированы, некоторые — без части, которая не читается:
+
+%1</translation>
     </message>
     <message>
         <source>1 task exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 задача экспортирована в %1</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача</translation>
     </message>
     <message>
         <source>Catetory</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок</translation>
     </message>
     <message>
         <source>Priority: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Важность: %1</translation>
     </message>
     <message>
         <source>No category</source>
-        <translation type="unfinished"></translation>
+        <translation>Без категории</translation>
     </message>
     <message>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория: %1</translation>
     </message>
     <message>
         <source>No reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Без напоминания</translation>
     </message>
     <message>
         <source>Reminder: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание: %1 %2</translation>
     </message>
     <message>
         <source>No due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Без срока</translation>
     </message>
     <message>
         <source>Due Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок: %1</translation>
     </message>
     <message>
         <source>The reminder &apos;%1&apos; could not be read. Edit the task to set it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать напоминание «%1». Измените задачу, чтобы задать его снова.</translation>
     </message>
     <message>
         <source> Task Count : %1</source>
-        <translation type="unfinished"></translation>
+        <translation> Задач: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — недопустимое целое число</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — недопустимая дата</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — недопустимое время</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a well-formed data file: %2 (at byte %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — повреждённый файл данных: %2 (байт %3)</translation>
     </message>
     <message>
         <source>More than one root element</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше одного корневого элемента</translation>
     </message>
     <message>
         <source>Text outside the root element</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст вне корневого элемента</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — недопустимый идентификатор</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a record of &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не запись из «%2»</translation>
     </message>
     <message numerus="yes">
         <source>%Ln task changed on both sides, both versions kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln задача изменена с обеих сторон, сохранены обе версии</numerusform>
+            <numerusform>%Ln задачи изменены с обеих сторон, сохранены обе версии</numerusform>
+            <numerusform>%Ln задач изменено с обеих сторон, сохранены обе версии</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln tasks changed on both sides, both versions kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln задача изменена с обеих сторон, сохранены обе версии</numerusform>
+            <numerusform>%Ln задачи изменены с обеих сторон, сохранены обе версии</numerusform>
+            <numerusform>%Ln задач изменено с обеих сторон, сохранены обе версии</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln tasks on the server were not read: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln задача на сервере не прочитана: %1</numerusform>
+            <numerusform>%Ln задачи на сервере не прочитаны: %1</numerusform>
+            <numerusform>%Ln задач на сервере не прочитано: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln task could not be sent: </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось отправить %Ln задачу: </numerusform>
+            <numerusform>Не удалось отправить %Ln задачи: </numerusform>
+            <numerusform>Не удалось отправить %Ln задач: </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln tasks could not be sent: </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось отправить %Ln задачу: </numerusform>
+            <numerusform>Не удалось отправить %Ln задачи: </numerusform>
+            <numerusform>Не удалось отправить %Ln задач: </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n task to add</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n задача к добавлению</numerusform>
+            <numerusform>%n задачи к добавлению</numerusform>
+            <numerusform>%n задач к добавлению</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks to add</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n задача к добавлению</numerusform>
+            <numerusform>%n задачи к добавлению</numerusform>
+            <numerusform>%n задач к добавлению</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n already here</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n уже есть</numerusform>
+            <numerusform>%n уже есть</numerusform>
+            <numerusform>%n уже есть</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n пропущена</numerusform>
+            <numerusform>%n пропущены</numerusform>
+            <numerusform>%n пропущено</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n other item (not a task) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n другой элемент (не задача) пропущен</numerusform>
+            <numerusform>%n других элемента (не задачи) пропущены</numerusform>
+            <numerusform>%n других элементов (не задач) пропущено</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n other items (not tasks) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n другой элемент (не задача) пропущен</numerusform>
+            <numerusform>%n других элемента (не задачи) пропущены</numerusform>
+            <numerusform>%n других элементов (не задач) пропущено</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The calendar &quot;%1&quot; on the server no longer holds the %Ln tasks synced with it. This sync would delete all %Ln tasks here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В календаре «%1» на сервере больше нет синхронизированных с ним задач (%Ln). Эта синхронизация удалит здесь все эти задачи (%Ln).</numerusform>
+            <numerusform>В календаре «%1» на сервере больше нет синхронизированных с ним задач (%Ln). Эта синхронизация удалит здесь все эти задачи (%Ln).</numerusform>
+            <numerusform>В календаре «%1» на сервере больше нет синхронизированных с ним задач (%Ln). Эта синхронизация удалит здесь все эти задачи (%Ln).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %Ln tasks were deleted here. This sync would delete all %Ln tasks of the calendar &quot;%1&quot; on the server.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Здесь удалены все задачи (%Ln). Эта синхронизация удалит все задачи (%Ln) календаря «%1» на сервере.</numerusform>
+            <numerusform>Здесь удалены все задачи (%Ln). Эта синхронизация удалит все задачи (%Ln) календаря «%1» на сервере.</numerusform>
+            <numerusform>Здесь удалены все задачи (%Ln). Эта синхронизация удалит все задачи (%Ln) календаря «%1» на сервере.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This sync would delete %Ln tasks here and %1 on the server.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Эта синхронизация удалит %Ln задачу здесь и %1 на сервере.</numerusform>
+            <numerusform>Эта синхронизация удалит %Ln задачи здесь и %1 на сервере.</numerusform>
+            <numerusform>Эта синхронизация удалит %Ln задач здесь и %1 на сервере.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Import of %n Tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>импорт %n задачи</numerusform>
+            <numerusform>импорт %n задач</numerusform>
+            <numerusform>импорт %n задач</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n задача экспортирована в %1</numerusform>
+            <numerusform>%n задачи экспортированы в %1</numerusform>
+            <numerusform>%n задач экспортировано в %1</numerusform>
         </translation>
     </message>
     <message>
