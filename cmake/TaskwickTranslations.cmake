@@ -7,11 +7,7 @@ find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 set(TASKWICK_LANGUAGES de fr es it pt_BR nl pl ru ja zh_CN)
 # The languages whose every text is translated: the completeness test checks these. A language
 # joins this list once its translation is done.
-set(TASKWICK_COMPLETE_LANGUAGES
-  de
-  fr
-  es
-)
+set(TASKWICK_COMPLETE_LANGUAGES de fr es it pt_BR nl pl ru ja zh_CN)
 
 set(TASKWICK_TS_FILES)
 foreach(language IN LISTS TASKWICK_LANGUAGES)

@@ -1791,11 +1791,11 @@ Import these tasks?</source>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1をやり直す(&amp;R)</translation>
     </message>
 </context>
 </TS>

@@ -1811,11 +1811,11 @@ Deze taken importeren?</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &amp;ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 op&amp;nieuw uitvoeren</translation>
     </message>
 </context>
 </TS>
