@@ -330,6 +330,30 @@ class Window:
             self.desktop.xdotool("windowfocus", "--sync", str(self.id), check=False, timeout=3.0)
         return self
 
+    def has_focus(self):
+        """Whether the server gives this window the keys typed now."""
+        out = self.desktop.xdotool("getwindowfocus", check=False)
+        return bool(out) and out.strip() == str(self.id)
+
+    def wait_focus(self, timeout=STEP_TIMEOUT):
+        """Activates the window until the server gives it the keyboard focus.
+
+        The window manager may name a window active (which is all that activate waits for) while
+        the focus is still where it was, and keys pressed then go to that other window: to a
+        stopped program, for instance, which never answers them.
+        """
+        def focused():
+            if self.has_focus():
+                return True
+            self.activate()
+            return self.has_focus()
+
+        if not wait_until(focused, timeout):
+            out = self.desktop.xdotool("getwindowfocus", check=False)
+            raise self.desktop.timeout("the keyboard focus on window 0x%x %r (it is on %s)" %
+                                       (self.id, self.name(), (out or "nothing").strip()))
+        return self
+
     def key(self, *keys):
         """Presses keys (xdotool names: "Return", "ctrl+n", "alt+f") with this window active."""
         self.activate()

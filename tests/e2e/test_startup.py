@@ -379,7 +379,8 @@ class SingleInstanceTest(E2ETestCase):
             self.assertIn("_NET_WM_WINDOW_TYPE_DIALOG", box.window_types())
             # "Taskwick is already running with the data folder '<folder>' and does not answer. ..."
             assert_message_drawn(self, box)
-            box.key("Return")
+            # Until the server moves the focus, keys go to the stopped program, which never reads them.
+            box.wait_focus().key("Return")
             self.assertEqual(second.wait_exit(), 3)
         finally:
             os.kill(first.pid, signal.SIGCONT)
