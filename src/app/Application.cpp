@@ -13,6 +13,7 @@
 #include "data/uXMLOperate.h"
 #include "platform/Commands.h"
 #include "platform/Folders.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/TerminationSignals.h"
 #include "reminder/MarkForm.h"
@@ -26,7 +27,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
 #include <QIcon>
 #include <QTimer>
 #include <QVector>
@@ -162,9 +162,8 @@ int RunTaskwick(int argc, char** argv)
     TApplication app(argc, argv);
     Platform::OnTerminationSignal(&app, [] { QCoreApplication::exit(0); });
     QApplication::setQuitOnLastWindowClosed(false);
-    QFont font(QStringLiteral("Tahoma"), 8);
-    font.setStyleHint(QFont::SansSerif);
-    QApplication::setFont(font);
+    Fonts::ChooseProgramFont();
+    Fonts::ReportLayoutsWhenAsked();
 
     if (!CheckResourceLibrary())
         return 1;

@@ -8,6 +8,7 @@
 #include "data/TaskListOrder.h"
 #include "data/Translation.h"
 #include "data/uXMLOperate.h"
+#include "platform/Fonts.h"
 #include "reminder/ImageList.h"
 #include "ui/BaseFunc.h"
 #include "ui/Controls.h"
@@ -709,6 +710,14 @@ TTaskListDelegate* SetupTaskListGrid(QTreeView* grid)
     QFont font(QStringLiteral("Tahoma"), 8);
     font.setStyleHint(QFont::SansSerif);
     grid->setFont(font);
+    // The due date column shows the longest date of the regional format whole; the task's name
+    // gives it the room.
+    const QString dateFormat =
+        XMLOperation ? XMLOperation->Formats().ShortDateFormat : TFormatSettings::System().ShortDateFormat;
+    const int dueWidth = Fonts::DateColumnWidth(grid, dateFormat, widths[CxTreeListColDuedate]);
+    grid->setColumnWidth(CxTreeListColDuedate, dueWidth);
+    grid->setColumnWidth(CxTreeListColTaskName,
+                         widths[CxTreeListColTaskName] - (dueWidth - widths[CxTreeListColDuedate]));
 
     auto* delegate = new TTaskListDelegate(grid);
     grid->setItemDelegate(delegate);
