@@ -112,12 +112,13 @@ std::optional<TTextPlace> LabelPlace(const QLabel* label)
     const QSize chrome = label->size() - place.Room.size();
     if (label->wordWrap())
         place.Size = label->fontMetrics()
-                         .boundingRect(QRect(0, 0, place.Room.width(), 100000), int(place.Alignment) | Qt::TextWordWrap,
-                                       place.Text)
+                         .boundingRect(QRect(0, 0, place.Room.width(), 100000),
+                                       int(place.Alignment) | Qt::TextWordWrap, place.Text)
                          .size();
     else if (!place.Text.contains(QLatin1Char('\n')) &&
              (label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(place.Text)))
-        place.Size = QSize(label->fontMetrics().horizontalAdvance(place.Text), (label->sizeHint() - chrome).height());
+        place.Size =
+            QSize(label->fontMetrics().horizontalAdvance(place.Text), (label->sizeHint() - chrome).height());
     else
         place.Size = label->sizeHint() - chrome;
     return place;
@@ -142,10 +143,12 @@ std::optional<TTextPlace> ButtonPlace(const QAbstractButton* button)
         place.Size.rwidth() += button->iconSize().width() + 4;
     // A check box's caption shows up to the box's right edge.
     if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button)) {
-        const QRect contents = button->style()->subElementRect(
-            qobject_cast<const QCheckBox*>(button) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
-            &option, button);
-        place.Room = QRect(contents.left(), contents.top(), button->width() - contents.left(), contents.height());
+        const QRect contents = button->style()->subElementRect(qobject_cast<const QCheckBox*>(button)
+                                                                   ? QStyle::SE_CheckBoxContents
+                                                                   : QStyle::SE_RadioButtonContents,
+                                                               &option, button);
+        place.Room =
+            QRect(contents.left(), contents.top(), button->width() - contents.left(), contents.height());
     } else {
         place.Room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         place.Alignment = Qt::AlignCenter;
@@ -163,11 +166,13 @@ std::optional<TTextPlace> GroupBoxPlace(const QGroupBox* box)
     option.lineWidth = 1;
     option.textAlignment = box->alignment();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const QRect label =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     TTextPlace place;
     place.Text = WithoutMnemonic(box->title());
     place.Size = TextSize(box->fontMetrics(), box->title());
-    place.Room = QRect(label.x(), label.y(), box->width() - 2 * label.x(), qMax(label.height(), place.Size.height()));
+    place.Room =
+        QRect(label.x(), label.y(), box->width() - 2 * label.x(), qMax(label.height(), place.Size.height()));
     return place;
 }
 
@@ -204,7 +209,8 @@ std::optional<TTextPlace> LineEditPlace(const QLineEdit* edit)
         return std::nullopt;
     QStyleOptionFrame option;
     option.initFrom(edit);
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
     const QMargins margins = edit->textMargins();
     TTextPlace place;
     place.Text = edit->displayText();
@@ -259,7 +265,8 @@ bool PlacesChildrenByHand(const QWidget* widget)
     const QMetaObject* meta = widget->metaObject();
     return widget->isWindow() || qobject_cast<const QGroupBox*>(widget) ||
            meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject ||
-           (meta->superClass() == &QWidget::staticMetaObject && !qobject_cast<const QAbstractButton*>(widget));
+           (meta->superClass() == &QWidget::staticMetaObject &&
+            !qobject_cast<const QAbstractButton*>(widget));
 }
 
 bool IsFixedWidth(const QWidget* widget)
@@ -277,9 +284,9 @@ bool ShowsText(const QWidget* widget)
     if (WidestTextPlaceOf(widget))
         return true;
     const QList<QWidget*> children = widget->findChildren<QWidget*>();
-    return std::any_of(children.cbegin(), children.cend(),
-                       [](const QWidget* child) { return child->isVisibleTo(child->window()) &&
-                                                         WidestTextPlaceOf(child).has_value(); });
+    return std::any_of(children.cbegin(), children.cend(), [](const QWidget* child) {
+        return child->isVisibleTo(child->window()) && WidestTextPlaceOf(child).has_value();
+    });
 }
 
 struct TControls
@@ -336,7 +343,8 @@ QRect Scaled(const QRect& rect, qreal fx, qreal fy)
 {
     const int left = Scaled(rect.x(), fx);
     const int top = Scaled(rect.y(), fy);
-    return QRect(left, top, Scaled(rect.x() + rect.width(), fx) - left, Scaled(rect.y() + rect.height(), fy) - top);
+    return QRect(left, top, Scaled(rect.x() + rect.width(), fx) - left,
+                 Scaled(rect.y() + rect.height(), fy) - top);
 }
 
 QFont ProgramFontFor(const QFont& own)
@@ -371,17 +379,19 @@ QString PathOf(const QWidget* widget, const QWidget* window)
         if (name.isEmpty()) {
             const QWidget* parent = w->parentWidget();
             const int index = parent ? int(parent->children().indexOf(const_cast<QWidget*>(w))) : 0;
-            name = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('#') + QString::number(index);
+            name =
+                QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('#') + QString::number(index);
         }
         names.prepend(name);
     }
     return names.join(QLatin1Char('/'));
 }
 
-QJsonObject Item(const QString& path, const QRect& rect, std::optional<TTextPlace> place, const QPoint& origin,
-                 bool focus, const QFontMetrics& metrics)
+QJsonObject Item(const QString& path, const QRect& rect, std::optional<TTextPlace> place,
+                 const QPoint& origin, bool focus, const QFontMetrics& metrics)
 {
-    QJsonObject item{{QStringLiteral("path"), path}, {QStringLiteral("rect"), Rect(rect)},
+    QJsonObject item{{QStringLiteral("path"), path},
+                     {QStringLiteral("rect"), Rect(rect)},
                      {QStringLiteral("focus"), focus}};
     if (place) {
         const QRect room = place->Room.translated(origin);
@@ -392,11 +402,13 @@ QJsonObject Item(const QString& path, const QRect& rect, std::optional<TTextPlac
         // What the letters cover: from the top of the capitals of the first line to the bottom
         // of the descenders of the last.
         QRect ink = text.adjusted(0, qMax(0, metrics.ascent() - metrics.capHeight()), 0, 0);
-        if (!place->Text.contains(QLatin1Char('\n')) && place->Size.width() == metrics.horizontalAdvance(place->Text)) {
-            // Across, a line's letters reach from its first glyph's left side to its last's right.
+        if (!place->Text.contains(QLatin1Char('\n')) &&
+            place->Size.width() == metrics.horizontalAdvance(place->Text)) {
+            // One line: just what its glyphs cover, around its baseline.
             const QRect glyphs = metrics.tightBoundingRect(place->Text);
-            ink.setLeft(text.left() + glyphs.left());
-            ink.setWidth(glyphs.width());
+            const int baseline = text.top() + (text.height() - metrics.height()) / 2 + metrics.ascent();
+            ink =
+                QRect(text.left() + glyphs.left(), baseline + glyphs.top(), glyphs.width(), glyphs.height());
         }
         item.insert(QStringLiteral("ink_rect"), Rect(ink));
     }
@@ -404,7 +416,8 @@ QJsonObject Item(const QString& path, const QRect& rect, std::optional<TTextPlac
 }
 
 // The header sections and the visible cells of a list or grid with plain texts.
-void AddViewItems(const QAbstractItemView* view, const QWidget* window, const QString& path, QJsonArray& items)
+void AddViewItems(const QAbstractItemView* view, const QWidget* window, const QString& path,
+                  QJsonArray& items)
 {
     const QAbstractItemModel* model = view->model();
     if (!model)
@@ -424,10 +437,12 @@ void AddViewItems(const QAbstractItemView* view, const QWidget* window, const QS
             place.Text = text;
             place.Room = rect; // a caption shows as far as its section's edges
             place.Size = QSize(header->fontMetrics().horizontalAdvance(text), header->fontMetrics().height());
-            place.Alignment = header->defaultAlignment();
-            QJsonObject item = Item(path + QStringLiteral("/header/") + QString::number(section),
-                                    rect.translated(origin), text.isEmpty() ? std::nullopt : std::optional(place),
-                                    origin, false, header->fontMetrics());
+            const QVariant alignment = model->headerData(section, Qt::Horizontal, Qt::TextAlignmentRole);
+            place.Alignment =
+                alignment.isValid() ? Qt::Alignment(alignment.toInt()) : header->defaultAlignment();
+            QJsonObject item = Item(
+                path + QStringLiteral("/header/") + QString::number(section), rect.translated(origin),
+                text.isEmpty() ? std::nullopt : std::optional(place), origin, false, header->fontMetrics());
             item.insert(QStringLiteral("cell"), true);
             items.append(item);
         }
@@ -439,7 +454,8 @@ void AddViewItems(const QAbstractItemView* view, const QWidget* window, const QS
         for (int column = 0; column < model->columnCount(); ++column) {
             const QModelIndex index = model->index(row, column);
             const QRect rect = view->visualRect(index);
-            if (rect.isEmpty() || !viewport->rect().intersects(rect) || (header && header->isSectionHidden(column)))
+            if (rect.isEmpty() || !viewport->rect().intersects(rect) ||
+                (header && header->isSectionHidden(column)))
                 continue;
             const QString text = index.data(Qt::DisplayRole).toString();
             if (text.isEmpty() || !index.data(Qt::DecorationRole).isNull())
@@ -450,8 +466,8 @@ void AddViewItems(const QAbstractItemView* view, const QWidget* window, const QS
             place.Text = text;
             place.Room = rect.adjusted(margin, 0, -margin, 0);
             place.Size = QSize(metrics.horizontalAdvance(text), metrics.height());
-            QJsonObject item = Item(path + QStringLiteral("/cell/%1/%2").arg(row).arg(column), rect.translated(origin),
-                                    place, origin, false, metrics);
+            QJsonObject item = Item(path + QStringLiteral("/cell/%1/%2").arg(row).arg(column),
+                                    rect.translated(origin), place, origin, false, metrics);
             item.insert(QStringLiteral("cell"), true);
             items.append(item);
         }
@@ -469,15 +485,17 @@ void WriteReport(QWidget* window, const QString& file)
         const std::optional<TTextPlace> place = TextPlaceOf(widget);
         const bool focus = widget->focusPolicy() != Qt::NoFocus && widget->isEnabled();
         if (place || focus)
-            items.append(Item(path, QRect(origin, widget->size()), place, origin, focus, widget->fontMetrics()));
+            items.append(
+                Item(path, QRect(origin, widget->size()), place, origin, focus, widget->fontMetrics()));
         if (const auto* view = qobject_cast<const QAbstractItemView*>(widget))
             AddViewItems(view, window, path, items);
     }
-    const QJsonObject record{{QStringLiteral("title"), window->windowTitle()},
-                             {QStringLiteral("class"), QString::fromLatin1(window->metaObject()->className())},
-                             {QStringLiteral("size"), QJsonArray{window->width(), window->height()}},
-                             {QStringLiteral("font"), QApplication::font().toString()},
-                             {QStringLiteral("items"), items}};
+    const QJsonObject record{
+        {QStringLiteral("title"), window->windowTitle()},
+        {QStringLiteral("class"), QString::fromLatin1(window->metaObject()->className())},
+        {QStringLiteral("size"), QJsonArray{window->width(), window->height()}},
+        {QStringLiteral("font"), QApplication::font().toString()},
+        {QStringLiteral("items"), items}};
     QFile out(file);
     if (out.open(QIODevice::Append))
         out.write(QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n');
@@ -491,7 +509,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
             QPointer<QWidget> window = static_cast<QWidget*>(watched);
             // Once the window has taken its texts and the window manager its place.
             QTimer::singleShot(300, this, [this, window] {
@@ -533,8 +552,8 @@ void FitToFont(QWidget* window)
     all.prepend(window);
     QList<QLabel*> asLargeAsTheirText;
     for (QWidget* widget : all)
-        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap() && label->pixmap().isNull() &&
-                                                           label->size() == label->sizeHint())
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label && !label->wordWrap() && label->pixmap().isNull() && label->size() == label->sizeHint())
             asLargeAsTheirText.append(label);
     for (QWidget* widget : all)
         if (widget->testAttribute(Qt::WA_SetFont))
@@ -544,7 +563,10 @@ void FitToFont(QWidget* window)
     Collect(window, controls);
     const qreal ratio = qMax<qreal>(1, FontRatio());
     qreal fx = ratio;
-    qreal fy = ratio;
+    // Lines stacked as closely as the drawn font's lines were stay apart in whole pixels.
+    const qreal lines = qreal(QFontMetrics(QApplication::font()).height()) /
+                        (QFontMetrics(DrawnFont()).height() * LogicalDpi() / StandardDpi);
+    qreal fy = qMax(ratio, lines);
     for (const QWidget* control : controls.Placed + controls.Fixed) {
         if (!control->isVisibleTo(window) || control->width() <= 0 || control->height() <= 0)
             continue;
@@ -600,7 +622,8 @@ int DateColumnWidth(const QWidget* view, const QString& format, int least)
     // Every month (its name may be in the format) on a two-digit day, in a year of four digits.
     for (int month = 1; month <= 12; ++month)
         for (int day : {22, 28})
-            widest = qMax(widest, metrics.horizontalAdvance(locale.toString(QDate(2028, month, day), format)));
+            widest =
+                qMax(widest, metrics.horizontalAdvance(locale.toString(QDate(2028, month, day), format)));
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     return qMax(least, widest + 2 * margin + 2);
 }

@@ -23,6 +23,9 @@ from harness import MAIN_WINDOW_TITLE, E2ETestCase  # noqa: E402
 from layout_check import REPORT_VARIABLE, WindowTour, desktop_font, problems, tour_tasks  # noqa: E402
 
 US = {"LANG": "en_US.UTF-8"}
+# The windows placed by hand, as they were drawn for the 8 point font.
+DRAWN = {"main window": (541, 361), "task editor": (428, 366), "settings": (322, 283), "category list": (244, 220),
+         "category editor": (249, 145), "about": (525, 312), "reminder pop-up": (284, 255), "desktop note": (253, 175)}
 
 
 def us_moment(moment):
@@ -61,19 +64,21 @@ class FontSizeTest(E2ETestCase):
         return seen
 
     def test_8_points(self):
-        self.sizes_8 = self.tour(size=8)
-        # The desktop's 8 points are its default size: the windows keep their drawn sizes.
-        self.assertEqual(self.sizes_8["settings"]["size"], [322, 283])
-        self.assertEqual(self.sizes_8["task editor"]["size"], [428, 366])
+        seen = self.tour(size=8)
+        # 8 points are below the desktop's default size: every window keeps its drawn size.
+        for name, size in DRAWN.items():
+            self.assertEqual(seen[name]["size"], list(size), name)
 
     def test_11_and_14_points_grow_the_windows(self):
         at_11 = self.tour(size=11)
         at_14 = self.tour(size=14)
-        for name in ("task editor", "settings", "category list", "category editor", "about"):
+        for name, drawn in DRAWN.items():
             with self.subTest(window=name):
-                small, large = at_11[name]["size"], at_14[name]["size"]
-                self.assertLess(small[1], large[1], "%s does not grow from 11 to 14 points" % name)
-                self.assertGreater(small[0] * small[1], 428 * 366 if name == "task editor" else 0)
+                self.assertTrue(at_11[name]["size"][0] > drawn[0] and at_11[name]["size"][1] > drawn[1],
+                                "%s at 11 points: %s" % (name, at_11[name]["size"]))
+                self.assertTrue(at_14[name]["size"][0] > at_11[name]["size"][0] and
+                                at_14[name]["size"][1] > at_11[name]["size"][1],
+                                "%s at 14 points: %s" % (name, at_14[name]["size"]))
 
     def test_scale_1_5(self):
         self.tour(scale=1.5)
@@ -87,7 +92,7 @@ class DueDateColumnTest(E2ETestCase):
 
     def test_the_longest_date_of_each_region_fits(self):
         for language, date in (("en_US.UTF-8", "12/28/2026"), ("en_GB.UTF-8", "28/12/2026"),
-                               ("de_DE.UTF-8", "28.12.26"), ("sv_SE.UTF-8", "2026-12-28")):
+                               ("de_DE.UTF-8", "28.12.2026"), ("sv_SE.UTF-8", "2026-12-28")):
             with self.subTest(language=language):
                 program = self.new_program(env={"LANG": language})
                 report = program.user / "layout.jsonl"
@@ -98,8 +103,8 @@ class DueDateColumnTest(E2ETestCase):
                 tour = WindowTour(self, program, report)
                 record = tour.record(MAIN_WINDOW_TITLE, "TFrmMainForm")
                 main.screenshot("due-date-%s" % language.split(".")[0])
-                cells = [i for i in record["items"] if i.get("cell") and i["text"] == date]
-                self.assertEqual(len(cells), 3, [i["text"] for i in record["items"] if i.get("cell")])
+                cells = [i for i in record["items"] if i.get("cell") and i.get("text") == date]
+                self.assertEqual(len(cells), 3, [i.get("text") for i in record["items"] if i.get("cell")])
                 self.assertEqual(problems(record), [])
                 main.key("alt+f", "x")
                 self.assertEqual(program.wait_exit(), 0)
