@@ -279,14 +279,18 @@ bool IsFixedHeight(const QWidget* widget)
     return widget->minimumHeight() > 0 && widget->minimumHeight() == widget->maximumHeight();
 }
 
+// Whether a control shows a text, or will (a field, a list of choices filled later), or holds
+// one that does. (A tool bar's widgets are hidden until the tool bar is laid out.)
 bool ShowsText(const QWidget* widget)
 {
-    if (WidestTextPlaceOf(widget))
+    const auto shows = [](const QWidget* w) {
+        return qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+               WidestTextPlaceOf(w).has_value();
+    };
+    if (shows(widget))
         return true;
     const QList<QWidget*> children = widget->findChildren<QWidget*>();
-    return std::any_of(children.cbegin(), children.cend(), [](const QWidget* child) {
-        return child->isVisibleTo(child->window()) && WidestTextPlaceOf(child).has_value();
-    });
+    return std::any_of(children.cbegin(), children.cend(), shows);
 }
 
 struct TControls

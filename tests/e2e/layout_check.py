@@ -105,7 +105,12 @@ def problems(record):
     whole and apart."""
     found = []
     items = record["items"]
+    width, height = record["size"]
     for item in items:
+        x, y, w, h = item["rect"]
+        if not item.get("cell") and (x < 0 or y < 0 or x + w > width or y + h > height):
+            found.append("%s %r lies outside the window (%dx%d) at %s"
+                         % (item["path"], item.get("text") or "", width, height, item["rect"]))
         if item.get("text") is None:
             continue
         text, room, ink = item["text_rect"], item["room"], item["ink_rect"]

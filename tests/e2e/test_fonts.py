@@ -37,6 +37,9 @@ def us_moment(moment):
 class FontSizeTest(E2ETestCase):
     """The tour at one desktop font size or scale factor; a subtest per window."""
 
+    # Room for the main window at 14 points or at scale 2 beside the note at the top-left corner.
+    SCREEN = "1920x1200x24"
+
     def tour(self, size=None, scale=None, env=US):
         program = self.new_program(env=env)
         extra = dict(env)
