@@ -330,6 +330,9 @@ QSizeF Need(const QWidget* control)
         return need; // its lines wrap in the room it is given
     if (auto place = WidestTextPlaceOf(control))
         add(*place, place->Room);
+    // A check box as wide as the style asks for its caption (its focus frame included).
+    if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control))
+        need.setWidth(qMax(need.width(), qreal(control->sizeHint().width())));
     // A spin box's text is its field's.
     if (qobject_cast<const QAbstractSpinBox*>(control))
         if (const auto* edit = control->findChild<const QLineEdit*>())
