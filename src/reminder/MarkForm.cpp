@@ -22,8 +22,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTransform>
 #include <QScreen>
+#include <QTransform>
 #include <QWindow>
 
 TStringObjectList<TFrmMarkInfoForm>* MarkFormList = nullptr;
@@ -205,7 +205,8 @@ void TFrmMarkInfoForm::FormCreate()
     if (size() == QSize(NoteWidth, NoteHeight))
         setMask(picture.Outline);
     else
-        setMask(QTransform::fromScale(qreal(width()) / NoteWidth, qreal(height()) / NoteHeight).map(picture.Outline));
+        setMask(QTransform::fromScale(qreal(width()) / NoteWidth, qreal(height()) / NoteHeight)
+                    .map(picture.Outline));
 }
 
 void TFrmMarkInfoForm::ShowTexts(const TTaskInfo& task)

@@ -720,7 +720,8 @@ TTaskListDelegate* SetupTaskListGrid(QTreeView* grid)
         if (column == CxTreeListColTaskName)
             continue;
         int width =
-            qMax(widths[column], captions.horizontalAdvance(model->headerData(column, Qt::Horizontal).toString()) + 2);
+            qMax(widths[column],
+                 captions.horizontalAdvance(model->headerData(column, Qt::Horizontal).toString()) + 2);
         if (column == CxTreeListColDuedate)
             width = qMax(width, Fonts::DateColumnWidth(grid, dateFormat, widths[column]));
         grid->setColumnWidth(column, width);
