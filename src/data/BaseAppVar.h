@@ -47,6 +47,10 @@ struct TTaskInfo
     // The identifier of the task this one is a subtask of; "" for a top-level task. Stored as
     // an extra child like the facts above, but a record without one removes a stored one.
     QString ParentId;
+    // The UID the item's RELATED-TO names as its parent while no task here has that UID: the
+    // task stands at the top level, "parent missing", and joins its parent when one with that
+    // UID arrives. "" otherwise. Stored like the parent.
+    QString MissingParentUid;
 };
 
 // What the task list shows of a task, read without its content, its note or its other facts.
@@ -63,6 +67,9 @@ struct TTaskListEntry
     bool Unreadable = false;
     QString UnreadableText;
     QString ParentId; // "" for a top-level task
+    // The task names a parent, by its iCalendar RELATED-TO, that is not here (MissingParentUid):
+    // it stands at the top level, marked so.
+    bool ParentMissing = false;
 };
 
 struct TCategoryInfo

@@ -118,7 +118,7 @@ QString DueDateText(const char* text)
 
 // The facts a task has beyond the twelve children. A UID, once given, stays: a record without
 // one keeps the stored one; so does the item the task was imported from. The repeat rule is the
-// record's, and so is the parent: none removes a stored one.
+// record's, and so are the parent and a missing parent's UID: none removes a stored one.
 void SetTaskFacts(pugi::xml_node node, const TTaskInfo& task)
 {
     if (!task.Uid.isEmpty())
@@ -134,6 +134,11 @@ void SetTaskFacts(pugi::xml_node node, const TTaskInfo& task)
         SetChild(node, "taskparent", task.ParentId);
     else
         while (node.remove_child("taskparent")) {
+        }
+    if (!task.MissingParentUid.isEmpty())
+        SetChild(node, "taskparentuid", task.MissingParentUid);
+    else
+        while (node.remove_child("taskparentuid")) {
         }
 }
 
@@ -160,6 +165,7 @@ TTaskInfo ReadTask(pugi::xml_node node, const QString& id, const TFormatSettings
     task.RepeatRule = QString::fromUtf8(text[ChildRepeat]);
     task.ICalendar = QByteArray(text[ChildICalendar]);
     task.ParentId = QString::fromUtf8(text[ChildParent]);
+    task.MissingParentUid = QString::fromUtf8(text[ChildMissingParent]);
     return task;
 }
 
@@ -185,6 +191,8 @@ TTaskListEntry ReadTaskListEntry(pugi::xml_node node, const QString& id, const T
     entry.TaskState = TaskText(text[ChildState]);
     if (*text[ChildParent])
         entry.ParentId = QString::fromUtf8(text[ChildParent]);
+    else
+        entry.ParentMissing = *text[ChildMissingParent] != 0;
     return entry;
 }
 

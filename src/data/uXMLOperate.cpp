@@ -301,6 +301,67 @@ void TXMLOperation::SetTaskState(const QString& id, const QString& state)
     Save(TaskDoc(), &changed);
 }
 
+QHash<QString, QString> TXMLOperation::TaskParents() const
+{
+    QHash<QString, QString> parents;
+    TaskDoc().ForEachRecord([&](pugi::xml_node child) {
+        const char* parent = TaskDoc().FirstNamedAs(child).child(kTaskChildNames[ChildParent]).text().get();
+        if (*parent)
+            parents.insert(QString::fromUtf8(child.name()), QString::fromUtf8(parent));
+    });
+    return parents;
+}
+
+void TXMLOperation::DeleteTasks(const QStringList& ids)
+{
+    bool removed = false;
+    for (const QString& taskId : ids)
+        removed = TaskDoc().RemoveFirst(taskId) || removed;
+    if (!removed)
+        return;
+    const QSet<QString> gone(ids.cbegin(), ids.cend());
+    TaskDoc().ForEachRecord([&](pugi::xml_node child) {
+        pugi::xml_node node = TaskDoc().FirstNamedAs(child);
+        const char* parent = node.child(kTaskChildNames[ChildParent]).text().get();
+        if (*parent && gone.contains(QString::fromUtf8(parent)))
+            while (node.remove_child(kTaskChildNames[ChildParent])) {
+            }
+    });
+    Save(TaskDoc());
+}
+
+void TXMLOperation::SetTaskStates(const QStringList& ids, const QString& state)
+{
+    bool changed = false;
+    for (const QString& taskId : ids)
+        if (const pugi::xml_node node = TaskDoc().Find(taskId)) {
+            SetTaskChild(node, ChildState, state);
+            changed = true;
+        }
+    if (changed)
+        Save(TaskDoc());
+}
+
+void TXMLOperation::SetTaskParents(const QHash<QString, QString>& parents)
+{
+    bool changed = false;
+    for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+        pugi::xml_node node = TaskDoc().Find(it.key());
+        if (!node)
+            continue;
+        changed = true;
+        if (!it.value().isEmpty()) {
+            SetChild(node, kTaskChildNames[ChildParent], it.value());
+            while (node.remove_child(kTaskChildNames[ChildMissingParent])) {
+            }
+        } else
+            while (node.remove_child(kTaskChildNames[ChildParent])) {
+            }
+    }
+    if (changed)
+        Save(TaskDoc());
+}
+
 void TXMLOperation::SetTaskReminder(const QString& id, const TReminderInfo& reminder)
 {
     pugi::xml_node node = TaskDoc().Find(id);
@@ -379,11 +440,7 @@ void TXMLOperation::DeleteCategory(const QString& id)
             doomed.append(QString::fromUtf8(child.name()));
     });
     // One save for all of them: a failure leaves every one of them stored, none half-deleted.
-    bool removed = false;
-    for (const QString& taskId : std::as_const(doomed))
-        removed = TaskDoc().RemoveFirst(taskId) || removed;
-    if (removed)
-        Save(TaskDoc());
+    DeleteTasks(doomed);
 }
 
 void TXMLOperation::GetSetting(TSettingInfo& setting)
