@@ -39,7 +39,7 @@ enum TaskChild
     ChildRepeat,
     ChildICalendar,
     ChildParent,
-    ChildMissingParent,
+    ChildParentUid,
     TaskChildCount
 };
 inline constexpr const char* kTaskChildNames[TaskChildCount] = {
@@ -59,6 +59,9 @@ void ReadTasksWith(const TXMLOperation::TDocument& doc, const TFormatSettings& f
                    TTaskInfoList& list);
 void ReadTaskListEntries(const TXMLOperation::TDocument& doc, const TFormatSettings& fmt,
                          QList<TTaskListEntry>& list);
+// ReadTaskListEntry marks every task that names a parent UID and has no parent here as missing
+// its parent; this keeps the mark only where no task of `doc` has that UID.
+void SettleParentMissing(const TXMLOperation::TDocument& doc, QList<TTaskListEntry>& entries);
 
 enum class TaskWrite
 {

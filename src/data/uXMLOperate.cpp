@@ -221,7 +221,9 @@ bool TXMLOperation::GetTaskListEntry(const QString& id, TTaskListEntry& entry) c
     if (!node)
         return false;
     QHash<QByteArray, QString> categories;
-    entry = ReadTaskListEntry(node, id, FFormats, categories);
+    QList<TTaskListEntry> one{ReadTaskListEntry(node, id, FFormats, categories)};
+    SettleParentMissing(TaskDoc(), one);
+    entry = one.first();
     return true;
 }
 
@@ -312,7 +314,7 @@ QHash<QString, QString> TXMLOperation::TaskParents() const
     return parents;
 }
 
-void TXMLOperation::DeleteTasks(const QStringList& ids)
+void TXMLOperation::DeleteTasks(const QStringList& ids, bool keepParentUids)
 {
     bool removed = false;
     for (const QString& taskId : ids)
@@ -323,9 +325,12 @@ void TXMLOperation::DeleteTasks(const QStringList& ids)
     TaskDoc().ForEachRecord([&](pugi::xml_node child) {
         pugi::xml_node node = TaskDoc().FirstNamedAs(child);
         const char* parent = node.child(kTaskChildNames[ChildParent]).text().get();
-        if (*parent && gone.contains(QString::fromUtf8(parent)))
+        if (*parent && gone.contains(QString::fromUtf8(parent))) {
             while (node.remove_child(kTaskChildNames[ChildParent])) {
             }
+            while (!keepParentUids && node.remove_child(kTaskChildNames[ChildParentUid])) {
+            }
+        }
     });
     Save(TaskDoc());
 }
@@ -342,22 +347,33 @@ void TXMLOperation::SetTaskStates(const QStringList& ids, const QString& state)
         Save(TaskDoc());
 }
 
-void TXMLOperation::SetTaskParents(const QHash<QString, QString>& parents)
+namespace {
+
+// The child `name` with the text, or none for an empty text.
+void SetOrRemove(pugi::xml_node node, const char* name, const QString& value)
+{
+    if (!value.isEmpty())
+        SetChild(node, name, value);
+    else
+        while (node.remove_child(name)) {
+        }
+}
+
+} // namespace
+
+void TXMLOperation::SetTaskParents(const QHash<QString, QString>& parents, const QHash<QString, QString>& parentUids)
 {
     bool changed = false;
-    for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
-        pugi::xml_node node = TaskDoc().Find(it.key());
-        if (!node)
-            continue;
-        changed = true;
-        if (!it.value().isEmpty()) {
-            SetChild(node, kTaskChildNames[ChildParent], it.value());
-            while (node.remove_child(kTaskChildNames[ChildMissingParent])) {
-            }
-        } else
-            while (node.remove_child(kTaskChildNames[ChildParent])) {
-            }
-    }
+    for (auto it = parents.cbegin(); it != parents.cend(); ++it)
+        if (pugi::xml_node node = TaskDoc().Find(it.key())) {
+            SetOrRemove(node, kTaskChildNames[ChildParent], it.value());
+            changed = true;
+        }
+    for (auto it = parentUids.cbegin(); it != parentUids.cend(); ++it)
+        if (pugi::xml_node node = TaskDoc().Find(it.key())) {
+            SetOrRemove(node, kTaskChildNames[ChildParentUid], it.value());
+            changed = true;
+        }
     if (changed)
         Save(TaskDoc());
 }

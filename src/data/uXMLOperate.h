@@ -78,11 +78,15 @@ public:
     QHash<QString, QString> TaskParents() const;
     // Several tasks in one save of the task file, a failure leaving every one as it was: removed,
     // the tasks whose parent is removed and that stay becoming top-level tasks; ticked done or
-    // not done; put under another parent (or none, for an empty one; a task put under one no
-    // longer misses its parent). Tasks not stored are passed over.
-    void DeleteTasks(const QStringList& ids);
+    // not done; put under another parent (or none, for an empty one). Tasks not stored are
+    // passed over.
+    // With `keepParentUids`, a subtask that stays keeps the UID its item names its parent by
+    // (it then misses its parent); else it loses it too.
+    void DeleteTasks(const QStringList& ids, bool keepParentUids = false);
     void SetTaskStates(const QStringList& ids, const QString& state);
-    void SetTaskParents(const QHash<QString, QString>& parents);
+    // `parentUids` (by task) sets the UIDs their items name their parents by, "" for none.
+    void SetTaskParents(const QHash<QString, QString>& parents,
+                        const QHash<QString, QString>& parentUids = {});
     void SetTaskReminder(const QString& id, const TReminderInfo& reminder);
     void UpdateMarkForm(const TTaskInfo& task);
 

@@ -82,6 +82,7 @@ QString TSyncResult::Summary() const
     }
     if (!Refused.isEmpty())
         parts.append(RefusedText());
+    parts += Notices;
     return Tr("Synced %1: %2").arg(ShortTime(When.time()), parts.join(QLatin1String("; ")));
 }
 

@@ -51,6 +51,7 @@ TSyncFields Fields(const TTaskInfo& task, const QString& category, const QString
     // A rule is only written with a day to start from.
     if (!task.RepeatRule.isEmpty() && (!f.Due.isEmpty() || task.Reminder.State))
         f.Repeat = CanonicalRepeatRule(task.RepeatRule);
+    f.Parent = task.ParentUid.trimmed();
     return f;
 }
 
@@ -90,6 +91,8 @@ QString Label(unsigned field)
         return Tr("Repeat");
     case TodoReminder:
         return Tr("Reminder");
+    case TodoParent:
+        return Tr("Parent task");
     default:
         return QString();
     }
@@ -112,6 +115,8 @@ QString& Field(TSyncFields& f, unsigned field)
         return f.Done;
     case TodoRepeat:
         return f.Repeat;
+    case TodoParent:
+        return f.Parent;
     default:
         return f.Reminder;
     }
@@ -162,6 +167,7 @@ void ApplyFields(TTaskInfo& task, const TSyncFields& fields, const QString& cate
     }
     task.TaskState = fields.Done;
     task.RepeatRule = fields.Repeat;
+    task.ParentUid = fields.Parent;
 }
 
 TSyncFields MergeFields(const TSyncFields* base, const TSyncFields& local, const TSyncFields& remote,

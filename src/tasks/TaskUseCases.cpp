@@ -112,13 +112,16 @@ void Save(TTaskInfo task, bool adding)
     task.MarkFormTop = top;
     task.MarkFormLeft = left;
     if (adding) {
-        if (!task.ParentId.isEmpty() && !XMLOperation->HasTask(task.ParentId))
-            task.ParentId.clear();
+        TTaskInfo parent;
+        if (!task.ParentId.isEmpty())
+            XMLOperation->GetTask(task.ParentId, parent);
+        task.ParentId = parent.ID;
+        task.ParentUid = parent.ID.isEmpty() ? QString() : ICalendarUid(parent);
     } else {
         TTaskInfo stored;
         XMLOperation->GetTask(task.ID, stored);
         task.ParentId = stored.ParentId;
-        task.MissingParentUid = stored.MissingParentUid;
+        task.ParentUid = stored.ParentUid;
     }
     Tasks::TStepRecorder recorder((adding ? Tr("Add \"%1\"") : Tr("Edit \"%1\"")).arg(task.TaskName));
     recorder.Watch(TFile::Tasks, task.ID);
@@ -235,7 +238,7 @@ void Delete(const QString& id, TSubtasks subtasks)
             records.append(record.Text);
     if (!records.isEmpty() && History().Recording())
         AddToTrash(records);
-    XMLOperation->DeleteTasks(doomed);
+    XMLOperation->DeleteTasks(doomed, subtasks == TSubtasks::KeepNamingIt);
     recorder.Finish();
     if (Desktop)
         for (const QString& taskId : std::as_const(doomed)) {
@@ -251,7 +254,9 @@ void SetParent(const QString& id, const QString& parentId)
     XMLOperation->GetTask(id, task);
     if (id.isEmpty() || task.ID != id || !XMLOperation->HasTask(id))
         throw EConvertError(Tr("The task is no longer there."));
-    if (task.ParentId == parentId)
+    // A task that stands at the top level while its item names a parent (one not here, or a link
+    // broken) is made independent of that one too.
+    if (task.ParentId == parentId && (!parentId.isEmpty() || task.ParentUid.isEmpty()))
         return;
     if (!parentId.isEmpty()) {
         if (!XMLOperation->HasTask(parentId))
@@ -273,11 +278,27 @@ void SetParent(const QString& id, const QString& parentId)
     TStepRecorder recorder(
         (parentId.isEmpty() ? Tr("Make Independent \"%1\"") : Tr("Make Subtask \"%1\"")).arg(task.TaskName));
     recorder.Watch(TFile::Tasks, id);
+    // Its item names the parent the person chose, or none.
+    TTaskInfo parent;
+    if (!parentId.isEmpty())
+        XMLOperation->GetTask(parentId, parent);
     task.ParentId = parentId;
-    task.MissingParentUid.clear(); // the person chose where it stands
+    task.ParentUid = parentId.isEmpty() ? QString() : ICalendarUid(parent);
     XMLOperation->UpdateTask(task);
     recorder.Finish();
     emit TaskEvents()->TasksChanged(id);
+}
+
+void SetParents(const QHash<QString, QString>& parents, const QHash<QString, QString>& parentUids)
+{
+    if (parents.isEmpty() && parentUids.isEmpty())
+        return;
+    TStepRecorder recorder(Tr("Sync"));
+    recorder.Watch(TFile::Tasks, parents.keys());
+    recorder.Watch(TFile::Tasks, parentUids.keys());
+    XMLOperation->SetTaskParents(parents, parentUids);
+    recorder.Finish();
+    emit TaskEvents()->TasksChanged(QString());
 }
 
 void DeleteCategory(const QString& id)

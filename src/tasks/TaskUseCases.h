@@ -30,6 +30,9 @@ enum class TSubtasks
 {
     Delete,         // deleted with it, and theirs too
     KeepAsTopLevel, // kept as top-level tasks (their own subtasks stay theirs)
+    // Kept at the top level, their items still naming it: the task was deleted elsewhere (a
+    // sync), and they stand "parent missing" here.
+    KeepNamingIt,
 };
 
 // Deletes the task with its reminder object and note, and its subtasks as `subtasks` says,
@@ -44,6 +47,10 @@ QStringList Subtasks(const QString& id);
 // EConvertError, changing nothing, when either task is not stored or when the task would come
 // under itself (its parent, or its parent's parent and so on, is the task).
 void SetParent(const QString& id, const QString& parentId);
+
+// Where tasks stand (`parents`, by task: the parent's identifier, "" for the top level) and the
+// UIDs their items name their parents by (`parentUids`), as a sync found them, in one save.
+void SetParents(const QHash<QString, QString>& parents, const QHash<QString, QString>& parentUids);
 
 // Deletes the category with its tasks, their reminder objects and notes; their subtasks in other
 // categories become top-level tasks. Tasks deleted before a later failure lose their reminders

@@ -183,32 +183,68 @@ TEST_F(SubtaskTest, AnEditKeepsTheParentAndANewSubtaskGoesUnderItsParent)
     EXPECT_TRUE(Stored(orphan).ParentId.isEmpty());
 }
 
-TEST_F(SubtaskTest, ATaskWhoseParentIsNotHereIsReadAsParentMissingUntilItIsPutSomewhere)
+TEST_F(SubtaskTest, ATaskWhoseItemNamesAParentThatIsNotHereIsReadAsParentMissingUntilItIsPutSomewhere)
 {
+    // Named by a UID no task here has: missing. Named by one here (itself, a broken link): not.
+    struct TCase
+    {
+        const char* ParentUid;
+        bool Missing;
+    };
+    const TCase cases[] = {{"trip@phone", true},
+                           {"task20270301080000004@taskwick", false}, // itself, as exported
+                           {"task20270301080000000@taskwick", false}};
+    for (const TCase& c : cases) {
+        TTaskInfo task = Stored(kErrand);
+        task.ParentUid = QString::fromLatin1(c.ParentUid);
+        XMLOperation->UpdateTask(task);
+        TTaskListEntry entry;
+        ASSERT_TRUE(XMLOperation->GetTaskListEntry(kErrand, entry));
+        EXPECT_EQ(entry.ParentMissing, c.Missing) << c.ParentUid;
+        EXPECT_TRUE(entry.ParentId.isEmpty());
+        QList<TTaskListEntry> entries;
+        XMLOperation->GetTaskListEntries(entries);
+        for (const TTaskListEntry& each : std::as_const(entries))
+            EXPECT_EQ(each.ParentMissing, c.Missing && each.ID == kErrand) << each.ID.toStdString();
+    }
     TTaskInfo task = Stored(kErrand);
-    task.MissingParentUid = QStringLiteral("trip@phone");
+    task.ParentUid = QStringLiteral("trip@phone");
     XMLOperation->UpdateTask(task);
     EXPECT_TRUE(XMLOperation->Record(TXMLOperation::TFile::Tasks, kErrand)
                     .Text.contains("<taskparentuid>trip@phone<"));
+    Tasks::Save(MakeTask(kErrand, QStringLiteral("Errand"), DefaultCategoryID), false);
+    EXPECT_EQ(Stored(kErrand).ParentUid, QStringLiteral("trip@phone")); // an edit keeps it
+
+    // The person puts it somewhere: its item names that parent.
+    Tasks::History().Clear();
+    Tasks::SetParent(kErrand, kPlan);
     TTaskListEntry entry;
     ASSERT_TRUE(XMLOperation->GetTaskListEntry(kErrand, entry));
-    EXPECT_TRUE(entry.ParentMissing);
-    EXPECT_TRUE(entry.ParentId.isEmpty());
-    QList<TTaskListEntry> entries;
-    XMLOperation->GetTaskListEntries(entries);
-    for (const TTaskListEntry& each : std::as_const(entries))
-        EXPECT_EQ(each.ParentMissing, each.ID == kErrand) << each.ID.toStdString();
-    Tasks::Save(MakeTask(kErrand, QStringLiteral("Errand"), DefaultCategoryID), false);
-    EXPECT_EQ(Stored(kErrand).MissingParentUid, QStringLiteral("trip@phone")); // an edit keeps it
-
-    // The person puts it somewhere: it no longer misses its parent.
-    Tasks::SetParent(kErrand, kPlan);
-    ASSERT_TRUE(XMLOperation->GetTaskListEntry(kErrand, entry));
     EXPECT_FALSE(entry.ParentMissing);
-    EXPECT_FALSE(XMLOperation->Record(TXMLOperation::TFile::Tasks, kErrand).Text.contains("taskparentuid"));
+    EXPECT_EQ(Stored(kErrand).ParentUid, kPlan + "@taskwick");
     Tasks::Undo();
     ASSERT_TRUE(XMLOperation->GetTaskListEntry(kErrand, entry));
     EXPECT_TRUE(entry.ParentMissing);
+    // Or makes it independent: the link goes.
+    Tasks::SetParent(kErrand, QString());
+    ASSERT_TRUE(XMLOperation->GetTaskListEntry(kErrand, entry));
+    EXPECT_FALSE(entry.ParentMissing);
+    EXPECT_FALSE(XMLOperation->Record(TXMLOperation::TFile::Tasks, kErrand).Text.contains("taskparentuid"));
+}
+
+TEST_F(SubtaskTest, ASubtaskWhoseParentIsDeletedElsewhereStillNamesItAndMissesIt)
+{
+    Tasks::Delete(kPlan, Tasks::TSubtasks::KeepNamingIt);
+    for (const QString& id : {kBook, kVisa}) {
+        TTaskListEntry entry;
+        ASSERT_TRUE(XMLOperation->GetTaskListEntry(id, entry));
+        EXPECT_TRUE(entry.ParentId.isEmpty());
+        EXPECT_TRUE(entry.ParentMissing) << id.toStdString();
+    }
+    // Deleted by the person with its subtasks kept: they no longer name it.
+    Tasks::Delete(kBook, Tasks::TSubtasks::KeepAsTopLevel);
+    EXPECT_TRUE(Stored(kPack).ParentId.isEmpty());
+    EXPECT_TRUE(Stored(kPack).ParentUid.isEmpty());
 }
 
 } // namespace
