@@ -47,6 +47,13 @@ struct TTaskInfo
     // The identifier of the task this one is a subtask of; "" for a top-level task. Stored as
     // an extra child like the facts above, but a record without one removes a stored one.
     QString ParentId;
+    // The UID its iCalendar item names as its parent (RELATED-TO), written back as it is while
+    // the person does not move the task; "" when it names none. It differs from the parent's
+    // UID where the item's link is not the one followed here: a parent that is not (yet) here
+    // (the task stands at the top level, "parent missing", and joins the parent when it
+    // arrives), a link to itself or in a circle (broken here), a link given by the parent's
+    // item (RELTYPE=CHILD) alone. Stored like the parent.
+    QString ParentUid;
 };
 
 // What the task list shows of a task, read without its content, its note or its other facts.
@@ -63,6 +70,9 @@ struct TTaskListEntry
     bool Unreadable = false;
     QString UnreadableText;
     QString ParentId; // "" for a top-level task
+    // The task names a parent, by its iCalendar RELATED-TO, that is not here (no task has that
+    // UID): it stands at the top level, marked so.
+    bool ParentMissing = false;
 };
 
 struct TCategoryInfo

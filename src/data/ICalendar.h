@@ -46,6 +46,9 @@ struct TICalendarItem
     // Every name its CATEGORIES give, in their order; CategoryName is the first that names an
     // existing category, or the first.
     QStringList CategoryNames;
+    // The subtasks the item names (RELATED-TO;RELTYPE=CHILD), in their order. The parent it
+    // names on itself is the task's ParentUid.
+    QStringList ChildUids;
     // The item as it was written, byte for byte: a VCALENDAR with the calendar's own lines, the
     // time zones the item names, the VTODO and the instances of it that other VTODOs with its
     // UID override (RECURRENCE-ID), wherever they stood in the file. An imported task keeps it
@@ -141,7 +144,8 @@ enum TTodoField : unsigned
     TodoDone = 32,
     TodoRepeat = 64,
     TodoReminder = 128,
-    TodoAllFields = 255,
+    TodoParent = 256, // the RELATED-TO that names its parent (ParentUid)
+    TodoAllFields = 511,
 };
 
 // `original` (a VCALENDAR with one VTODO, as another program or a server wrote it) with the
@@ -149,7 +153,8 @@ enum TTodoField : unsigned
 // differs, its DTSTAMP and LAST-MODIFIED set to `now` and a SEQUENCE counted up. Every other line
 // goes back byte for byte, with its parameters, escapes, folds and line end; a new SUMMARY or
 // DESCRIPTION keeps the parameters of the line it replaces but an ALTREP. The reminder replaces
-// the VTODO's VALARMs. A text that does not read as a VCALENDAR with a VTODO gives the task
+// the VTODO's VALARMs; a new parent replaces the one RELATED-TO that named the parent (the first
+// with RELTYPE=PARENT or none and a value), other links staying. A text that does not read as a VCALENDAR with a VTODO gives the task
 // written anew.
 QByteArray UpdateICalendarTodo(const QByteArray& original, const TTaskInfo& task, unsigned fields,
                                const Tcategorylist& categories, const TFormatSettings& formats,

@@ -388,14 +388,35 @@ void ReadTodo(icalcomponent* todo, icalcomponent* calendar, const TRawTodo& raw,
     task.TaskDueDate = QStringLiteral("none");
 
     // What libical could not read, it reports as X-LIC-ERROR properties and leaves out.
+    // An empty RELATED-TO, which some programs write, names nothing: it stays in the item's text.
     for (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_XLICERROR_PROPERTY); p;
-         p = icalcomponent_get_next_property(todo, ICAL_XLICERROR_PROPERTY))
-        item.Problems.append(QString::fromUtf8(icalproperty_get_xlicerror(p)).simplified());
+         p = icalcomponent_get_next_property(todo, ICAL_XLICERROR_PROPERTY)) {
+        const QString error = QString::fromUtf8(icalproperty_get_xlicerror(p)).simplified();
+        if (!error.startsWith(QLatin1String("No value for RELATED-TO ")))
+            item.Problems.append(error);
+    }
 
     icalproperty* uid = icalcomponent_get_first_property(todo, ICAL_UID_PROPERTY);
     task.Uid = uid ? QString::fromUtf8(icalproperty_get_uid(uid)).trimmed() : QString();
     if (task.Uid.isEmpty())
         task.Uid = UidOfText(raw.Text);
+
+    // Its place among the tasks: the first parent it names on itself (RELTYPE=PARENT, or none),
+    // and the subtasks it names (RELTYPE=CHILD). Further parents and links of other kinds stay
+    // in its text.
+    for (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_RELATEDTO_PROPERTY); p;
+         p = icalcomponent_get_next_property(todo, ICAL_RELATEDTO_PROPERTY)) {
+        const char* value = icalproperty_get_relatedto(p);
+        const QString related = value ? QString::fromUtf8(value).trimmed() : QString();
+        icalparameter* type = icalproperty_get_first_parameter(p, ICAL_RELTYPE_PARAMETER);
+        const icalparameter_reltype kind = type ? icalparameter_get_reltype(type) : ICAL_RELTYPE_PARENT;
+        if (related.isEmpty())
+            continue;
+        if (kind == ICAL_RELTYPE_PARENT && task.ParentUid.isEmpty())
+            task.ParentUid = related;
+        else if (kind == ICAL_RELTYPE_CHILD)
+            item.ChildUids.append(related);
+    }
 
     icalproperty* summary = icalcomponent_get_first_property(todo, ICAL_SUMMARY_PROPERTY);
     if (!summary)

@@ -35,6 +35,12 @@ void AddTodo(icalcomponent* calendar, const TTaskInfo& task, const QHash<QString
     icalcomponent_add_component(calendar, todo);
     icalcomponent_add_property(todo, icalproperty_new_uid(ICalendarUid(task).toUtf8().constData()));
     icalcomponent_add_property(todo, icalproperty_new_dtstamp(stamp));
+    // A subtask names its parent; the parent does not name its subtasks.
+    if (!task.ParentUid.isEmpty()) {
+        icalproperty* parent = icalproperty_new_relatedto(task.ParentUid.toUtf8().constData());
+        icalproperty_add_parameter(parent, icalparameter_new_reltype(ICAL_RELTYPE_PARENT));
+        icalcomponent_add_property(todo, parent);
+    }
     icalcomponent_add_property(todo, icalproperty_new_summary(IcalText(task.TaskName).constData()));
     if (!task.TaskContent.isEmpty())
         icalcomponent_add_property(todo,
@@ -253,6 +259,8 @@ unsigned ChangedTodoFields(const QByteArray& original, const TTaskInfo& task, co
         fields |= TodoRepeat;
     if (OtherReminder(task.Reminder, was.Reminder))
         fields |= TodoReminder;
+    if (task.ParentUid != was.ParentUid)
+        fields |= TodoParent;
     return fields;
 }
 
@@ -280,6 +288,25 @@ struct TTodoLines
     // Where a property or component that was not there goes: before the first inner component.
     qsizetype InsertionPoint() const { return Inner.isEmpty() ? End : Inner.first().first; }
 };
+
+// The RELATED-TO line among `lines` that names the parent: the first with RELTYPE=PARENT or none
+// and a value; -1 when there is none.
+qsizetype ParentLine(const QVector<TContentLine>& lines, const QVector<qsizetype>& related)
+{
+    for (qsizetype i : related) {
+        icalproperty* p = icalproperty_new_from_string(Logical(lines[i]).constData());
+        if (!p)
+            continue;
+        const char* value = icalproperty_isa(p) == ICAL_RELATEDTO_PROPERTY ? icalproperty_get_relatedto(p) : nullptr;
+        icalparameter* type = icalproperty_get_first_parameter(p, ICAL_RELTYPE_PARAMETER);
+        const bool parent = value && !QByteArray(value).trimmed().isEmpty() &&
+                            (!type || icalparameter_get_reltype(type) == ICAL_RELTYPE_PARENT);
+        icalproperty_free(p);
+        if (parent)
+            return i;
+    }
+    return -1;
+}
 
 // The first VTODO of the calendar that is no override of one occurrence (RECURRENCE-ID).
 TTodoLines FindTodo(const QVector<TContentLine>& lines)
@@ -426,6 +453,16 @@ QByteArray UpdateICalendarTodo(const QByteArray& original, const TTaskInfo& task
             continue;
         if (field == TodoRepeat && !theyRepeat && !weRepeat)
             continue; // a start date of a task that does not repeat is not ours
+        if (field == TodoParent) {
+            const qsizetype old = ParentLine(lines, todo.Named(lines, "RELATED-TO"));
+            const qsizetype fresh = ParentLine(ours, mine.Named(ours, "RELATED-TO"));
+            const QByteArray now = fresh >= 0 ? ours[fresh].Raw : QByteArray();
+            if (old >= 0)
+                replace({old}, now, old);
+            else if (!now.isEmpty())
+                replace({}, now, todo.InsertionPoint());
+            continue;
+        }
         if (field == TodoReminder) {
             QVector<qsizetype> old;
             for (qsizetype k = 0; k < todo.Inner.size(); ++k)

@@ -3,6 +3,9 @@
 #include "data/Errors.h"
 #include "data/StoreDocument.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -118,7 +121,7 @@ QString DueDateText(const char* text)
 
 // The facts a task has beyond the twelve children. A UID, once given, stays: a record without
 // one keeps the stored one; so does the item the task was imported from. The repeat rule is the
-// record's, and so is the parent: none removes a stored one.
+// record's, and so are the parent and the parent's UID: none removes a stored one.
 void SetTaskFacts(pugi::xml_node node, const TTaskInfo& task)
 {
     if (!task.Uid.isEmpty())
@@ -134,6 +137,11 @@ void SetTaskFacts(pugi::xml_node node, const TTaskInfo& task)
         SetChild(node, "taskparent", task.ParentId);
     else
         while (node.remove_child("taskparent")) {
+        }
+    if (!task.ParentUid.isEmpty())
+        SetChild(node, "taskparentuid", task.ParentUid);
+    else
+        while (node.remove_child("taskparentuid")) {
         }
 }
 
@@ -160,6 +168,7 @@ TTaskInfo ReadTask(pugi::xml_node node, const QString& id, const TFormatSettings
     task.RepeatRule = QString::fromUtf8(text[ChildRepeat]);
     task.ICalendar = QByteArray(text[ChildICalendar]);
     task.ParentId = QString::fromUtf8(text[ChildParent]);
+    task.ParentUid = QString::fromUtf8(text[ChildParentUid]);
     return task;
 }
 
@@ -185,6 +194,8 @@ TTaskListEntry ReadTaskListEntry(pugi::xml_node node, const QString& id, const T
     entry.TaskState = TaskText(text[ChildState]);
     if (*text[ChildParent])
         entry.ParentId = QString::fromUtf8(text[ChildParent]);
+    else
+        entry.ParentMissing = *text[ChildParentUid] != 0; // until SettleParentMissing looks for it
     return entry;
 }
 
@@ -213,7 +224,27 @@ void ReadTaskListEntries(const TXMLOperation::TDocument& doc, const TFormatSetti
         result.append(
             ReadTaskListEntry(doc.FirstNamedAs(child), QString::fromUtf8(child.name()), fmt, categories));
     });
+    SettleParentMissing(doc, result);
     list = std::move(result);
+}
+
+void SettleParentMissing(const TXMLOperation::TDocument& doc, QList<TTaskListEntry>& entries)
+{
+    // Without a task that names a parent it does not stand under, nothing more is read.
+    if (std::none_of(entries.cbegin(), entries.cend(), [](const TTaskListEntry& e) { return e.ParentMissing; }))
+        return;
+    QSet<QByteArray> uids;
+    uids.reserve(doc.RecordCount());
+    doc.ForEachRecord([&](pugi::xml_node child) {
+        const char* uid = doc.FirstNamedAs(child).child(kTaskChildNames[ChildUid]).text().get();
+        // A task never exported is known by the UID it is exported with.
+        uids.insert(*uid ? QByteArray(uid) : QByteArray(child.name()) + "@taskwick");
+    });
+    for (TTaskListEntry& entry : entries)
+        if (entry.ParentMissing) {
+            const pugi::xml_node node = doc.Find(entry.ID);
+            entry.ParentMissing = node && !uids.contains(QByteArray(node.child(kTaskChildNames[ChildParentUid]).text().get()));
+        }
 }
 
 void SetTaskChild(pugi::xml_node node, TaskChild child, const QString& value)

@@ -39,13 +39,15 @@ enum TaskChild
     ChildRepeat,
     ChildICalendar,
     ChildParent,
+    ChildParentUid,
     TaskChildCount
 };
 inline constexpr const char* kTaskChildNames[TaskChildCount] = {
     "taskname",    "taskcategoryid",    "taskpriorityid",   "taskcontent",
     "taskduedate", "taskreminderstate", "taskremindertime", "taskreminderdate",
     "taskstate",   "markformstate",     "markformtop",      "markformleft",
-    "taskuid",     "taskrepeat",        "taskical",         "taskparent"};
+    "taskuid",     "taskrepeat",        "taskical",         "taskparent",
+    "taskparentuid"};
 
 TTaskInfo ReadTask(pugi::xml_node node, const QString& id, const TFormatSettings& fmt);
 // What the task list shows of a task. The category identifiers of many tasks are the same
@@ -57,6 +59,9 @@ void ReadTasksWith(const TXMLOperation::TDocument& doc, const TFormatSettings& f
                    TTaskInfoList& list);
 void ReadTaskListEntries(const TXMLOperation::TDocument& doc, const TFormatSettings& fmt,
                          QList<TTaskListEntry>& list);
+// ReadTaskListEntry marks every task that names a parent UID and has no parent here as missing
+// its parent; this keeps the mark only where no task of `doc` has that UID.
+void SettleParentMissing(const TXMLOperation::TDocument& doc, QList<TTaskListEntry>& entries);
 
 enum class TaskWrite
 {

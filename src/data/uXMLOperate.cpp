@@ -221,7 +221,9 @@ bool TXMLOperation::GetTaskListEntry(const QString& id, TTaskListEntry& entry) c
     if (!node)
         return false;
     QHash<QByteArray, QString> categories;
-    entry = ReadTaskListEntry(node, id, FFormats, categories);
+    QList<TTaskListEntry> one{ReadTaskListEntry(node, id, FFormats, categories)};
+    SettleParentMissing(TaskDoc(), one);
+    entry = one.first();
     return true;
 }
 
@@ -299,6 +301,81 @@ void TXMLOperation::SetTaskState(const QString& id, const QString& state)
     SetTaskChild(node, ChildState, state);
     const TRecordEdit changed{TRecordEdit::Changed, node};
     Save(TaskDoc(), &changed);
+}
+
+QHash<QString, QString> TXMLOperation::TaskParents() const
+{
+    QHash<QString, QString> parents;
+    TaskDoc().ForEachRecord([&](pugi::xml_node child) {
+        const char* parent = TaskDoc().FirstNamedAs(child).child(kTaskChildNames[ChildParent]).text().get();
+        if (*parent)
+            parents.insert(QString::fromUtf8(child.name()), QString::fromUtf8(parent));
+    });
+    return parents;
+}
+
+void TXMLOperation::DeleteTasks(const QStringList& ids, bool keepParentUids)
+{
+    bool removed = false;
+    for (const QString& taskId : ids)
+        removed = TaskDoc().RemoveFirst(taskId) || removed;
+    if (!removed)
+        return;
+    const QSet<QString> gone(ids.cbegin(), ids.cend());
+    TaskDoc().ForEachRecord([&](pugi::xml_node child) {
+        pugi::xml_node node = TaskDoc().FirstNamedAs(child);
+        const char* parent = node.child(kTaskChildNames[ChildParent]).text().get();
+        if (*parent && gone.contains(QString::fromUtf8(parent))) {
+            while (node.remove_child(kTaskChildNames[ChildParent])) {
+            }
+            while (!keepParentUids && node.remove_child(kTaskChildNames[ChildParentUid])) {
+            }
+        }
+    });
+    Save(TaskDoc());
+}
+
+void TXMLOperation::SetTaskStates(const QStringList& ids, const QString& state)
+{
+    bool changed = false;
+    for (const QString& taskId : ids)
+        if (const pugi::xml_node node = TaskDoc().Find(taskId)) {
+            SetTaskChild(node, ChildState, state);
+            changed = true;
+        }
+    if (changed)
+        Save(TaskDoc());
+}
+
+namespace {
+
+// The child `name` with the text, or none for an empty text.
+void SetOrRemove(pugi::xml_node node, const char* name, const QString& value)
+{
+    if (!value.isEmpty())
+        SetChild(node, name, value);
+    else
+        while (node.remove_child(name)) {
+        }
+}
+
+} // namespace
+
+void TXMLOperation::SetTaskParents(const QHash<QString, QString>& parents, const QHash<QString, QString>& parentUids)
+{
+    bool changed = false;
+    for (auto it = parents.cbegin(); it != parents.cend(); ++it)
+        if (pugi::xml_node node = TaskDoc().Find(it.key())) {
+            SetOrRemove(node, kTaskChildNames[ChildParent], it.value());
+            changed = true;
+        }
+    for (auto it = parentUids.cbegin(); it != parentUids.cend(); ++it)
+        if (pugi::xml_node node = TaskDoc().Find(it.key())) {
+            SetOrRemove(node, kTaskChildNames[ChildParentUid], it.value());
+            changed = true;
+        }
+    if (changed)
+        Save(TaskDoc());
 }
 
 void TXMLOperation::SetTaskReminder(const QString& id, const TReminderInfo& reminder)
@@ -379,11 +456,7 @@ void TXMLOperation::DeleteCategory(const QString& id)
             doomed.append(QString::fromUtf8(child.name()));
     });
     // One save for all of them: a failure leaves every one of them stored, none half-deleted.
-    bool removed = false;
-    for (const QString& taskId : std::as_const(doomed))
-        removed = TaskDoc().RemoveFirst(taskId) || removed;
-    if (removed)
-        Save(TaskDoc());
+    DeleteTasks(doomed);
 }
 
 void TXMLOperation::GetSetting(TSettingInfo& setting)

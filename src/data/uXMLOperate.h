@@ -73,6 +73,20 @@ public:
     void UpdateTask(const TTaskInfo& task);
     void DeleteTask(const QString& id);
     void SetTaskState(const QString& id, const QString& state);
+    // The parent of every task that has one, by the task's identifier; read from that one child
+    // alone.
+    QHash<QString, QString> TaskParents() const;
+    // Several tasks in one save of the task file, a failure leaving every one as it was: removed,
+    // the tasks whose parent is removed and that stay becoming top-level tasks; ticked done or
+    // not done; put under another parent (or none, for an empty one). Tasks not stored are
+    // passed over.
+    // With `keepParentUids`, a subtask that stays keeps the UID its item names its parent by
+    // (it then misses its parent); else it loses it too.
+    void DeleteTasks(const QStringList& ids, bool keepParentUids = false);
+    void SetTaskStates(const QStringList& ids, const QString& state);
+    // `parentUids` (by task) sets the UIDs their items name their parents by, "" for none.
+    void SetTaskParents(const QHash<QString, QString>& parents,
+                        const QHash<QString, QString>& parentUids = {});
     void SetTaskReminder(const QString& id, const TReminderInfo& reminder);
     void UpdateMarkForm(const TTaskInfo& task);
 
@@ -81,6 +95,8 @@ public:
     void AddCategory(const TCategoryInfo& category);
     void UpdateCategory(const TCategoryInfo& category);
     void RemoveCategoryNode(const QString& id);
+    // Removes the category with its tasks; their subtasks in other categories become top-level
+    // tasks, in the same save.
     void DeleteCategory(const QString& id);
 
     void GetSetting(TSettingInfo& setting);

@@ -88,6 +88,7 @@ QString TSyncResult::Summary() const
     }
     if (!Refused.isEmpty())
         parts.append(RefusedText());
+    parts += Notices;
     return Taskwick::tr("Synced %1: %2").arg(ShortTime(When.time()), parts.join(QLatin1String("; ")));
 }
 

@@ -35,6 +35,7 @@ struct TSyncResult
     int Refetched = 0;            // writes the server refused as stale (412), fetched again and merged
     QStringList Skipped;          // items of the server that could not be read, each with its reason
     QStringList Refused;          // changes here the server would not take: "<name>: <its reason>"
+    QStringList Notices;          // links broken here (to itself, a circle), each said once
     QString UntrustedCertificate; // set when the run failed on a certificate nobody vouches for
     bool AuthenticationFailed = false;
 
@@ -115,6 +116,9 @@ private:
     bool Ask(TRun& run);
     bool BackUp(TRun& run);
     bool ApplyHere(TRun& run);
+    // Where the tasks stand after the changes brought here: under the parents their items name,
+    // a subtask whose parent arrived joining it.
+    void SettleParents(TRun& run);
     TAsync<bool> ApplyThere(TRun& run);
     TAsync<QString> TokenAfterWrites(TRun& run);
     TAsync<TCalendarList> Discover(QString server);

@@ -51,6 +51,7 @@ TSyncFields Fields(const TTaskInfo& task, const QString& category, const QString
     // A rule is only written with a day to start from.
     if (!task.RepeatRule.isEmpty() && (!f.Due.isEmpty() || task.Reminder.State))
         f.Repeat = CanonicalRepeatRule(task.RepeatRule);
+    f.Parent = task.ParentUid.trimmed();
     return f;
 }
 
@@ -91,6 +92,8 @@ QString Label(unsigned field)
         return Taskwick::tr("Repeat");
     case TodoReminder:
         return Taskwick::tr("Reminder");
+    case TodoParent:
+        return Taskwick::tr("Parent task");
     default:
         return QString();
     }
@@ -113,6 +116,8 @@ QString& Field(TSyncFields& f, unsigned field)
         return f.Done;
     case TodoRepeat:
         return f.Repeat;
+    case TodoParent:
+        return f.Parent;
     default:
         return f.Reminder;
     }
@@ -163,6 +168,7 @@ void ApplyFields(TTaskInfo& task, const TSyncFields& fields, const QString& cate
     }
     task.TaskState = fields.Done;
     task.RepeatRule = fields.Repeat;
+    task.ParentUid = fields.Parent;
 }
 
 TSyncFields MergeFields(const TSyncFields* base, const TSyncFields& local, const TSyncFields& remote,

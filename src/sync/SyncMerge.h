@@ -20,6 +20,7 @@ struct TSyncFields
     QString Reminder; // yyyy-MM-ddTHH:mm:ss local time, or empty when off
     QString Done;     // "true" or "false"
     QString Repeat;   // an RRULE value as libical writes it, or empty
+    QString Parent;   // the UID its item names as its parent (RELATED-TO), or empty
 
     bool operator==(const TSyncFields&) const = default;
     // The TTodoField bits of the fields that differ.

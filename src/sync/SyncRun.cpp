@@ -6,6 +6,7 @@
 #include "data/Identifier.h"
 #include "data/SaveFile.h"
 #include "data/StoredFormats.h"
+#include "data/TaskHierarchy.h"
 #include "data/Translation.h"
 #include "data/uXMLOperate.h"
 #include "tasks/TaskUseCases.h"
@@ -170,6 +171,7 @@ TAsync<bool> TSyncEngine::Fetch(const QStringList& hrefs, QHash<QString, TRemote
             } else {
                 remote.Uid = read.Items.first().Task.Uid;
                 remote.Fields = FieldsOfItem(read.Items.first(), defaultName, XMLOperation->Formats());
+                remote.ChildUids = read.Items.first().ChildUids;
             }
             into.insert(key, remote);
         }
@@ -391,6 +393,12 @@ void TSyncEngine::Plan(TRun& run)
         if (mine != local.ByUid.cend()) {
             plan.LocalId = local.Tasks[*mine].ID;
             plan.LocalFields = local.Fields(local.Tasks[*mine]);
+            // Synced before the tasks held their parents: the item's parent is theirs.
+            if (!FState.Parents && plan.HasBase && plan.LocalFields.Parent.isEmpty() &&
+                !plan.Base.Parent.isEmpty() && local.Tasks[*mine].ParentId.isEmpty()) {
+                plan.LocalFields.Parent = plan.Base.Parent;
+                run.Adopted.insert(plan.Uid, plan.Base.Parent);
+            }
         }
         plan.Decide();
         run.Plans.append(plan);
@@ -496,6 +504,11 @@ bool TSyncEngine::ApplyHere(TRun& run)
             if (plan.Decision.There == TItemDecision::Remote::None)
                 Step();
         }
+        SettleParents(run);
+        if (!FState.Parents) {
+            FState.Parents = true;
+            run.Changed = true;
+        }
     } catch (...) {
         SaveState();
         throw;
@@ -506,6 +519,73 @@ bool TSyncEngine::ApplyHere(TRun& run)
             return false;
     }
     return true;
+}
+
+void TSyncEngine::SettleParents(TRun& run)
+{
+    using Here = TItemDecision::Local;
+    // The links that came in this run: the parent each item names, by UID, where it is new
+    // here; the subtasks items name.
+    QHash<QString, QString> came = run.Adopted;
+    QHash<QString, QStringList> children;
+    for (const TPlan& plan : std::as_const(run.Plans)) {
+        if (plan.Decision.Here == Here::Add ||
+            (plan.Decision.Here == Here::Update && plan.Decision.Target.Parent != plan.LocalFields.Parent))
+            came.insert(plan.Uid, plan.Decision.Target.Parent);
+        if (plan.HasRemote && !plan.Remote.ChildUids.isEmpty() && plan.Decision.Here != Here::Delete)
+            children.insert(plan.Uid, plan.Remote.ChildUids);
+    }
+    TTaskInfoList tasks;
+    XMLOperation->GetTaskList(tasks);
+    const bool missing = std::any_of(tasks.cbegin(), tasks.cend(), [](const TTaskInfo& t) {
+        return t.ParentId.isEmpty() && !t.ParentUid.isEmpty();
+    });
+    if (came.isEmpty() && children.isEmpty() && !missing)
+        return;
+    QHash<QString, QString> uidOf;
+    QHash<QString, QString> idOf;
+    for (const TTaskInfo& task : std::as_const(tasks)) {
+        const QString uid = ICalendarUid(task);
+        uidOf.insert(task.ID, uid);
+        if (!idOf.contains(uid))
+            idOf.insert(uid, task.ID);
+    }
+    QVector<THierarchyNode> nodes;
+    nodes.reserve(tasks.size());
+    for (const TTaskInfo& task : std::as_const(tasks)) {
+        THierarchyNode node;
+        node.Uid = uidOf.value(task.ID);
+        node.Name = task.TaskName;
+        node.ChildUids = children.value(node.Uid);
+        if (const auto link = came.constFind(node.Uid); link != came.cend()) {
+            if (!link->isEmpty())
+                node.ParentUids.append(*link);
+        } else {
+            // Where it stood stays, unless it missed its parent.
+            node.Quiet = true;
+            const QString parent = uidOf.value(task.ParentId);
+            node.Stored = !parent.isEmpty();
+            if (node.Stored)
+                node.ParentUids.append(parent);
+            else if (!task.ParentUid.isEmpty())
+                node.ParentUids.append(task.ParentUid);
+        }
+        nodes.append(node);
+    }
+    const THierarchy hierarchy = ResolveHierarchy(nodes);
+    run.Result.Notices += hierarchy.Broken;
+    QHash<QString, QString> parents;
+    QHash<QString, QString> parentUids;
+    for (const TTaskInfo& task : std::as_const(tasks)) {
+        const QString uid = uidOf.value(task.ID);
+        const QString parent = idOf.value(hierarchy.Parent.value(uid));
+        if (parent != task.ParentId)
+            parents.insert(task.ID, parent);
+        if (const auto link = came.constFind(uid); link != came.cend() && *link != task.ParentUid)
+            parentUids.insert(task.ID, *link);
+    }
+    const Tasks::TUndoHistory::TNotRecorded notRecorded;
+    Tasks::SetParents(parents, parentUids);
 }
 
 TAsync<bool> TSyncEngine::ApplyThere(TRun& run)
@@ -628,7 +708,7 @@ void TSyncEngine::Local(TPlan& plan, TSyncResult& result)
         break;
     }
     case TItemDecision::Local::Delete:
-        Tasks::Delete(plan.LocalId);
+        Tasks::Delete(plan.LocalId, Tasks::TSubtasks::KeepNamingIt);
         plan.LocalId.clear();
         ++result.DeletedHere;
         break;

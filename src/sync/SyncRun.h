@@ -23,6 +23,7 @@ struct TSyncEngine::TRemote
     QByteArray Data;
     QString Uid;
     TSyncFields Fields;
+    QStringList ChildUids;   // the subtasks it names (RELATED-TO;RELTYPE=CHILD)
     bool Missing = false;    // not (or no longer) on the server
     bool Unreadable = false; // skipped: left as it is on both sides
     bool Foreign = false;    // holds no task (an event in a mixed calendar)
@@ -107,4 +108,5 @@ struct TSyncEngine::TRun
     int RemoteCount = 0; // items of the server that hold a task
     int DeleteHere = 0, DeleteThere = 0;
     bool Changed = false; // the state needs saving
+    QHash<QString, QString> Adopted; // by UID: parents taken from the items of an older state
 };

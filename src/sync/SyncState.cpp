@@ -49,6 +49,7 @@ TSyncState ReadSyncState(const QString& path, QString* error)
     const pugi::xml_node collection = root.child("collection");
     state.Collection = Attribute(collection, "url");
     state.SyncToken = Attribute(collection, "token");
+    state.Parents = collection.attribute("parents").as_bool();
     for (pugi::xml_node n = collection.child("item"); n; n = n.next_sibling("item")) {
         TSyncItem item;
         item.Href = Attribute(n, "href");
@@ -76,6 +77,8 @@ QString WriteSyncState(const QString& path, const TSyncState& state)
     pugi::xml_node collection = root.append_child("collection");
     SetAttribute(collection, "url", state.Collection);
     SetAttribute(collection, "token", state.SyncToken);
+    if (state.Parents)
+        collection.append_attribute("parents").set_value(true);
     // In href order, so that the file changes only where the items do.
     QStringList keys = state.Items.keys();
     keys.sort();

@@ -34,6 +34,9 @@ struct TSyncState
     QString Collection; // the calendar the items below belong to
     QString SyncToken;
     QHash<QString, TSyncItem> Items; // by HrefKey
+    // The tasks here hold the parents their items name. A state written before they did takes
+    // them from the items synced at its next run, so that no link there reads as removed here.
+    bool Parents = false;
 };
 
 // The state at `path`; a missing file reads as none. A damaged one gives its reason in `error`

@@ -4,6 +4,7 @@
 #include "data/Errors.h"
 #include "data/Identifier.h"
 #include "data/SaveFile.h"
+#include "data/TaskHierarchy.h"
 #include "data/Translation.h"
 #include "data/uXMLOperate.h"
 #include "tasks/TaskDesktop.h"
@@ -101,6 +102,56 @@ QString TImportPlan::Details() const
     return sections.join(QLatin1String("\n\n"));
 }
 
+namespace {
+
+// Where each new task stands: under the task its item names (a new one or one here), or under
+// the one whose item names it as a subtask; a link to itself or in a circle broken. Returns the
+// tasks here that move: those that missed a parent the new tasks bring.
+QHash<QString, QString> Place(const TTaskInfoList& stored, TTaskInfoList& added,
+                              const QVector<const TICalendarItem*>& items)
+{
+    QHash<QString, QString> uidOf;
+    QHash<QString, QString> idOf;
+    for (const TTaskInfo& task : stored) {
+        uidOf.insert(task.ID, ICalendarUid(task));
+        idOf.insert(ICalendarUid(task), task.ID);
+    }
+    QVector<THierarchyNode> nodes;
+    nodes.reserve(stored.size() + added.size());
+    for (const TTaskInfo& task : stored) {
+        THierarchyNode node;
+        node.Uid = uidOf.value(task.ID);
+        node.Name = task.TaskName;
+        node.Quiet = true;
+        const QString parent = uidOf.value(task.ParentId);
+        node.Stored = !parent.isEmpty();
+        if (node.Stored)
+            node.ParentUids.append(parent);
+        else if (!task.ParentUid.isEmpty())
+            node.ParentUids.append(task.ParentUid);
+        nodes.append(node);
+    }
+    for (qsizetype i = 0; i < added.size(); ++i) {
+        THierarchyNode node{added[i].Uid, added[i].TaskName, {}, items[i]->ChildUids};
+        if (!added[i].ParentUid.isEmpty())
+            node.ParentUids.append(added[i].ParentUid);
+        nodes.append(node);
+        idOf.insert(added[i].Uid, added[i].ID);
+    }
+    const THierarchy hierarchy = ResolveHierarchy(nodes);
+    for (TTaskInfo& task : added)
+        task.ParentId = idOf.value(hierarchy.Parent.value(task.Uid));
+    QHash<QString, QString> moved;
+    for (const TTaskInfo& task : stored) {
+        const QString parent = idOf.value(hierarchy.Parent.value(uidOf.value(task.ID)));
+        if (parent != task.ParentId && (!parent.isEmpty() || XMLOperation->HasTask(task.ParentId)))
+            moved.insert(task.ID, parent);
+    }
+    return moved;
+}
+
+} // namespace
+
 TImportContext ImportContext()
 {
     TImportContext context;
@@ -146,6 +197,15 @@ TImportPlan PlanImport(const QString& path, const TImportContext& context)
             newCategories.insert(item.CategoryName);
         plan.ToAdd.append(item);
     }
+    // Links to itself and circles among the tasks to add, said once, here.
+    QVector<THierarchyNode> nodes;
+    for (const TICalendarItem& item : std::as_const(plan.ToAdd)) {
+        THierarchyNode node{item.Task.Uid, item.Task.TaskName, {}, item.ChildUids};
+        if (!item.Task.ParentUid.isEmpty())
+            node.ParentUids.append(item.Task.ParentUid);
+        nodes.append(node);
+    }
+    plan.Warnings += ResolveHierarchy(nodes).Broken;
     // In the order the file first names them.
     for (const QString& name : read.NewCategories)
         if (newCategories.contains(name))
@@ -181,13 +241,19 @@ int Import(const TImportPlan& plan)
         added.append(category);
     }
 
-    const QSet<QString> uids = StoredUids();
+    TTaskInfoList stored;
+    XMLOperation->GetTaskList(stored);
+    QSet<QString> uids;
+    for (const TTaskInfo& task : std::as_const(stored))
+        uids.insert(ICalendarUid(task));
     const QList<QString> knownIds = categoryIds.values();
     const QSet<QString> categoryIdSet(knownIds.cbegin(), knownIds.cend());
     TTaskInfoList tasks;
+    QVector<const TICalendarItem*> itemOf;
     for (const TICalendarItem& item : plan.ToAdd) {
         if (uids.contains(item.Task.Uid))
             continue;
+        itemOf.append(&item);
         TTaskInfo task = item.Task;
         task.ID = ids.Next(QStringLiteral("task"));
         task.ICalendar = item.Original; // what the task does not map is written back from it
@@ -207,6 +273,7 @@ int Import(const TImportPlan& plan)
     });
     if (tasks.isEmpty())
         return 0;
+    const QHash<QString, QString> joined = Place(stored, tasks, itemOf);
     TStepRecorder recorder(tasks.size() == 1
                                ? Taskwick::tr("Import of 1 Task")
                                : Taskwick::tr("Import of %n Tasks", nullptr, int(tasks.size())));
@@ -214,7 +281,16 @@ int Import(const TImportPlan& plan)
         recorder.Watch(TXMLOperation::TFile::Tasks, task.ID);
     for (const TCategoryInfo& category : std::as_const(added))
         recorder.Watch(TXMLOperation::TFile::Categories, category.ID);
+    recorder.Watch(TXMLOperation::TFile::Tasks, joined.keys());
     XMLOperation->AddTasks(tasks, added);
+    if (!joined.isEmpty()) {
+        try {
+            XMLOperation->SetTaskParents(joined);
+        } catch (...) {
+            recorder.Finish(); // the tasks added can be taken back
+            throw;
+        }
+    }
     recorder.Finish();
     if (TTaskDesktop* desktop = TaskDesktop())
         for (const TTaskInfo& task : std::as_const(tasks))

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMultiHash>
 #include <QSet>
 
 namespace {
@@ -110,8 +111,19 @@ void Save(TTaskInfo task, bool adding)
         Desktop->ShowDesktopNote(task, top, left);
     task.MarkFormTop = top;
     task.MarkFormLeft = left;
-    Tasks::TStepRecorder recorder(
-        (adding ? Taskwick::tr("Add \"%1\"") : Taskwick::tr("Edit \"%1\"")).arg(task.TaskName));
+    if (adding) {
+        TTaskInfo parent;
+        if (!task.ParentId.isEmpty())
+            XMLOperation->GetTask(task.ParentId, parent);
+        task.ParentId = parent.ID;
+        task.ParentUid = parent.ID.isEmpty() ? QString() : ICalendarUid(parent);
+    } else {
+        TTaskInfo stored;
+        XMLOperation->GetTask(task.ID, stored);
+        task.ParentId = stored.ParentId;
+        task.ParentUid = stored.ParentUid;
+    }
+    Tasks::TStepRecorder recorder((adding ? Taskwick::tr("Add \"%1\"") : Taskwick::tr("Edit \"%1\"")).arg(task.TaskName));
     recorder.Watch(TFile::Tasks, task.ID);
     try {
         if (adding) {
@@ -156,27 +168,85 @@ void SetDone(const QString& id, bool done)
             return;
         }
     }
-    XMLOperation->SetTaskState(id, done ? QStringLiteral("true") : QStringLiteral("false"));
+    if (!done) {
+        XMLOperation->SetTaskState(id, QStringLiteral("false"));
+    } else {
+        // The open subtasks are done with it, in the same save.
+        QStringList ticked{id};
+        const QStringList below = Subtasks(id);
+        if (!below.isEmpty()) {
+            recorder.Watch(TFile::Tasks, below);
+            for (const QString& taskId : below) {
+                TTaskListEntry entry;
+                if (XMLOperation->GetTaskListEntry(taskId, entry) && entry.TaskState != QLatin1String("true"))
+                    ticked.append(taskId);
+            }
+        }
+        XMLOperation->SetTaskStates(ticked, QStringLiteral("true"));
+        if (ticked.size() > 1) {
+            recorder.Finish();
+            emit TaskEvents()->TasksChanged(QString());
+            return;
+        }
+    }
     recorder.Finish();
     emit TaskEvents()->TasksChanged(id);
 }
 
-void Delete(const QString& id)
+QStringList Subtasks(const QString& id)
+{
+    const QHash<QString, QString> parents = XMLOperation->TaskParents();
+    if (parents.isEmpty())
+        return {};
+    QMultiHash<QString, QString> children;
+    for (auto it = parents.cbegin(); it != parents.cend(); ++it)
+        children.insert(it.value(), it.key());
+    QStringList found;
+    QSet<QString> seen{id};
+    QStringList next{id};
+    while (!next.isEmpty()) {
+        const QString at = next.takeLast();
+        for (const QString& child : children.values(at))
+            if (!seen.contains(child)) {
+                seen.insert(child);
+                found.append(child);
+                next.append(child);
+            }
+    }
+    return found;
+}
+
+void Delete(const QString& id, TSubtasks subtasks)
 {
     TStepRecorder recorder(Taskwick::tr("Delete \"%1\"").arg(TaskName(id)));
-    recorder.Watch(TFile::Tasks, id);
-    recorder.SetTrashes();
-    // Kept among the deleted tasks before it leaves the file, so that it is never lost.
-    const QByteArray record = XMLOperation->Record(TFile::Tasks, id).Text;
-    if (!record.isEmpty() && History().Recording())
-        AddToTrash({record});
-    XMLOperation->DeleteTask(id);
-    recorder.Finish();
-    if (Desktop) {
-        Desktop->StopTaskReminder(id);
-        Desktop->CloseDesktopNote(id);
+    QStringList doomed{id};
+    QStringList kept;
+    if (subtasks == TSubtasks::Delete) {
+        doomed += Subtasks(id);
+    } else {
+        const QHash<QString, QString> parents = XMLOperation->TaskParents();
+        for (auto it = parents.cbegin(); it != parents.cend(); ++it)
+            if (it.value() == id && it.key() != id)
+                kept.append(it.key());
     }
-    emit TaskEvents()->TasksChanged(id);
+    recorder.Watch(TFile::Tasks, doomed);
+    recorder.Watch(TFile::Tasks, kept);
+    recorder.SetTrashes();
+    // Kept among the deleted tasks before they leave the file, so that none is ever lost.
+    QList<QByteArray> records;
+    for (const TXMLOperation::TRecord& record : XMLOperation->Records(TFile::Tasks, doomed))
+        if (!record.Text.isEmpty())
+            records.append(record.Text);
+    if (!records.isEmpty() && History().Recording())
+        AddToTrash(records);
+    XMLOperation->DeleteTasks(doomed, subtasks == TSubtasks::KeepNamingIt);
+    recorder.Finish();
+    if (Desktop)
+        for (const QString& taskId : std::as_const(doomed)) {
+            Desktop->StopTaskReminder(taskId);
+            Desktop->CloseDesktopNote(taskId);
+        }
+    emit TaskEvents()->TasksChanged(doomed.size() == 1 && kept.isEmpty() ? id : QString());
 }
 
 void SetParent(const QString& id, const QString& parentId)
@@ -185,7 +255,9 @@ void SetParent(const QString& id, const QString& parentId)
     XMLOperation->GetTask(id, task);
     if (id.isEmpty() || task.ID != id || !XMLOperation->HasTask(id))
         throw EConvertError(Taskwick::tr("The task is no longer there."));
-    if (task.ParentId == parentId)
+    // A task that stands at the top level while its item names a parent (one not here, or a link
+    // broken) is made independent of that one too.
+    if (task.ParentId == parentId && (!parentId.isEmpty() || task.ParentUid.isEmpty()))
         return;
     if (!parentId.isEmpty()) {
         if (!XMLOperation->HasTask(parentId))
@@ -208,10 +280,27 @@ void SetParent(const QString& id, const QString& parentId)
         (parentId.isEmpty() ? Taskwick::tr("Make Independent \"%1\"") : Taskwick::tr("Make Subtask \"%1\""))
             .arg(task.TaskName));
     recorder.Watch(TFile::Tasks, id);
+    // Its item names the parent the person chose, or none.
+    TTaskInfo parent;
+    if (!parentId.isEmpty())
+        XMLOperation->GetTask(parentId, parent);
     task.ParentId = parentId;
+    task.ParentUid = parentId.isEmpty() ? QString() : ICalendarUid(parent);
     XMLOperation->UpdateTask(task);
     recorder.Finish();
     emit TaskEvents()->TasksChanged(id);
+}
+
+void SetParents(const QHash<QString, QString>& parents, const QHash<QString, QString>& parentUids)
+{
+    if (parents.isEmpty() && parentUids.isEmpty())
+        return;
+    TStepRecorder recorder(Taskwick::tr("Sync"));
+    recorder.Watch(TFile::Tasks, parents.keys());
+    recorder.Watch(TFile::Tasks, parentUids.keys());
+    XMLOperation->SetTaskParents(parents, parentUids);
+    recorder.Finish();
+    emit TaskEvents()->TasksChanged(QString());
 }
 
 void DeleteCategory(const QString& id)
@@ -224,12 +313,18 @@ void DeleteCategory(const QString& id)
     QList<TTaskListEntry> entries;
     XMLOperation->GetTaskListEntries(entries);
     QList<QByteArray> records;
+    QSet<QString> doomed;
     for (const TTaskListEntry& entry : std::as_const(entries)) {
         if (entry.TaskCategoryID != id)
             continue;
+        doomed.insert(entry.ID);
         recorder.Watch(TFile::Tasks, entry.ID);
         records.append(XMLOperation->Record(TFile::Tasks, entry.ID).Text);
     }
+    // Their subtasks in other categories stay, as top-level tasks.
+    for (const TTaskListEntry& entry : std::as_const(entries))
+        if (!entry.ParentId.isEmpty() && doomed.contains(entry.ParentId) && !doomed.contains(entry.ID))
+            recorder.Watch(TFile::Tasks, entry.ID);
     if (!records.isEmpty() && History().Recording())
         AddToTrash(records);
     QStringList running = Desktop ? Desktop->RunningTasks() : QStringList();

@@ -15,24 +15,46 @@ namespace Tasks {
 // The task editor's Ok: the task as typed, with its identifier. The note is shown (or
 // closed) first, so that the stored place is where its window is; the reminder is started
 // once the record is written. A task that is added, or added anew because it was deleted
-// meanwhile, is not done.
+// meanwhile, is not done. An added task goes under its ParentId (none when that task is not
+// stored); an edited one keeps the parent it has (SetParent moves it).
 void Save(TTaskInfo task, bool adding);
 
 // Ticks the task done or not done. A task that repeats, ticked done, moves on to its next
 // occurrence instead (due date and reminder, its note following) and stays not done, until the
-// rule ends.
+// rule ends. A task ticked done ticks its open subtasks, and theirs, done with it, in the same
+// step (an undo gives every one back); ticked not done, it leaves them as they are.
 void SetDone(const QString& id, bool done);
 
-// Deletes the task with its reminder object and note.
-void Delete(const QString& id);
+// What becomes of the subtasks of a task that is deleted.
+enum class TSubtasks
+{
+    Delete,         // deleted with it, and theirs too
+    KeepAsTopLevel, // kept as top-level tasks (their own subtasks stay theirs)
+    // Kept at the top level, their items still naming it: the task was deleted elsewhere (a
+    // sync), and they stand "parent missing" here.
+    KeepNamingIt,
+};
+
+// Deletes the task with its reminder object and note, and its subtasks as `subtasks` says,
+// in one save and one step.
+void Delete(const QString& id, TSubtasks subtasks = TSubtasks::KeepAsTopLevel);
+
+// The subtasks of the task, theirs and so on, in no particular order; none for a task without
+// subtasks. A circle in the file ends the walk.
+QStringList Subtasks(const QString& id);
 
 // Makes the task a subtask of `parentId`, or a top-level task when `parentId` is empty. Raises
 // EConvertError, changing nothing, when either task is not stored or when the task would come
 // under itself (its parent, or its parent's parent and so on, is the task).
 void SetParent(const QString& id, const QString& parentId);
 
-// Deletes the category with its tasks, their reminder objects and notes. Tasks deleted before
-// a later failure lose their reminders and notes all the same.
+// Where tasks stand (`parents`, by task: the parent's identifier, "" for the top level) and the
+// UIDs their items name their parents by (`parentUids`), as a sync found them, in one save.
+void SetParents(const QHash<QString, QString>& parents, const QHash<QString, QString>& parentUids);
+
+// Deletes the category with its tasks, their reminder objects and notes; their subtasks in other
+// categories become top-level tasks. Tasks deleted before a later failure lose their reminders
+// and notes all the same.
 void DeleteCategory(const QString& id);
 
 // Adds or updates a category.

@@ -10,6 +10,7 @@
 #include "sync/SyncEngine.h"
 #include "sync/SyncScheduler.h"
 #include "tasks/DeletedTasks.h"
+#include "tasks/TaskExchange.h"
 #include "tasks/TaskEvents.h"
 #include "tasks/TaskUseCases.h"
 #include "tasks/UndoHistory.h"
@@ -1021,6 +1022,124 @@ TEST_P(SyncWithPasswordTest, ADeletedTaskRestoredAfterARestartIsSyncedBackWithIt
     const QJsonObject remote = RemoteTask(task.TaskName);
     EXPECT_EQ(remote[QLatin1String("uid")].toString(), task.Uid);
     EXPECT_EQ(Remote().size(), 2);
+    Tasks::History().Clear();
+}
+
+// Each todo's RELATED-TO lines as python3-caldav reads them: [RELTYPE, value] by UID.
+const QString kLinksScript = QStringLiteral(
+    "out = {}\n"
+    "for t in c.todos(include_completed=True):\n"
+    "    v = t.icalendar_component\n"
+    "    rel = v.get('related-to')\n"
+    "    rel = [] if rel is None else rel if isinstance(rel, list) else [rel]\n"
+    "    out[str(v.get('uid'))] = [[str(r.params.get('RELTYPE', '')), str(r)] for r in rel]\n"
+    "print(json.dumps(out))\n");
+
+QByteArray SubTodo(const QByteArray& uid, const QByteArray& summary, const QByteArray& extra = {})
+{
+    return "BEGIN:VTODO\r\nUID:" + uid + "\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:" + summary + "\r\n" + extra +
+           "END:VTODO\r\n";
+}
+
+QByteArray SubCalendar(const QByteArray& todos)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\n" + todos + "END:VCALENDAR\r\n";
+}
+
+TEST_P(SyncTest, SubtasksInEveryShapeOtherClientsWriteSurviveAnImportAnEditAndASync)
+{
+    // No RELTYPE, PARENT, CHILD on the parent, an empty value, a link to itself, a two-task
+    // circle, a parent that comes in a later sync, three levels.
+    const QVector<std::tuple<QByteArray, QByteArray, QByteArray>> shapes = {
+        {"trip", "Trip", ""},
+        {"book", "Book", "RELATED-TO:trip\r\n"},
+        {"pack", "Pack", "RELATED-TO;RELTYPE=PARENT:trip\r\n"},
+        {"socks", "Socks", "RELATED-TO;RELTYPE=PARENT:pack\r\n"},
+        {"house", "House", "RELATED-TO;RELTYPE=CHILD:paint\r\n"},
+        {"paint", "Paint", ""},
+        {"empty", "Empty", "RELATED-TO:\r\n"},
+        {"self", "Self", "RELATED-TO;RELTYPE=PARENT:self\r\n"},
+        {"ping", "Ping", "RELATED-TO;RELTYPE=PARENT:pong\r\n"},
+        {"pong", "Pong", "RELATED-TO;RELTYPE=PARENT:ping\r\n"},
+        {"orphan", "Orphan", "RELATED-TO;RELTYPE=PARENT:later\r\n"},
+    };
+    QByteArray todos;
+    for (const auto& [uid, summary, extra] : shapes)
+        todos += SubTodo(uid, summary, extra);
+    Data.Write(QStringLiteral("in.ics"), SubCalendar(todos));
+    const Tasks::TImportPlan plan = Tasks::PlanImport(Data.File(QStringLiteral("in.ics")));
+    EXPECT_EQ(plan.Warnings.size(), 2) << plan.Warnings.join(" | ").toStdString(); // itself, the circle
+    ASSERT_EQ(Tasks::Import(plan), int(shapes.size()));
+    TTaskInfo socks = LocalTask(QStringLiteral("Socks"));
+    EXPECT_EQ(socks.ParentId, LocalTask(QStringLiteral("Pack")).ID);
+    socks.TaskName = QStringLiteral("Wool socks"); // a subtask edited here
+    Tasks::Save(socks, false);
+
+    TSyncResult result = Sync();
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(result.AddedThere, int(shapes.size()));
+    EXPECT_TRUE(result.Notices.isEmpty()) << result.Notices.join(" | ").toStdString(); // said at the import
+
+    // Every link as it was written, read by another client: 100 % of the hierarchy.
+    TRun read = Server->Python(kLinksScript);
+    ASSERT_EQ(read.Code, 0) << read.Err.constData();
+    const QJsonObject links = QJsonDocument::fromJson(read.Out).object();
+    EXPECT_EQ(links.size(), shapes.size()); // nothing hidden
+    for (const auto& [uid, summary, extra] : shapes) {
+        QJsonArray expected;
+        if (!extra.isEmpty()) {
+            const QByteArray line = extra.trimmed();
+            const qsizetype colon = line.indexOf(':');
+            const qsizetype type = line.indexOf("RELTYPE=");
+            expected.append(QJsonArray{QString::fromUtf8(type < 0 ? QByteArray() : line.mid(type + 8, colon - type - 8)),
+                                       QString::fromUtf8(line.mid(colon + 1))});
+        }
+        EXPECT_EQ(links[QString::fromUtf8(uid)].toArray(), expected) << uid.constData();
+    }
+    EXPECT_EQ(RemoteTask(QStringLiteral("Wool socks"))[QLatin1String("uid")].toString(), QStringLiteral("socks"));
+
+    // The parent another client adds later: the subtask joins it, and no item is sent for it.
+    Py(QStringLiteral("c.save_todo(sys.argv[2])\n"), {QString::fromUtf8(SubCalendar(SubTodo("later", "Later")))});
+    TTaskListEntry orphan;
+    ASSERT_TRUE(XMLOperation->GetTaskListEntry(LocalTask(QStringLiteral("Orphan")).ID, orphan));
+    EXPECT_TRUE(orphan.ParentMissing);
+    result = Sync();
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(result.AddedHere, 1);
+    EXPECT_EQ(result.ChangedThere, 0);
+    EXPECT_EQ(LocalTask(QStringLiteral("Orphan")).ParentId, LocalTask(QStringLiteral("Later")).ID);
+    EXPECT_EQ(Sync().ChangedThere, 0); // nor at the next one
+}
+
+TEST_P(SyncTest, ASubtaskMovedByAnotherClientWhileRenamedHereKeepsBothChanges)
+{
+    for (const auto& [id, name] : {std::pair{QStringLiteral("task20270301080000000"), QStringLiteral("Home")},
+                                   {QStringLiteral("task20270301080000001"), QStringLiteral("Garden")},
+                                   {QStringLiteral("task20270301080000002"), QStringLiteral("Weed")}})
+        Add(NewTask(id, name));
+    Tasks::SetParent(QStringLiteral("task20270301080000002"), QStringLiteral("task20270301080000000"));
+    ASSERT_TRUE(Sync().Ok);
+    TRun read = Server->Python(kLinksScript);
+    EXPECT_EQ(QJsonDocument::fromJson(read.Out).object()[QLatin1String("task20270301080000002@taskwick")].toArray(),
+              (QJsonArray{QJsonArray{QStringLiteral("PARENT"), QStringLiteral("task20270301080000000@taskwick")}}));
+
+    Py(QStringLiteral("t = c.todo_by_uid('task20270301080000002@taskwick'); v = t.icalendar_component\n"
+                      "del v['related-to']\n"
+                      "v.add('related-to', 'task20270301080000001@taskwick', parameters={'RELTYPE': 'PARENT'})\n"
+                      "t.save()\n"));
+    TTaskInfo weed = LocalTask(QStringLiteral("Weed"));
+    weed.TaskName = QStringLiteral("Weed the beds");
+    Tasks::Save(weed, false);
+
+    const TSyncResult result = Sync();
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(result.Conflicts, 0);
+    const TTaskInfo here = LocalTask(QStringLiteral("Weed the beds"));
+    EXPECT_EQ(here.ParentId, QStringLiteral("task20270301080000001"));
+    read = Server->Python(kLinksScript);
+    EXPECT_EQ(QJsonDocument::fromJson(read.Out).object()[QLatin1String("task20270301080000002@taskwick")].toArray(),
+              (QJsonArray{QJsonArray{QStringLiteral("PARENT"), QStringLiteral("task20270301080000001@taskwick")}}));
+    EXPECT_FALSE(RemoteTask(QStringLiteral("Weed the beds")).isEmpty());
     Tasks::History().Clear();
 }
 

@@ -75,7 +75,7 @@ inline bool operator==(const TTaskInfo& a, const TTaskInfo& b)
            a.TaskDueDate == b.TaskDueDate && a.MarkFormState == b.MarkFormState &&
            a.MarkFormTop == b.MarkFormTop && a.MarkFormLeft == b.MarkFormLeft && a.Reminder == b.Reminder &&
            a.TaskState == b.TaskState && a.Uid == b.Uid && a.RepeatRule == b.RepeatRule &&
-           a.ICalendar == b.ICalendar;
+           a.ICalendar == b.ICalendar && a.ParentId == b.ParentId && a.ParentUid == b.ParentUid;
 }
 
 inline bool operator==(const TCategoryInfo& a, const TCategoryInfo& b)
