@@ -220,6 +220,27 @@ int Import(const TImportPlan& plan)
     return int(tasks.size());
 }
 
+QString ImportReport(const TImportPlan& plan, const QString& fileName, int added)
+{
+    QString text = Tr("Import from \"%1\": %2").arg(fileName, plan.Summary()) + QLatin1String("\n\n") +
+                   Count(added, QT_TRANSLATE_NOOP("Taskwick", "%1 task imported."),
+                         QT_TRANSLATE_NOOP("Taskwick", "%1 tasks imported."));
+    const QString details = plan.Details();
+    if (!details.isEmpty())
+        text += QLatin1String("\n\n") + details;
+    return text;
+}
+
+QString CategoryIdNamed(const QString& name)
+{
+    Tcategorylist categories;
+    XMLOperation->GetCategoryList(categories);
+    for (const TCategoryInfo& category : std::as_const(categories))
+        if (category.CategoryName.compare(name, Qt::CaseInsensitive) == 0)
+            return category.ID;
+    throw EConvertError(Tr("There is no category named '%1'.").arg(name));
+}
+
 int Export(const QString& path, const QString& categoryId, QStringList* problems)
 {
     TTaskInfoList all;
