@@ -204,10 +204,16 @@ int Import(const TImportPlan& plan)
         return 0;
     TStepRecorder recorder(tasks.size() == 1 ? Tr("Import of 1 Task")
                                              : Tr("Import of %1 Tasks").arg(tasks.size()));
+    // Each file's new records at once: watching them one by one costs the square of their count.
+    QStringList taskIds;
+    taskIds.reserve(tasks.size());
     for (const TTaskInfo& task : std::as_const(tasks))
-        recorder.Watch(TXMLOperation::TFile::Tasks, task.ID);
+        taskIds.append(task.ID);
+    recorder.Watch(TXMLOperation::TFile::Tasks, taskIds);
+    QStringList newCategoryIds;
     for (const TCategoryInfo& category : std::as_const(added))
-        recorder.Watch(TXMLOperation::TFile::Categories, category.ID);
+        newCategoryIds.append(category.ID);
+    recorder.Watch(TXMLOperation::TFile::Categories, newCategoryIds);
     XMLOperation->AddTasks(tasks, added);
     recorder.Finish();
     if (TTaskDesktop* desktop = TaskDesktop())
