@@ -116,6 +116,7 @@ int main(int argc, char** argv)
     const Tasks::TImportPlan again = Tasks::PlanImport(file);
     int added = 0;
     double yesMs = 0;
+    double yesGap = 0;
     {
         PaintGaps shown(grid->viewport());
         shown.Reset();
@@ -128,14 +129,16 @@ int main(int argc, char** argv)
         while (!shown.Painted() && waited.elapsed() < 60000)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         yesMs = double(wall.nsecsElapsed()) / 1e6;
+        yesGap = shown.LongestMs();
     }
     if (grid->model()->rowCount() != before + added || added == 0) {
         std::fprintf(stderr, "the grid shows %d rows after adding %d to %d\n", grid->model()->rowCount(),
                      added, before);
         return 1;
     }
-    std::printf("added %d\nread %.0f\nlongest-paint-gap %.0f\nyes-to-last-row %.0f\npeak-mb %.0f\n", added,
-                readMs, longestGap, yesMs, PeakMb());
+    std::printf("added %d\nread %.0f\nlongest-paint-gap %.0f\nyes-to-last-row %.0f\nyes-paint-gap %.0f\n"
+                "peak-mb %.0f\n",
+                added, readMs, longestGap, yesMs, yesGap, PeakMb());
     delete form;
     return 0;
 }

@@ -375,7 +375,7 @@ with open(path, "w", newline="") as f:
         f.write("BEGIN:VTODO\r\nUID:bench-%d@example.com\r\nDTSTAMP:20260201T120000Z\r\n"
                 "SUMMARY:Imported task number %d\r\nDESCRIPTION:What another program wrote\\, "
                 "with its own lines\r\nCATEGORIES:Imported %d\r\nPRIORITY:%d\r\n"
-                "DUE;VALUE=DATE:2026%02d%02d\r\nSTATUS:NEEDS-ACTION\r\nX-OTHER-PROGRAM:kept\r\n"
+                "DUE;VALUE=DATE:2030%02d%02d\r\nSTATUS:NEEDS-ACTION\r\nX-OTHER-PROGRAM:kept\r\n"
                 "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Reminder\r\nTRIGGER:-PT15M\r\n"
                 "END:VALARM\r\nEND:VTODO\r\n" % (i, i, i % 20, i % 10, i % 12 + 1, i % 28 + 1))
     f.write("END:VCALENDAR\r\n")
@@ -404,6 +404,8 @@ PY
         figure "  longest time without a paint meanwhile" "${value:-n/a}" ms 100
         value="$(sed -n 's/^yes-to-last-row //p' <<<"$out")"
         figure "  Yes to the last row shown" "${value:-n/a}" ms "$([ "$count" = 50000 ] && echo 10000 || echo -)"
+        value="$(sed -n 's/^yes-paint-gap //p' <<<"$out")"
+        figure "  longest time without a paint from Yes on" "${value:-n/a}" ms 100
         value="$(sed -n 's/^peak-mb //p' <<<"$out")"
         figure "  peak memory" "${value:-n/a}" MB "$([ "$count" = 50000 ] && echo 300 || echo -)"
     done

@@ -27,10 +27,14 @@
 #include "ui/MainForm.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
 #include <QVector>
+
+#include <cstdio>
+#include <memory>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -148,10 +152,11 @@ void InitApplication(std::unique_ptr<TTaskFilePreload> preload)
 int RunTaskwick(int argc, char** argv)
 {
     // --add, --help and --version need no window: they run without the windowing toolkit.
+    // (--import without --yes asks in a window: the running program's, or this one's.)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (WantsCommandLineAction(arguments))
+    if (WantsCommandLineAction(arguments) && ImportInWindows(arguments).isEmpty())
         return RunCommandLine(argc, argv);
     // From the first moment on, a termination signal ends the program the way Exit does: the
     // event loops that run (a message box's at start-up included) are left, and those not yet
@@ -179,12 +184,30 @@ int RunTaskwick(int argc, char** argv)
     TSingleInstance instance(dataFolder);
     instance.SetAddHandler(QuickAddHere);
     instance.SetSyncHandler(SyncHere);
+    instance.SetExportHandler(ExportHere);
     // --new: the task editor for a new task, of the running program or of this one.
     const bool newTask = arguments.contains(QLatin1String(NewTaskOption));
-    switch (instance.Acquire(newTask ? TLocalRequest::NewRequest() : QByteArray())) {
+    // A file to import: named by --import, or opened from the file manager (the toolkit has
+    // taken its own arguments out by now).
+    QStringList remaining;
+    for (int i = 0; i < argc; ++i)
+        remaining << QFile::decodeName(argv[i]);
+    const QString importFile = ImportInWindows(remaining);
+    QByteArray request;
+    if (newTask)
+        request = TLocalRequest::NewRequest();
+    else if (!importFile.isEmpty())
+        request = TLocalRequest::ImportRequest(importFile, false);
+    switch (instance.Acquire(request)) {
     case TSingleInstance::TResult::First:
         break;
     case TSingleInstance::TResult::HandedOver:
+        if (!importFile.isEmpty()) {
+            // What the person answered in the running program, for the terminal.
+            const TLocalAnswer answer = instance.Answer();
+            std::fprintf(answer.Ok ? stdout : stderr, "%s\n", qPrintable(answer.Message));
+            return answer.Ok ? 0 : 1;
+        }
         return 0;
     case TSingleInstance::TResult::NoAnswer:
         ShowMsg(Taskwick::tr("Taskwick is already running with the data folder '%1' "
@@ -219,9 +242,44 @@ int RunTaskwick(int argc, char** argv)
             });
         };
         QObject::connect(&instance, &TSingleInstance::NewTaskRequested, mainForm, openEditor);
+        // Files handed over are imported one after another, each once the one before is answered.
+        auto imports = std::make_shared<QList<std::function<void()>>>();
+        const auto importLater = [mainForm, imports](const QString& path, bool answerYes,
+                                                     std::function<void(const TLocalAnswer&)> done) {
+            imports->append([mainForm, path, answerYes, done] {
+                TImportOutcome outcome{false, 0, Taskwick::tr("Nothing was imported from \"%1\".").arg(path)};
+                try {
+                    // A question is asked over the main window; an import without one stays quiet.
+                    if (!answerYes)
+                        mainForm->ActTrayMenuOpenExecute();
+                    outcome = mainForm->ImportFile(path, !answerYes);
+                } catch (const ETaskwickError& e) {
+                    outcome.Message = e.Message();
+                    if (!answerYes)
+                        HandleException(std::current_exception());
+                } catch (...) {
+                    HandleException(std::current_exception());
+                }
+                done({outcome.Ok, outcome.Message});
+            });
+            if (imports->size() > 1)
+                return; // the one running takes this one next
+            QTimer::singleShot(0, mainForm, [imports] {
+                while (!imports->isEmpty()) {
+                    imports->first()();
+                    imports->removeFirst();
+                }
+            });
+        };
+        instance.SetImportHandler(importLater);
         mainForm->ShowAtStart();
         if (newTask)
             openEditor();
+        if (!importFile.isEmpty())
+            importLater(importFile, false, [](const TLocalAnswer& answer) {
+                std::fprintf(answer.Ok ? stdout : stderr, "%s\n", qPrintable(answer.Message));
+                std::fflush(answer.Ok ? stdout : stderr);
+            });
         BeginSync();
         if (!Platform::TerminationRequested())
             status = QApplication::exec();

@@ -14,17 +14,21 @@
 #include "data/Translation.h"
 #include "data/uXMLOperate.h"
 #include "platform/Folders.h"
+#include "tasks/TaskExchange.h"
 #include "tasks/TaskUseCases.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
-const char* const kOwnOptions[] = {"--add",     "--category", "--help", "-h",     "-?",      "--help-all",
-                                   "--version", "-v",         "--sync", "--list", "--format"};
+const char* const kOwnOptions[] = {"--add",      "--category", "--help",   "-h",     "-?",
+                                   "--help-all", "--version",  "-v",       "--sync", "--list",
+                                   "--format",   "--import",   "--export", "--yes"};
 
 void Print(FILE* stream, const QString& text)
 {
@@ -49,19 +53,21 @@ QString AddedMessage(const TTaskInfo& task, const TFormatSettings& formats)
     return message;
 }
 
-// The program that runs the data folder did not take the request, or answered: the answer.
-int HandOverOrAdd(const TCommandLine& line)
+// Hands `request` to the program that runs the data folder and prints its answer; when none
+// runs, this process takes the folder and does the work itself (`alone`). `notDone` is the
+// message for a running program that does not answer, with %1 for the data folder.
+int HandOverOrDoAlone(const QByteArray& request, const QString& notDone,
+                      const std::function<TLocalAnswer(const QString& folder)>& alone)
 {
     const QString folder = DataFolder();
     if (BuiltDataPlace() == TDataPlace::UserDataFolder)
         MakeDataFolder(folder);
-    const QByteArray request = TLocalRequest::AddRequest(line.Text, line.Category);
     if (request.size() > TLocalRequest::MaxRequestLength) {
         Print(stderr, Taskwick::tr("The text is too long to add."));
         return StatusRefused;
     }
     TSingleInstance instance(folder);
-    // Alone, this process adds the task and ends: it answers no one meanwhile.
+    // Alone, this process does its work and ends: it answers no one meanwhile.
     switch (instance.Acquire(request, false)) {
     case TSingleInstance::TResult::HandedOver: {
         const TLocalAnswer answer = instance.Answer();
@@ -69,19 +75,52 @@ int HandOverOrAdd(const TCommandLine& line)
         return answer.Ok ? StatusDone : StatusRefused;
     }
     case TSingleInstance::TResult::NoAnswer:
-        Print(
-            stderr,
-            Taskwick::tr(
-                "Taskwick is already running with the data folder '%1' and does not answer; the task was not "
-                "added.")
-                .arg(folder));
+        Print(stderr, notDone.arg(folder));
         return StatusNoAnswer;
     case TSingleInstance::TResult::First:
         break;
     }
-    const TLocalAnswer answer = AddTask(folder, line.Text, line.Category);
+    const TLocalAnswer answer = alone(folder);
     Print(answer.Ok ? stdout : stderr, answer.Message);
     return answer.Ok ? StatusDone : StatusRefused;
+}
+
+// Opens the store of `folder` for `work` alone, and closes it again. What the store tells once
+// at start (formats assumed for an old file, say) is told after the answer, since no window will.
+TLocalAnswer WithStoreOpen(const QString& folder, const std::function<TLocalAnswer()>& work)
+{
+    RemoveInterruptedSaves(
+        folder, {TaskFileName, CategoryFileName, SettingFileName, TSingleInstance::AddressFileName()});
+    RemoveInterruptedSaves(QDir(folder).filePath(StateFolderName), {StoredFormatsFileName});
+    QStringList notices;
+    auto withNotices = [&notices](QString message) {
+        for (const QString& notice : std::as_const(notices))
+            message += u'\n' + notice;
+        return message;
+    };
+    TLocalAnswer answer;
+    try {
+        XMLOperation = new TXMLOperation(folder, TFormatSettings::System());
+        notices = XMLOperation->StartNotices();
+        answer = work();
+    } catch (const ETaskwickError& e) {
+        answer = {false, e.Message()};
+    }
+    delete XMLOperation;
+    XMLOperation = nullptr;
+    answer.Message = withNotices(answer.Message);
+    return answer;
+}
+
+// An import without the question by a process that holds the data folder (the store open).
+TLocalAnswer ImportHere(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const Tasks::TImportPlan plan = Tasks::PlanImport(path);
+    if (!plan.Error.isEmpty())
+        return {false, Taskwick::tr("Nothing was imported from \"%1\".\n\n%2").arg(name, plan.Error)};
+    const int added = Tasks::Import(plan);
+    return {true, Tasks::ImportReport(plan, name, added)};
 }
 
 QString PriorityWord(const QString& priority)
@@ -159,29 +198,27 @@ bool ListTasks(const QString& folder, const QString& query, bool asICalendar, QB
 
 TLocalAnswer AddTask(const QString& folder, const QString& text, const QString& category)
 {
-    RemoveInterruptedSaves(
-        folder, {TaskFileName, CategoryFileName, SettingFileName, TSingleInstance::AddressFileName()});
-    RemoveInterruptedSaves(QDir(folder).filePath(StateFolderName), {StoredFormatsFileName});
-    // What the store tells once at start (formats assumed for an old file, say) is told here,
-    // since no window will.
-    QStringList notices;
-    auto withNotices = [&notices](QString message) {
-        for (const QString& notice : std::as_const(notices))
-            message += u'\n' + notice;
-        return message;
-    };
-    try {
-        XMLOperation = new TXMLOperation(folder, TFormatSettings::System());
-        notices = XMLOperation->StartNotices();
+    return WithStoreOpen(folder, [&text, &category] {
         const TTaskInfo task = Tasks::QuickAdd(text, category);
-        const TLocalAnswer answer{true, withNotices(AddedMessage(task, XMLOperation->Formats()))};
-        delete XMLOperation;
-        XMLOperation = nullptr;
-        return answer;
+        return TLocalAnswer{true, AddedMessage(task, XMLOperation->Formats())};
+    });
+}
+
+TLocalAnswer ExportHere(const QString& path, const QString& category)
+{
+    try {
+        const QString categoryId = category.isNull() ? QString() : Tasks::CategoryIdNamed(category);
+        QStringList problems;
+        const int count = Tasks::Export(path, categoryId, &problems);
+        const QString where = QDir::toNativeSeparators(path);
+        QString message = count == 1 ? Taskwick::tr("1 task exported to %1").arg(where)
+                                     : Taskwick::tr("%1 tasks exported to %2").arg(count).arg(where);
+        if (!problems.isEmpty())
+            message += u'\n' + Taskwick::tr("The tasks were exported, some without a part that does not read:\n\n%1")
+                                   .arg(problems.join(QLatin1Char('\n')));
+        return {true, message};
     } catch (const ETaskwickError& e) {
-        delete XMLOperation;
-        XMLOperation = nullptr;
-        return {false, withNotices(e.Message())};
+        return {false, e.Message()};
     }
 }
 
@@ -207,6 +244,19 @@ bool WantsCommandLineAction(const QStringList& arguments)
     return false;
 }
 
+QString ImportInWindows(const QStringList& arguments)
+{
+    QString file;
+    if (WantsCommandLineAction(arguments)) {
+        const TCommandLine line = ParseCommandLine(arguments);
+        if (line.Error.isEmpty() && line.Import && !line.Yes && !line.Help && !line.Version)
+            file = line.File;
+    } else if (arguments.size() == 2 && !arguments[1].startsWith(u'-') && !arguments[1].isEmpty()) {
+        file = arguments[1];
+    }
+    return file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
+}
+
 TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
 {
     QCommandLineParser parser;
@@ -216,11 +266,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     const QCommandLineOption add(
         QStringLiteral("add"),
         Taskwick::tr("Adds a task to the running program, or to the data folder when none runs. "
-                     "A trailing day (today, tomorrow, friday, in 3 days, 2026-12-18, the short "
-                     "date) sets the due date and a time (9am, 17:30, noon) the reminder."),
+           "A trailing day (today, tomorrow, friday, in 3 days, 2026-12-18, the short "
+           "date) sets the due date and a time (9am, 17:30, noon) the reminder."),
         Taskwick::tr("TEXT"));
     const QCommandLineOption category(QStringLiteral("category"),
-                                      Taskwick::tr("The category of the task added."), Taskwick::tr("NAME"));
+                                      Taskwick::tr("With --add: the category of the task added; with --export: the "
+                                         "category whose tasks are written."),
+                                      Taskwick::tr("NAME"));
     const QCommandLineOption sync(
         QStringLiteral("sync"),
         Taskwick::tr("Syncs the tasks now with the account set in the Sync dialog, through the "
@@ -238,12 +290,30 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     const QCommandLineOption format(QStringLiteral("format"),
                                     Taskwick::tr("With --list: ics prints the tasks as one iCalendar file."),
                                     Taskwick::tr("FORMAT"));
+    const QCommandLineOption import(
+        QStringLiteral("import"),
+        Taskwick::tr("Shows what importing the iCalendar file FILE would do, in the running program or in the "
+           "program it starts, and imports the tasks when you agree. The desktop entry opens "
+           "iCalendar files this way."),
+        Taskwick::tr("FILE"));
+    const QCommandLineOption yes(QStringLiteral("yes"),
+                                 Taskwick::tr("With --import: imports without asking, through the running program when "
+                                    "one runs, and prints what was imported; exits with 0 when the file "
+                                    "was read."));
+    const QCommandLineOption exportTasks(
+        QStringLiteral("export"),
+        Taskwick::tr("Writes the tasks to the iCalendar file FILE as the File menu's Export Tasks... writes them: "
+           "every task, or with --category those of one category."),
+        Taskwick::tr("FILE"));
     parser.addOption(add);
     parser.addOption(category);
     parser.addOption(list);
     parser.addOption(format);
     parser.addOption(sync);
     parser.addOption(newTask);
+    parser.addOption(import);
+    parser.addOption(yes);
+    parser.addOption(exportTasks);
     parser.addPositionalArgument(QStringLiteral("words"),
                                  Taskwick::tr("More words of the text to add, or the query of --list."),
                                  Taskwick::tr("[WORDS...]"));
@@ -266,6 +336,38 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     line.Help = parser.isSet(help) ||
                 read.mid(0, optionsEnd < 0 ? read.size() : optionsEnd).contains(QStringLiteral("--help-all"));
     line.Version = parser.isSet(version);
+    line.Yes = parser.isSet(yes);
+    if (parser.isSet(import) || parser.isSet(exportTasks)) {
+        line.Import = parser.isSet(import);
+        line.Export = !line.Import;
+        const QStringList files = parser.values(line.Import ? import : exportTasks);
+        const QString option = line.Import ? QStringLiteral("--import") : QStringLiteral("--export");
+        if (parser.isSet(add) || parser.isSet(sync) || parser.isSet(list) || parser.isSet(newTask) ||
+            (parser.isSet(import) && parser.isSet(exportTasks)))
+            line.Error = Taskwick::tr("%1 goes alone.").arg(option);
+        else if (files.size() > 1)
+            line.Error = Taskwick::tr("%1 is given more than once.").arg(option);
+        else if (line.Import && parser.isSet(category))
+            line.Error = Taskwick::tr("--category goes with --add or --export.");
+        else if (line.Export && line.Yes)
+            line.Error = Taskwick::tr("--yes goes with --import.");
+        else if (parser.isSet(format))
+            line.Error = Taskwick::tr("--format goes with --list.");
+        else if (!parser.positionalArguments().isEmpty())
+            line.Error = Taskwick::tr("Unknown argument '%1'.").arg(parser.positionalArguments().first());
+        else if (files.constFirst().isEmpty())
+            line.Error = Taskwick::tr("%1 needs the name of a file.").arg(option);
+        if (!line.Error.isEmpty())
+            return line;
+        line.File = files.constFirst();
+        if (line.Export && parser.isSet(category))
+            line.Category = parser.value(category);
+        return line;
+    }
+    if (line.Yes) {
+        line.Error = Taskwick::tr("--yes goes with --import.");
+        return line;
+    }
     line.Add = parser.isSet(add);
     line.Sync = parser.isSet(sync) && !line.Add;
     if (parser.isSet(sync) && line.Add)
@@ -339,5 +441,29 @@ int RunCommandLine(int argc, char** argv)
         std::fflush(stdout);
         return StatusDone;
     }
-    return line.Sync ? RunSyncCommand() : HandOverOrAdd(line);
+    if (line.Sync)
+        return RunSyncCommand();
+    if (line.Import || line.Export) {
+        const QString path = QFileInfo(line.File).absoluteFilePath();
+        if (line.Import)
+            return HandOverOrDoAlone(
+                TLocalRequest::ImportRequest(path, true),
+                Taskwick::tr("Taskwick is already running with the data folder '%1' and does not answer; nothing was "
+                   "imported."),
+                [&path](const QString& folder) {
+                    return WithStoreOpen(folder, [&path] { return ImportHere(path); });
+                });
+        return HandOverOrDoAlone(
+            TLocalRequest::ExportRequest(path, line.Category),
+            Taskwick::tr("Taskwick is already running with the data folder '%1' and does not answer; no file "
+               "was written."),
+            [&path, &line](const QString& folder) {
+                return WithStoreOpen(folder, [&path, &line] { return ExportHere(path, line.Category); });
+            });
+    }
+    return HandOverOrDoAlone(
+        TLocalRequest::AddRequest(line.Text, line.Category),
+        Taskwick::tr("Taskwick is already running with the data folder '%1' and does not answer; the task was not "
+           "added."),
+        [&line](const QString& folder) { return AddTask(folder, line.Text, line.Category); });
 }

@@ -154,30 +154,45 @@ TLocalRequest TLocalRequest::Parse(const QByteArray& received)
         request.Kind = TKind::Sync;
     else if (lines[0] == "new")
         request.Kind = TKind::New;
+    else if (lines[0] == "import")
+        request.Kind = TKind::Import;
+    else if (lines[0] == "export")
+        request.Kind = TKind::Export;
     else
         return Refused(QStringLiteral("unknown request '%1'").arg(QString::fromLatin1(lines[0].left(32))));
+    // The field that holds the request's text, and whether it may have a category or an answer.
+    const bool isFile = request.Kind == TKind::Import || request.Kind == TKind::Export;
+    const QByteArray textField = isFile ? "path" : "text";
+    const bool takesCategory = request.Kind == TKind::Add || request.Kind == TKind::Export;
+    const bool takesAnswer = request.Kind == TKind::Import;
     bool hasText = false;
     bool hasCategory = false;
+    bool hasAnswer = false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray& line = lines[i];
         if (line == "end") {
             if (request.Kind == TKind::Add && !hasText)
                 return Refused(QStringLiteral("malformed request: no text to add"));
+            if (isFile && (!hasText || !request.Text.startsWith(u'/')))
+                return Refused(QStringLiteral("malformed request: no absolute path of a file"));
             return request;
         }
         const qsizetype blank = line.indexOf(' ');
         const QByteArray name = line.left(blank);
-        if (blank < 0 || request.Kind != TKind::Add)
+        if (blank < 0 || (request.Kind != TKind::Add && !isFile))
             return Refused(QStringLiteral("malformed request"));
         const std::optional<QString> value = Decoded(line.mid(blank + 1));
         if (!value)
             return Refused(QStringLiteral("malformed request: a value is not UTF-8 text"));
-        if (name == "text" && !hasText) {
+        if (name == textField && !hasText) {
             request.Text = *value;
             hasText = true;
-        } else if (name == "category" && !hasCategory) {
+        } else if (name == "category" && takesCategory && !hasCategory) {
             request.Category = *value;
             hasCategory = true;
+        } else if (name == "answer" && takesAnswer && !hasAnswer && *value == QLatin1String("yes")) {
+            request.AnswerYes = true;
+            hasAnswer = true;
         } else {
             return Refused(QStringLiteral("malformed request"));
         }
@@ -202,6 +217,21 @@ QByteArray TLocalRequest::SyncRequest()
 QByteArray TLocalRequest::NewRequest()
 {
     return kVersionWord + ' ' + QByteArray::number(Version) + "\nnew\nend\n";
+}
+
+QByteArray TLocalRequest::ImportRequest(const QString& path, bool answerYes)
+{
+    return kVersionWord + ' ' + QByteArray::number(Version) + "\nimport\npath " + Encoded(path) + '\n' +
+           (answerYes ? "answer yes\n" : "") + "end\n";
+}
+
+QByteArray TLocalRequest::ExportRequest(const QString& path, const QString& category)
+{
+    QByteArray request =
+        kVersionWord + ' ' + QByteArray::number(Version) + "\nexport\npath " + Encoded(path) + '\n';
+    if (!category.isNull())
+        request += "category " + Encoded(category) + '\n';
+    return request + "end\n";
 }
 
 QByteArray TLocalRequest::Answer(bool ok, const QString& message)
@@ -280,10 +310,13 @@ bool TSingleInstance::AskRunningInstance(const QString& socketPath, const QByteA
     }
     socket.write(request);
     socket.flush();
-    int patience =
-        request.startsWith(kShowRequest) || TLocalRequest::Parse(request).Kind != TLocalRequest::TKind::Add
-            ? kAnswerMs
-            : kStoredAnswerMs;
+    // A request that changes or writes files waits for the running program to get to it.
+    const TLocalRequest::TKind kind = TLocalRequest::Parse(request).Kind;
+    int patience = request.startsWith(kShowRequest) ||
+                           (kind != TLocalRequest::TKind::Add && kind != TLocalRequest::TKind::Import &&
+                            kind != TLocalRequest::TKind::Export)
+                       ? kAnswerMs
+                       : kStoredAnswerMs;
     QElapsedTimer waited;
     waited.start();
     QByteArray line;
@@ -414,6 +447,36 @@ void TSingleInstance::ReadRequest(QLocalSocket* socket)
         if (FAddHandler)
             answer = FAddHandler(request.Text, request.Category);
         Finish(socket, TLocalRequest::Answer(answer.Ok, answer.Message));
+        return;
+    }
+    case TLocalRequest::TKind::Export: {
+        if (Platform::PeerHasClosed(socket->socketDescriptor()))
+            break;
+        TLocalAnswer answer{false, QStringLiteral("this program writes no files for others")};
+        if (FExportHandler)
+            answer = FExportHandler(request.Text, request.Category);
+        Finish(socket, TLocalRequest::Answer(answer.Ok, answer.Message));
+        return;
+    }
+    case TLocalRequest::TKind::Import: {
+        // A start that stopped waiting has told its user that nothing was imported.
+        if (Platform::PeerHasClosed(socket->socketDescriptor()))
+            break;
+        if (!FImportHandler) {
+            Finish(socket,
+                   TLocalRequest::Answer(false, QStringLiteral("this program takes no files from others")));
+            return;
+        }
+        // The person may take their time over the question: the later start waits meanwhile.
+        socket->setProperty(kLongRequest, true);
+        FReceived.remove(socket);
+        disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+        const QPointer<QLocalSocket> client(socket);
+        client->write("progress 0 0\n");
+        FImportHandler(request.Text, request.AnswerYes, [this, client](const TLocalAnswer& answer) {
+            if (client)
+                Finish(client, TLocalRequest::Answer(answer.Ok, answer.Message));
+        });
         return;
     }
     case TLocalRequest::TKind::Sync: {

@@ -23,9 +23,12 @@ class QLocalSocket;
 //     taskwick 1 / show / end
 //     taskwick 1 / sync / end
 //     taskwick 1 / new / end        (the task editor for a new task)
+//     taskwick 1 / import / path <value> / [answer yes] / end
+//                                   (an iCalendar file; "answer yes": without asking the person)
+//     taskwick 1 / export / path <value> / [category <value>] / end
 // It is answered with one line: "ok <message>" or "error <message>", the message
-// percent-encoded; a sync first with lines "progress <done> <total>" as it goes. A request is at
-// most MaxRequestLength bytes.
+// percent-encoded; a sync and an import first with lines "progress <done> <total>" as they go. A request is
+// at most MaxRequestLength bytes.
 struct TLocalRequest
 {
     enum class TKind
@@ -37,10 +40,13 @@ struct TLocalRequest
         Add,
         Sync,
         New,
+        Import,
+        Export,
     };
     TKind Kind = TKind::Incomplete;
-    QString Text;
+    QString Text; // an add's text; the file of an import or export (an absolute path)
     QString Category;
+    bool AnswerYes = false; // an import without the question
     QString Error;
 
     static constexpr int Version = 1;
@@ -51,6 +57,8 @@ struct TLocalRequest
     static QByteArray AddRequest(const QString& text, const QString& category);
     static QByteArray SyncRequest();
     static QByteArray NewRequest();
+    static QByteArray ImportRequest(const QString& path, bool answerYes);
+    static QByteArray ExportRequest(const QString& path, const QString& category);
     static QByteArray Answer(bool ok, const QString& message);
 };
 
@@ -90,6 +98,13 @@ public:
     using TSyncHandler =
         std::function<void(TProgress progress, std::function<void(const TLocalAnswer&)> done)>;
     void SetSyncHandler(TSyncHandler handler) { FSyncHandler = std::move(handler); }
+    // What the first does with a file to import or to export that another start hands over. An
+    // import may ask the person first: it ends through `done`, once it is over.
+    using TImportHandler = std::function<void(const QString& path, bool answerYes,
+                                              std::function<void(const TLocalAnswer&)> done)>;
+    void SetImportHandler(TImportHandler handler) { FImportHandler = std::move(handler); }
+    using TExportHandler = std::function<TLocalAnswer(const QString& path, const QString& category)>;
+    void SetExportHandler(TExportHandler handler) { FExportHandler = std::move(handler); }
     // Where a later start hands the running program's progress lines.
     void SetProgressHandler(TProgress handler) { FProgress = std::move(handler); }
 
@@ -121,6 +136,8 @@ private:
     QHash<QLocalSocket*, QByteArray> FReceived;
     TAddHandler FAddHandler;
     TSyncHandler FSyncHandler;
+    TImportHandler FImportHandler;
+    TExportHandler FExportHandler;
     TProgress FProgress;
     TLocalAnswer FAnswer;
 };

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QVector>
 
+#include <optional>
+
 using namespace Ical;
 
 namespace {
@@ -32,10 +34,16 @@ QDate LocalDay(icalproperty* p, icaltimetype t, icalcomponent* calendar)
     return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(secs)).toLocalTime().date();
 }
 
-// The days an item excludes from its series (EXDATE) and the days it adds (RDATE), read from
-// the first VTODO of its text that overrides no instance.
+// The steps from the first day of a series to the current one: a daily rule begun decades ago
+// is walked through, one with no day on or after the current one is not.
+constexpr int kMaxStepsToCurrent = 100000;
+
+// The day an item's series starts (its DTSTART, else its DUE), the days it excludes from its
+// series (EXDATE) and the days it adds (RDATE), read from the first VTODO of its text that
+// overrides no instance.
 struct TSeriesDays
 {
+    QDate Start;
     QSet<QDate> Excluded;
     QVector<QDate> Added;
 };
@@ -53,6 +61,10 @@ TSeriesDays SeriesDays(const QByteArray& item)
         todo = icalcomponent_get_next_component(calendar.get(), ICAL_VTODO_COMPONENT);
     if (!todo)
         return days;
+    if (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_DTSTART_PROPERTY))
+        days.Start = LocalDay(p, icalproperty_get_dtstart(p), calendar.get());
+    else if (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY))
+        days.Start = LocalDay(p, icalproperty_get_due(p), calendar.get());
     for (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(todo, ICAL_EXDATE_PROPERTY)) {
         const QDate d = LocalDay(p, icalproperty_get_exdate(p), calendar.get());
@@ -76,34 +88,62 @@ struct TNextDay
     int Passed = 0; // the rule's occurrences before it, from the current one on
 };
 
+// The first day after `current` that the rule, its days counted from `start`, gives before
+// `added` (when valid) and that is not excluded. Empty when `current` must be a day of the rule
+// (`onSeries`) and is not.
+std::optional<TNextDay> RuleDayAfter(icalrecurrencetype rule, QDate start, QDate current, QDate added,
+                                     const TSeriesDays& days, bool onSeries)
+{
+    if (start < current)
+        rule.count = 0; // the count the task keeps is what is left from the current day on
+    icalrecur_iterator* it = icalrecur_iterator_new(rule, DateValue(start));
+    if (!it)
+        return TNextDay{};
+    std::optional<TNextDay> found = TNextDay{};
+    // The days before the current one.
+    icaltimetype t = icalrecur_iterator_next(it);
+    for (int step = 0;
+         step < kMaxStepsToCurrent && !icaltime_is_null_time(t) && QDate(t.year, t.month, t.day) < current;
+         ++step)
+        t = icalrecur_iterator_next(it);
+    if (onSeries && (icaltime_is_null_time(t) || QDate(t.year, t.month, t.day) != current))
+        found.reset();
+    for (int step = 0; found && step < kMaxRecurrenceSteps && !icaltime_is_null_time(t);
+         ++step, t = icalrecur_iterator_next(it)) {
+        const QDate d(t.year, t.month, t.day);
+        if (!d.isValid() || d < current || (added.isValid() && d >= added))
+            break;
+        if (d > current && !days.Excluded.contains(d)) {
+            found->Day = d;
+            break;
+        }
+        ++found->Passed;
+    }
+    icalrecur_iterator_free(it);
+    return found;
+}
+
 // The first day after `current` that the rule or an added day gives and that is not excluded.
+// The rule's days are those of the item's series, counted from its first day, while the
+// current day is one of them or an added day; from the current day when the task was moved
+// off its series (or has no item).
 TNextDay NextDay(const icalrecurrencetype& rule, QDate current, const TSeriesDays& days)
 {
-    TNextDay next;
     QDate added;
     for (const QDate& d : days.Added)
         if (d > current && !days.Excluded.contains(d) && (!added.isValid() || d < added))
             added = d;
-    icalrecur_iterator* it = icalrecur_iterator_new(rule, DateValue(current));
-    if (!it)
-        return next;
-    for (int step = 0; step < kMaxRecurrenceSteps; ++step) {
-        const icaltimetype t = icalrecur_iterator_next(it);
-        if (icaltime_is_null_time(t))
-            break;
-        const QDate d(t.year, t.month, t.day);
-        if (!d.isValid() || (added.isValid() && d >= added))
-            break;
-        if (d > current && !days.Excluded.contains(d)) {
-            next.Day = d;
-            break;
-        }
-        ++next.Passed;
+    std::optional<TNextDay> next;
+    if (days.Start.isValid() && days.Start < current)
+        next = RuleDayAfter(rule, days.Start, current, added, days, !days.Added.contains(current));
+    if (!next) {
+        next = RuleDayAfter(rule, current, current, added, days, false);
+        // The current day counts as one of the rule's, as the series' first day.
+        next->Passed = qMax(1, next->Passed);
     }
-    icalrecur_iterator_free(it);
-    if (!next.Day.isValid())
-        next.Day = added;
-    return next;
+    if (!next->Day.isValid())
+        next->Day = added;
+    return *next;
 }
 
 } // namespace
@@ -148,7 +188,7 @@ bool NextOccurrence(const TTaskInfo& task, const TFormatSettings& formats, TTask
         next.Reminder.Date = DateToTDateTime(TDateTimeToDate(task.Reminder.Date).addDays(days));
     if (rule.count > 0) {
         // The series now starts at the new occurrence: those passed are no longer left.
-        rule.count -= qMax(1, found.Passed);
+        rule.count -= found.Passed;
         next.RepeatRule = QString::fromUtf8(TakeBuffer(icalrecurrencetype_as_string_r(&rule)));
     }
     return true;

@@ -277,10 +277,16 @@ int Import(const TImportPlan& plan)
     TStepRecorder recorder(tasks.size() == 1
                                ? Taskwick::tr("Import of 1 Task")
                                : Taskwick::tr("Import of %n Tasks", nullptr, int(tasks.size())));
+    // Each file's new records at once: watching them one by one costs the square of their count.
+    QStringList taskIds;
+    taskIds.reserve(tasks.size());
     for (const TTaskInfo& task : std::as_const(tasks))
-        recorder.Watch(TXMLOperation::TFile::Tasks, task.ID);
+        taskIds.append(task.ID);
+    recorder.Watch(TXMLOperation::TFile::Tasks, taskIds);
+    QStringList newCategoryIds;
     for (const TCategoryInfo& category : std::as_const(added))
-        recorder.Watch(TXMLOperation::TFile::Categories, category.ID);
+        newCategoryIds.append(category.ID);
+    recorder.Watch(TXMLOperation::TFile::Categories, newCategoryIds);
     recorder.Watch(TXMLOperation::TFile::Tasks, joined.keys());
     XMLOperation->AddTasks(tasks, added);
     if (!joined.isEmpty()) {
@@ -300,6 +306,27 @@ int Import(const TImportPlan& plan)
         emit TaskEvents()->CategoriesChanged();
     emit TaskEvents()->TasksChanged(QString());
     return int(tasks.size());
+}
+
+QString ImportReport(const TImportPlan& plan, const QString& fileName, int added)
+{
+    QString text = Taskwick::tr("Import from \"%1\": %2").arg(fileName, plan.Summary()) + QLatin1String("\n\n") +
+                   Count(added, QT_TRANSLATE_NOOP("Taskwick", "%1 task imported."),
+                         QT_TRANSLATE_NOOP("Taskwick", "%1 tasks imported."));
+    const QString details = plan.Details();
+    if (!details.isEmpty())
+        text += QLatin1String("\n\n") + details;
+    return text;
+}
+
+QString CategoryIdNamed(const QString& name)
+{
+    Tcategorylist categories;
+    XMLOperation->GetCategoryList(categories);
+    for (const TCategoryInfo& category : std::as_const(categories))
+        if (category.CategoryName.compare(name, Qt::CaseInsensitive) == 0)
+            return category.ID;
+    throw EConvertError(Taskwick::tr("There is no category named '%1'.").arg(name));
 }
 
 int Export(const QString& path, const QString& categoryId, QStringList* problems)

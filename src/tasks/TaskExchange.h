@@ -52,6 +52,14 @@ TImportPlan PlanImport(const QString& path);
 // many were added. A failed save leaves both files as they were and raises the store's error.
 int Import(const TImportPlan& plan);
 
+// What an import did, for a terminal: the plan's summary, how many tasks were added, and the
+// lists the summary cut short, whole.
+QString ImportReport(const TImportPlan& plan, const QString& fileName, int added);
+
+// The identifier of the category named `name` (any letter case); raises EConvertError when
+// there is none.
+QString CategoryIdNamed(const QString& name);
+
 // Writes the tasks of one category, or every task when `categoryId` is empty, to an iCalendar
 // file, atomically. Returns how many tasks were written; a due date or rule left out because it
 // does not read is named in `problems`. Raises EFileError when the file cannot be written (the

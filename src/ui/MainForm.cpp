@@ -382,6 +382,13 @@ void TFrmMainForm::ActFileImportExecute()
     RefreshAfter([this] { ImportTasks(this); });
 }
 
+TImportOutcome TFrmMainForm::ImportFile(const QString& path, bool ask)
+{
+    TImportOutcome outcome;
+    RefreshAfter([this, &path, ask, &outcome] { outcome = ImportTasksFrom(this, path, ask); });
+    return outcome;
+}
+
 void TFrmMainForm::ActFileExportExecute()
 {
     // The tasks the grid shows: those of the chosen category, or all of them.

@@ -1,6 +1,8 @@
 // The main window: the task list with its commands, the category selector and the tray icon.
 #pragma once
 
+#include "ui/TaskExchangeCommands.h"
+
 #include <QDate>
 #include <QMainWindow>
 #include <QString>
@@ -73,6 +75,9 @@ public slots:
     void ActOpeDelTaskExecute();
     void ActOpeSettingExecute();
     void ActFileImportExecute();
+    // Imports a file named on the command line or opened from the file manager: with the
+    // question (`ask`) or without it.
+    TImportOutcome ImportFile(const QString& path, bool ask);
     void ActFileExportExecute();
     void ActFindExecute();
     // Closes the find bar: the grid shows its rows as before.

@@ -92,29 +92,33 @@ int ImportTasks(QWidget* owner)
         return 0;
     const QString path = dialog.selectedFiles().constFirst();
     LastFolder() = QFileInfo(path).absolutePath();
-    return ImportTasksFrom(owner, path);
+    return ImportTasksFrom(owner, path).Added;
 }
 
-int ImportTasksFrom(QWidget* owner, const QString& path)
+TImportOutcome ImportTasksFrom(QWidget* owner, const QString& path, bool ask)
 {
+    const QString name = QFileInfo(path).fileName();
     const std::shared_ptr<Tasks::TImportPlan> read = ReadWhileThePersonWaits(owner, path);
     if (!read)
-        return 0;
+        return {false, 0, Taskwick::tr("The import of \"%1\" was cancelled; nothing was imported.").arg(name)};
     const Tasks::TImportPlan& plan = *read;
-    const QString name = QFileInfo(path).fileName();
     if (!plan.Error.isEmpty()) {
-        ShowMsg(Taskwick::tr("Nothing was imported from \"%1\".\n\n%2").arg(name, plan.Error), MsgOk);
-        return 0;
+        const QString message = Taskwick::tr("Nothing was imported from \"%1\".\n\n%2").arg(name, plan.Error);
+        if (ask)
+            ShowMsg(message, MsgOk);
+        return {false, 0, message};
     }
     if (plan.ToAdd.isEmpty()) {
-        ShowMsg(Taskwick::tr("Nothing to import from \"%1\": %2").arg(name, plan.Summary()), MsgOk,
-                plan.Details());
-        return 0;
+        const QString message = Taskwick::tr("Nothing to import from \"%1\": %2").arg(name, plan.Summary());
+        if (ask)
+            ShowMsg(message, MsgOk, plan.Details());
+        return {true, 0, Tasks::ImportReport(plan, name, 0)};
     }
-    if (ShowMsg(Taskwick::tr("Import from \"%1\": %2\n\nImport these tasks?").arg(name, plan.Summary()),
-                MsgYesNo, plan.Details()) != IDYES)
-        return 0;
-    return Tasks::Import(plan);
+    if (ask && ShowMsg(Taskwick::tr("Import from \"%1\": %2\n\nImport these tasks?").arg(name, plan.Summary()),
+                       MsgYesNo, plan.Details()) != IDYES)
+        return {false, 0, Taskwick::tr("Nothing was imported from \"%1\": the import was declined.").arg(name)};
+    const int added = Tasks::Import(plan);
+    return {true, added, Tasks::ImportReport(plan, name, added)};
 }
 
 QString ExportTasks(QWidget* owner, const QString& categoryId, const QString& categoryName)

@@ -9,10 +9,20 @@ class QWidget;
 // Asks for an iCalendar file, says what importing it would do, and imports when the person
 // agrees. Returns the number of tasks added.
 int ImportTasks(QWidget* owner);
+// What an import of a file named elsewhere did, for the terminal or the file manager that
+// named it: Ok when the file was read and the person did not say No or Cancel.
+struct TImportOutcome
+{
+    bool Ok = false;
+    int Added = 0;
+    QString Message;
+};
+
 // The same for a file already chosen (opened from the file manager, or named on the command
 // line). The file is read while the window goes on painting, with a progress box and its
-// Cancel when it takes long; a cancelled import adds nothing.
-int ImportTasksFrom(QWidget* owner, const QString& path);
+// Cancel when it takes long; a cancelled import adds nothing. `ask` false: the tasks are added
+// without the question, and a refused file is only reported, not shown in a box.
+TImportOutcome ImportTasksFrom(QWidget* owner, const QString& path, bool ask = true);
 
 // Asks where to write, and writes the tasks of the shown category (every task when
 // `categoryId` is empty) there. Returns a line to show for a moment, empty when nothing was

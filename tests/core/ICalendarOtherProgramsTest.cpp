@@ -465,6 +465,13 @@ TEST_F(OtherPrograms, ExcludedAndAddedDaysAreHonouredWhenTheTaskMovesOn)
          "3/9/2026"},
         {"EXDATE;VALUE=DATE:20260309\r\n", "FREQ=WEEKLY;COUNT=4", "3/16/2026", "FREQ=WEEKLY;COUNT=2",
          "3/23/2026"},
+        // After an added day the series goes on from its own first day (Mondays), not from the
+        // added Wednesday; the added day is not one the count counts.
+        {"RDATE;VALUE=DATE:20260304\r\n", "FREQ=WEEKLY", "3/4/2026", "FREQ=WEEKLY", "3/9/2026"},
+        {"RDATE;VALUE=DATE:20260304\r\n", "FREQ=WEEKLY;COUNT=3", "3/4/2026", "FREQ=WEEKLY;COUNT=2",
+         "3/9/2026"},
+        {"RDATE:20260304T090000Z\r\n", "FREQ=WEEKLY;INTERVAL=2", "3/4/2026", "FREQ=WEEKLY;INTERVAL=2",
+         "3/16/2026"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Lines);

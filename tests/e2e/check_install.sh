@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the desktop integration of an installed tree: a valid desktop entry whose Exec and
-# TryExec name the installed program, with a "New Task" action, the icon in the hicolor theme
+# TryExec name the installed program, whose Exec takes the one file opened with it and which
+# opens iCalendar files, with a "New Task" action, the icon in the hicolor theme
 # sizes, valid AppStream metainfo with its screenshots, and the program's files where the build
 # put them.
 #   check_install.sh <prefix> [<folder of Res.dll and alarm.wav> <folder of the sound module>
@@ -21,7 +22,8 @@ desktop-file-validate "$entry" || fail "desktop entry does not validate"
 # The value of key $2 in group $1 of the entry.
 key() { awk -v group="[$1]" -v key="$2" '/^\[/ { in_group = ($0 == group) } in_group && index($0, key "=") == 1 { print substr($0, length(key) + 2) }' "$entry"; }
 exec_line=$(key "Desktop Entry" Exec)
-[ "$exec_line" = "\"$prefix/bin/taskwick\"" ] || fail "Exec is $exec_line, not the installed program"
+[ "$exec_line" = "\"$prefix/bin/taskwick\" %f" ] || fail "Exec is $exec_line, not the installed program with the file opened"
+[ "$(key "Desktop Entry" MimeType)" = "text/calendar;" ] || fail "the entry does not open iCalendar files"
 try_exec=$(key "Desktop Entry" TryExec)
 [ "$try_exec" = "$prefix/bin/taskwick" ] || fail "TryExec is $try_exec, not the installed program"
 [ "$(key "Desktop Entry" Actions)" = "new-task;" ] || fail "no New Task action"

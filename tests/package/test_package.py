@@ -187,7 +187,7 @@ class PackageTest(E2ETestCase):
             self.assertIn(path, listed)
         # Nothing but the program lies in /usr/bin: no data file, no library.
         self.assertEqual(sorted(p for p in listed if p.startswith("/usr/bin/")), [str(EXECUTABLE)])
-        # Desktop entry (Exec "/usr/bin/taskwick"), icons and metainfo, validated.
+        # Desktop entry (Exec "/usr/bin/taskwick" %f), icons and metainfo, validated.
         result = subprocess.run([str(CHECK_INSTALL), "/usr", RESOURCE_DIR, MODULE_DIR, "share/doc/taskwick/html"],
                                 capture_output=True, text=True, timeout=120)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)

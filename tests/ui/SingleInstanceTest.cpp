@@ -452,6 +452,7 @@ TEST(LocalRequestTest, ReadsTheBytesReceivedSoFar)
         QString text = QString();
         QString category = QString();
         QString error = QString();
+        bool answerYes = false;
     };
     const Case cases[] = {
         {"the bare show request", "show\n", TKind::Show},
@@ -496,6 +497,40 @@ TEST(LocalRequestTest, ReadsTheBytesReceivedSoFar)
          {},
          {},
          "malformed request"},
+        {"an import", TLocalRequest::ImportRequest(QStringLiteral("/home/me/to do %.ics"), false), TKind::Import,
+         QStringLiteral("/home/me/to do %.ics")},
+        {"an import without the question", TLocalRequest::ImportRequest(QStringLiteral("/t.ics"), true),
+         TKind::Import, QStringLiteral("/t.ics"), {}, {}, true},
+        {"an export of one category",
+         TLocalRequest::ExportRequest(QStringLiteral("/out.ics"), QStringLiteral("Work")), TKind::Export,
+         QStringLiteral("/out.ics"), QStringLiteral("Work")},
+        {"an export of every task", TLocalRequest::ExportRequest(QStringLiteral("/out.ics"), QString()),
+         TKind::Export, QStringLiteral("/out.ics")},
+        {"an import of a relative path",
+         "taskwick 1\nimport\npath t.ics\nend\n",
+         TKind::Refused,
+         {},
+         {},
+         "malformed request: no absolute path of a file"},
+        {"an export without a path",
+         "taskwick 1\nexport\ncategory Work\nend\n",
+         TKind::Refused,
+         {},
+         {},
+         "malformed request: no absolute path of a file"},
+        {"an import with a category",
+         "taskwick 1\nimport\npath /t.ics\ncategory Work\nend\n",
+         TKind::Refused,
+         {},
+         {},
+         "malformed request"},
+        {"an export with an answer",
+         "taskwick 1\nexport\npath /t.ics\nanswer yes\nend\n",
+         TKind::Refused,
+         {},
+         {},
+         "malformed request"},
+        {"an add with a path", "taskwick 1\nadd\npath /t.ics\nend\n", TKind::Refused, {}, {}, "malformed request"},
         {"an unknown request", "taskwick 1\nfly\nend\n", TKind::Refused, {}, {}, "unknown request 'fly'"},
         {"another version",
          "taskwick 2\nshow\nend\n",
@@ -520,6 +555,7 @@ TEST(LocalRequestTest, ReadsTheBytesReceivedSoFar)
         EXPECT_EQ(request.Text, c.text);
         EXPECT_EQ(request.Category, c.category);
         EXPECT_EQ(request.Error, c.error);
+        EXPECT_EQ(request.AnswerYes, c.answerYes);
     }
     EXPECT_EQ(TLocalRequest::Answer(false, QStringLiteral("no\nway")), QByteArray("error no%0Away\n"));
 }
