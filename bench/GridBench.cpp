@@ -318,7 +318,7 @@ int main(int argc, char** argv)
                     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
                                       SubtaskMarkRect(cell, 0).center());
                 });
-            // A subtask added under it: Ctrl+Shift+A, then the editor's Ok.
+            // A subtask added under it: Add Subtask, then the editor's Ok.
             Focus(grid, rows->RowOfTask(bigParent));
             bench.Measure("add-subtask", [&] {
                 WhenOpen<TFrmTaskAddEditForm>([&](TFrmTaskAddEditForm* editor) {
@@ -326,7 +326,7 @@ int main(int argc, char** argv)
                     bench.Start();
                     QTest::mouseClick(editor->BitBtn1, Qt::LeftButton);
                 });
-                QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+                form->ActOpeAddSubtask->trigger();
             });
             // One of its subtasks made independent (the grid's menu), then dropped back onto it.
             Focus(grid, rows->RowOfTask(bigParent) + 3);

@@ -133,8 +133,8 @@ grid_section() {
 
 # The same grid with 10,000 tasks of which 2,000 have subtasks (the first 500 of them, 1,999
 # three each): every command of grid_section, and a click on the mark of the parent of 500
-# (collapse, expand), a subtask added under it (Ctrl+Shift+A, Ok), one made independent (the
-# grid's menu) and dropped back onto it.
+# (collapse, expand), a subtask added under it (Add Subtask, Ok), one made independent (the
+# grid's menu) and dropped back onto it. The labels start "Tree:" for the commands of grid_section.
 subtask_section() {
     build taskwick_grid_bench
     local runs=$((REPETITIONS < 5 ? 5 : REPETITIONS * 2 + 1))
@@ -162,20 +162,20 @@ subtask_section() {
     for name in RefreshTaskList tick add edit delete filter sort snooze find-key collapse-500 expand-500 \
         add-subtask make-independent drop-under; do
         case "$name" in
-        RefreshTaskList) label="Subtasks: RefreshTaskList (10,000, 2,000 parents)" budget=10 ;;
-        tick) label="Subtasks: tick done, and back" budget=16 ;;
-        add) label="Subtasks: add a task (editor's Ok)" budget=16 ;;
-        edit) label="Subtasks: edit and save (editor's Ok)" budget=16 ;;
-        delete) label="Subtasks: delete a task (Yes)" budget=16 ;;
-        filter) label="Subtasks: switch the category filter" budget=16 ;;
-        sort) label="Subtasks: sort order in the settings (Ok)" budget=16 ;;
-        snooze) label="Subtasks: snooze from the pop-up (OK)" budget=16 ;;
-        find-key) label="Subtasks: find bar, each further key" budget=16 ;;
-        collapse-500) label="Collapse a parent of 500 (its mark)" budget=16 ;;
-        expand-500) label="Expand a parent of 500 (its mark)" budget=16 ;;
-        add-subtask) label="Add Subtask (Ctrl+Shift+A, Ok)" budget=16 ;;
-        make-independent) label="Make Independent (grid's menu)" budget=16 ;;
-        drop-under) label="A row dropped onto another" budget=16 ;;
+        RefreshTaskList) label="Tree: RefreshTaskList" budget=10 ;;
+        tick) label="Tree: tick done, and back" budget=16 ;;
+        add) label="Tree: add a task" budget=16 ;;
+        edit) label="Tree: edit and save" budget=16 ;;
+        delete) label="Tree: delete a task (Yes)" budget=16 ;;
+        filter) label="Tree: category filter" budget=16 ;;
+        sort) label="Tree: sort order (settings)" budget=16 ;;
+        snooze) label="Tree: snooze (pop-up)" budget=16 ;;
+        find-key) label="Tree: find bar, further key" budget=16 ;;
+        collapse-500) label="Collapse a parent of 500" budget=16 ;;
+        expand-500) label="Expand a parent of 500" budget=16 ;;
+        add-subtask) label="Add Subtask (editor's Ok)" budget=16 ;;
+        make-independent) label="Make Independent" budget=16 ;;
+        drop-under) label="A row dropped onto a parent" budget=16 ;;
         esac
         read -r _ wall cpu _ < <(grep "^$name " <<<"$out" || echo "$name n/a n/a")
         figure "$label" "${wall:-n/a}" ms "$budget" "${cpu:-n/a}"
