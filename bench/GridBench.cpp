@@ -3,10 +3,13 @@
 // grid painted again, saves with their fsync included. Wall-clock and processor time of every
 // run; prints one line per figure: name, median ms, median processor ms, runs.
 //
-//     taskwick_grid_bench <data folder> [runs] [find]
+//     taskwick_grid_bench <data folder> [runs] [find|tree]
 //
 // With "find", only the find bar's key presses are measured (for a folder too large to run
-// every command on in reasonable time).
+// every command on in reasonable time). With "tree" (a folder whose first task has 500
+// subtasks, make_data.py's "subtasks"), the commands of subtasks are measured as well: its
+// parent collapsed and expanded by a click on its mark, a subtask added under it, a subtask
+// made independent and dropped back under it.
 //
 // The folder is changed (tasks added, edited, ticked, deleted and snoozed); use a copy.
 #include "app/Application.h"
@@ -212,6 +215,15 @@ int main(int argc, char** argv)
     }
     Bench bench(form);
     const bool findOnly = argc > 3 && std::string(argv[3]) == "find";
+    const bool tree = argc > 3 && std::string(argv[3]) == "tree";
+    TTaskListModel* rows = TaskListModel(grid);
+    const QString bigParent = rows->TaskId(0);
+    if (tree &&
+        rows->index(0, CxTreeListColTaskName).data(TaskSuffixRole).toString().section(QLatin1Char('/'), 1) !=
+            QLatin1String("500")) {
+        std::fprintf(stderr, "the first row is no parent of 500 subtasks\n");
+        return 1;
+    }
 
     for (int run = 0; run < (findOnly ? 0 : runs); ++run) {
         QElapsedTimer wall;
@@ -296,6 +308,39 @@ int main(int argc, char** argv)
                 form->ActOpeSetting->trigger();
             });
 
+        if (tree) {
+            // The parent of 500 subtasks: a click on its mark hides them, another shows them.
+            for (const char* name : {"collapse-500", "expand-500"})
+                bench.Measure(name, [&] {
+                    const int row = rows->RowOfTask(bigParent);
+                    const QRect cell = grid->visualRect(rows->index(row, CxTreeListColTaskName));
+                    bench.Start();
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      SubtaskMarkRect(cell, 0).center());
+                });
+            // A subtask added under it: Add Subtask, then the editor's Ok.
+            Focus(grid, rows->RowOfTask(bigParent));
+            bench.Measure("add-subtask", [&] {
+                WhenOpen<TFrmTaskAddEditForm>([&](TFrmTaskAddEditForm* editor) {
+                    editor->EdtTaskName->setText(QStringLiteral("Subtask %1").arg(run));
+                    bench.Start();
+                    QTest::mouseClick(editor->BitBtn1, Qt::LeftButton);
+                });
+                form->ActOpeAddSubtask->trigger();
+            });
+            // One of its subtasks made independent (the grid's menu), then dropped back onto it.
+            Focus(grid, rows->RowOfTask(bigParent) + 3);
+            const QString moved = FocusedTaskId(grid);
+            bench.Measure("make-independent", [&] {
+                bench.Start();
+                form->ActOpeMakeIndependent->trigger();
+            });
+            bench.Measure("drop-under", [&] {
+                bench.Start();
+                emit form->TreeListTaskList->TaskDropped(moved, bigParent);
+            });
+        }
+
         // Snooze from the pop-up: a reminder of a task on screen, five minutes later.
         bench.Measure("snooze", [&] {
             QString id;
@@ -348,6 +393,10 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     if (findOnly)
         bench.Print({"find-first", "find-key"});
+    else if (tree)
+        bench.Print({"RefreshTaskList", "RefreshTaskList-reread", "tick", "add", "edit", "delete", "filter",
+                     "sort", "snooze", "find-first", "find-key", "collapse-500", "expand-500", "add-subtask",
+                     "make-independent", "drop-under"});
     else
         bench.Print({"RefreshTaskList", "RefreshTaskList-reread", "tick", "add", "edit", "delete", "filter",
                      "sort", "snooze", "find-first", "find-key"});

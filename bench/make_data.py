@@ -1,15 +1,31 @@
 #!/usr/bin/env python3
 """Writes a large data folder for the figures: tasks in 20 categories, every tenth with a
 reminder a month ahead (1,000 of 10,000), in United States formats (run the program with
-LANG=en_US.UTF-8).
+LANG=en_US.UTF-8). With "subtasks", 2,000 of the tasks have subtasks: the first has 500, 1,999
+more have 3 each (in their parent's category, every fourth done), the rest stand alone.
 
-    make_data.py <folder> [tasks]
+    make_data.py <folder> [tasks] [subtasks]
 """
 import datetime
 import sys
 
 
-def write(folder, count=10000):
+def parents(count):
+    """The parent of each task (an index, or None)."""
+    parent = [None] * count
+    if count < 10000:
+        return parent
+    for i in range(1, 501):
+        parent[i] = 0
+    for j in range(1999):
+        first = 501 + 4 * j
+        for k in range(1, 4):
+            parent[first + k] = first
+    return parent
+
+
+def write(folder, count=10000, subtasks=False):
+    parent = parents(count) if subtasks else [None] * count
     due = datetime.datetime.now() + datetime.timedelta(days=30)
     date = "%d/%d/%02d" % (due.month, due.day, due.year % 100)
     hour = due.hour % 12 or 12
@@ -26,15 +42,20 @@ def write(folder, count=10000):
         f.write("<tasklist>\r\n")
         for i in range(count):
             task = "task20260101%09d" % i
+            above = parent[i]
+            category = categories[(i if above is None else above) % 20]
+            extra = "" if above is None else "<taskparent>task20260101%09d</taskparent>" % above
+            done = "true" if above is not None and i % 4 == 0 else "false"
             f.write("<%s><taskname>Task %d</taskname><taskcategoryid>%s</taskcategoryid><taskpriorityid>%d"
                     "</taskpriorityid><taskcontent>Content of task %d</taskcontent><taskduedate>none</taskduedate>"
                     "<taskreminderstate>%s</taskreminderstate><taskremindertime>%s</taskremindertime>"
-                    "<taskreminderdate>%s</taskreminderdate><taskstate>false</taskstate>"
+                    "<taskreminderdate>%s</taskreminderdate><taskstate>%s</taskstate>"
                     "<markformstate>false</markformstate><markformtop>0</markformtop><markformleft>0</markformleft>"
-                    "</%s>\r\n" % (task, i, categories[i % 20], i % 3, i, "true" if i % 10 == 0 else "false",
-                                   time, date, task))
+                    "%s</%s>\r\n" % (task, i, category, i % 3, i, "true" if i % 10 == 0 else "false",
+                                     time, date, done, extra, task))
         f.write("</tasklist>\r\n")
 
 
 if __name__ == "__main__":
-    write(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 10000)
+    write(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 10000,
+          len(sys.argv) > 3 and sys.argv[3] == "subtasks")

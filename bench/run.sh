@@ -18,7 +18,7 @@ BUILD_DIR="${BUILD_DIR:-build/release}"
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$ROOT/$BUILD_DIR" ;; esac
 REPETITIONS="${REPETITIONS:-10}"
 
-SECTIONS=(store_section grid_section find_section list_section import_section idle_section quick_add_section startup_section kill_section sync_section fuzz_section)
+SECTIONS=(store_section grid_section subtask_section find_section list_section import_section idle_section quick_add_section startup_section kill_section sync_section fuzz_section)
 # Only the sections named as arguments, when there are any: bench/run.sh store_section
 if [ "$#" -gt 0 ]; then
     SECTIONS=("$@")
@@ -125,6 +125,57 @@ grid_section() {
         snooze) label="Snooze from the pop-up (OK)" budget=16 ;;
         find-first) label="Find bar, first key (every task read)" budget=- ;;
         find-key) label="Find bar, each further key" budget=16 ;;
+        esac
+        read -r _ wall cpu _ < <(grep "^$name " <<<"$out" || echo "$name n/a n/a")
+        figure "$label" "${wall:-n/a}" ms "$budget" "${cpu:-n/a}"
+    done
+}
+
+# The same grid with 10,000 tasks of which 2,000 have subtasks (the first 500 of them, 1,999
+# three each): every command of grid_section, and a click on the mark of the parent of 500
+# (collapse, expand), a subtask added under it (Add Subtask, Ok), one made independent (the
+# grid's menu) and dropped back onto it. The labels start "Tree:" for the commands of grid_section.
+subtask_section() {
+    build taskwick_grid_bench
+    local runs=$((REPETITIONS < 5 ? 5 : REPETITIONS * 2 + 1))
+    local work xvfb="" display="" out platform=offscreen
+    work="$(mktemp -d)"
+    mkdir -p "$work/data" "$work/home"
+    chmod 700 "$work/home"
+    python3 "$ROOT/bench/make_data.py" "$work/data" 10000 subtasks
+    if command -v Xvfb >/dev/null; then
+        Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$work/display" 2>/dev/null &
+        xvfb=$!
+        for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+        display=":$(head -n1 "$work/display")"
+        platform=xcb
+    fi
+    out="$(cd "$work/home" && DISPLAY="$display" HOME="$work/home" XDG_RUNTIME_DIR="$work/home" \
+        XDG_CONFIG_HOME="$work/home" LANG=en_US.UTF-8 QT_QPA_PLATFORM="$platform" \
+        timeout 900 "$BUILD_DIR/bench/taskwick_grid_bench" "$work/data" "$runs" tree 2>"$work/log")" || {
+        echo "taskwick_grid_bench failed:" >&2
+        cat "$work/log" >&2
+    }
+    [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
+    rm -rf "$work"
+    local name label budget wall cpu
+    for name in RefreshTaskList tick add edit delete filter sort snooze find-key collapse-500 expand-500 \
+        add-subtask make-independent drop-under; do
+        case "$name" in
+        RefreshTaskList) label="Tree: RefreshTaskList" budget=10 ;;
+        tick) label="Tree: tick done, and back" budget=16 ;;
+        add) label="Tree: add a task" budget=16 ;;
+        edit) label="Tree: edit and save" budget=16 ;;
+        delete) label="Tree: delete a task (Yes)" budget=16 ;;
+        filter) label="Tree: category filter" budget=16 ;;
+        sort) label="Tree: sort order (settings)" budget=16 ;;
+        snooze) label="Tree: snooze (pop-up)" budget=16 ;;
+        find-key) label="Tree: find bar, further key" budget=16 ;;
+        collapse-500) label="Collapse a parent of 500" budget=16 ;;
+        expand-500) label="Expand a parent of 500" budget=16 ;;
+        add-subtask) label="Add Subtask (editor's Ok)" budget=16 ;;
+        make-independent) label="Make Independent" budget=16 ;;
+        drop-under) label="A row dropped onto a parent" budget=16 ;;
         esac
         read -r _ wall cpu _ < <(grep "^$name " <<<"$out" || echo "$name n/a n/a")
         figure "$label" "${wall:-n/a}" ms "$budget" "${cpu:-n/a}"

@@ -1,5 +1,11 @@
 #include "data/TaskListOrder.h"
 
+#include "data/SaveFile.h"
+#include "data/XmlBytes.h"
+
+#include <QHash>
+#include <QStringList>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -248,4 +254,152 @@ std::vector<int> TaskListRows(const QList<TTaskListEntry>& tasks, const TSetting
 bool TaskStateTicked(const QString& taskState)
 {
     return taskState != QLatin1String("false");
+}
+
+TSubtaskRows ArrangeSubtasks(const QList<TTaskListEntry>& tasks, const std::vector<int>& rows,
+                             const QSet<QString>& collapsed)
+{
+    TSubtaskRows arranged;
+    arranged.Passing = int(rows.size());
+    const bool anyParent = std::any_of(tasks.begin(), tasks.end(), [](const TTaskListEntry& task) {
+        return !task.ParentId.isEmpty() || task.ParentMissing;
+    });
+    if (!anyParent) {
+        arranged.Rows = rows;
+        return arranged;
+    }
+    const size_t count = size_t(tasks.size());
+    QHash<QString, int> entryOf;
+    entryOf.reserve(tasks.size());
+    for (qsizetype entry = tasks.size() - 1; entry >= 0; --entry)
+        entryOf.insert(tasks[entry].ID, int(entry)); // the first of several of one name
+    std::vector<int> parentOf(count, -1);
+    arranged.Subtasks.assign(count, 0);
+    arranged.SubtasksDone.assign(count, 0);
+    arranged.ParentMissing.assign(count, 0);
+    for (size_t entry = 0; entry < count; ++entry) {
+        const TTaskListEntry& task = tasks[qsizetype(entry)];
+        if (task.ParentMissing)
+            arranged.ParentMissing[entry] = 1; // named by another program, not here (yet)
+        if (task.ParentId.isEmpty())
+            continue;
+        const auto parent = entryOf.constFind(task.ParentId);
+        if (parent == entryOf.constEnd()) {
+            arranged.ParentMissing[entry] = 1;
+        } else if (size_t(*parent) != entry) {
+            parentOf[entry] = *parent;
+            ++arranged.Subtasks[size_t(*parent)];
+            if (task.TaskState == QLatin1String("true"))
+                ++arranged.SubtasksDone[size_t(*parent)];
+        }
+    }
+
+    // The subtasks of each shown entry among the rows, in the rows' order: a list through
+    // `next`, from `first` to `last`.
+    std::vector<char> shown(count, 0);
+    for (int entry : rows)
+        shown[size_t(entry)] = 1;
+    std::vector<int> first(count, -1), last(count, -1), next(count, -1);
+    arranged.ShownSubtasks.assign(count, 0);
+    for (int entry : rows) {
+        const int parent = parentOf[size_t(entry)];
+        if (parent < 0 || !shown[size_t(parent)])
+            continue;
+        arranged.Tree = true;
+        ++arranged.ShownSubtasks[size_t(parent)];
+        if (last[size_t(parent)] < 0)
+            first[size_t(parent)] = entry;
+        else
+            next[size_t(last[size_t(parent)])] = entry;
+        last[size_t(parent)] = entry;
+    }
+
+    arranged.Level.assign(count, 0);
+    arranged.Rows.reserve(rows.size());
+    std::vector<char> placed(count, 0);
+    std::vector<std::pair<int, int>> stack; // an entry to place and its level
+    const auto place = [&](int top) {
+        stack.assign(1, {top, 0});
+        while (!stack.empty()) {
+            const auto [entry, level] = stack.back();
+            stack.pop_back();
+            if (placed[size_t(entry)])
+                continue;
+            placed[size_t(entry)] = 1;
+            arranged.Level[size_t(entry)] = level;
+            arranged.Rows.push_back(entry);
+            if (first[size_t(entry)] < 0 || collapsed.contains(tasks[entry].ID))
+                continue;
+            const size_t mark = stack.size();
+            for (int child = first[size_t(entry)]; child >= 0; child = next[size_t(child)])
+                stack.push_back({child, level + 1});
+            std::reverse(stack.begin() + qsizetype(mark), stack.end());
+        }
+    };
+    for (int entry : rows) {
+        const int parent = parentOf[size_t(entry)];
+        if (!placed[size_t(entry)] && (parent < 0 || !shown[size_t(parent)]))
+            place(entry);
+    }
+    // What is left lies under a collapsed parent, or goes round in a circle of parents (or lies
+    // under one): each circle is broken where the rows first meet it.
+    std::vector<char> onPath(count, 0);
+    std::vector<int> path;
+    for (int entry : rows) {
+        if (placed[size_t(entry)])
+            continue;
+        int top = -1;
+        path.clear();
+        for (int above = entry; above >= 0; above = parentOf[size_t(above)]) {
+            if (placed[size_t(above)])
+                break; // under a collapsed parent
+            if (onPath[size_t(above)]) {
+                top = above;
+                break;
+            }
+            onPath[size_t(above)] = 1;
+            path.push_back(above);
+        }
+        for (int walked : path)
+            onPath[size_t(walked)] = 0;
+        if (top >= 0)
+            place(top);
+    }
+    return arranged;
+}
+
+QSet<QString> ReadCollapsedTasks(const QString& path, QString* problem)
+{
+    QSet<QString> ids;
+    pugi::xml_document doc;
+    QString reason;
+    switch (ReadXmlFile(path, "collapsed", doc, &reason, 16 * 1024 * 1024)) {
+    case TXmlFileRead::Missing:
+        return ids;
+    case TXmlFileRead::Parsed:
+        break;
+    default:
+        if (problem)
+            *problem = reason;
+        return ids;
+    }
+    for (const pugi::xml_node task : doc.child("collapsed").children("task")) {
+        const QString id = QString::fromUtf8(task.attribute("id").value());
+        if (!id.isEmpty())
+            ids.insert(id);
+    }
+    return ids;
+}
+
+QString WriteCollapsedTasks(const QString& path, const QSet<QString>& ids)
+{
+    QStringList sorted(ids.begin(), ids.end());
+    sorted.sort();
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("collapsed");
+    for (const QString& id : std::as_const(sorted))
+        root.append_child("task").append_attribute("id").set_value(id.toUtf8().constData());
+    TXmlByteWriter writer;
+    doc.save(writer, "  ");
+    return SaveFileAtomically(path, writer.Data);
 }

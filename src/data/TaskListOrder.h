@@ -4,6 +4,7 @@
 #include "data/BaseAppVar.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -42,3 +43,39 @@ std::vector<int> TaskListRows(const QList<TTaskListEntry>& tasks, const TSetting
 
 // The done box of a row: unticked only for the exact text "false".
 bool TaskStateTicked(const QString& taskState);
+
+// The rows of the task list arranged among subtasks: every subtask under its parent, in the
+// order the rows had among their siblings.
+struct TSubtaskRows
+{
+    // The entries shown, top to bottom: a parent before its subtasks, those under a collapsed
+    // parent left out.
+    std::vector<int> Rows;
+    // How many entries passed the filter, whether a collapsed parent hides them or not.
+    int Passing = 0;
+    // Whether any task stands under another in the rows: the marks and indentation are drawn.
+    bool Tree = false;
+    // Of each entry (indexed as the tasks), all empty when no task has a parent: its depth
+    // under the top level among the rows (0 at the top), its subtasks among the rows, all its
+    // subtasks and those of them ticked done, and whether its parent is not there at all (by its
+    // identifier, or by the UID another program named it with: TTaskListEntry::ParentMissing).
+    std::vector<int> Level;
+    std::vector<int> ShownSubtasks;
+    std::vector<int> Subtasks;
+    std::vector<int> SubtasksDone;
+    std::vector<char> ParentMissing;
+};
+
+// Arranges `rows` (positions in `tasks`, in the order of the list) among subtasks. A task whose
+// parent is not among the rows (filtered out, found by no search, not there at all) stands at
+// the top level; so does one whose parents go round in a circle (edited by hand), at the place
+// where the circle is first met. The subtasks of a task whose identifier is in `collapsed` are
+// left out of Rows (and counted in Passing). Without any task with a parent, Rows is `rows`.
+TSubtaskRows ArrangeSubtasks(const QList<TTaskListEntry>& tasks, const std::vector<int>& rows,
+                             const QSet<QString>& collapsed);
+
+// The parents whose subtasks the task list hides, kept in a file of the state folder. A file
+// that is not there hides none; one that does not read hides none and `problem` says why.
+QSet<QString> ReadCollapsedTasks(const QString& path, QString* problem = nullptr);
+// Writes the file anew (empty of tasks when `ids` is); the reason when it cannot be saved.
+QString WriteCollapsedTasks(const QString& path, const QSet<QString>& ids);

@@ -290,10 +290,50 @@ void TFrmMainForm::ActOpeDelTaskExecute()
     const QString id = FocusedTaskId(TreeListTaskList);
     if (id.isEmpty())
         return;
+    if (TaskListModel(TreeListTaskList)->SubtaskCount(TreeListTaskList->currentIndex().row()) > 0) {
+        // Its subtasks go with it (Yes) or stay as top-level tasks (No).
+        const int answer = ShowMsg(tr("This task has subtasks. Delete them too?\n\n"
+                                      "Yes deletes them with it; No keeps them as top-level tasks."),
+                                   MsgYesNoCancel);
+        if (answer != IDYES && answer != IDNO)
+            return;
+        RefreshAfter([&id, answer] {
+            Tasks::Delete(id, answer == IDYES ? Tasks::TSubtasks::Delete : Tasks::TSubtasks::KeepAsTopLevel);
+        });
+        return;
+    }
     if (ShowMsg(tr("Are you sure you want to delete this task ?"), MsgYesNo) != IDYES)
         return;
     // A deleted task keeps neither its reminder nor its note.
     RefreshAfter([&id] { Tasks::Delete(id); });
+}
+
+void TFrmMainForm::ActOpeAddSubtaskExecute()
+{
+    const QString id = FocusedTaskId(TreeListTaskList);
+    if (id.isEmpty())
+        return;
+    // The new subtask is shown where it goes.
+    TreeListTaskList->SetRowExpanded(TreeListTaskList->currentIndex().row(), true);
+    RefreshAfter([&id] { OpenAddTask(id); });
+}
+
+void TFrmMainForm::ActOpeMakeIndependentExecute()
+{
+    const QString id = FocusedTaskId(TreeListTaskList);
+    if (!id.isEmpty())
+        MoveTaskUnder(id, QString());
+}
+
+void TFrmMainForm::MoveTaskUnder(const QString& id, const QString& parentId)
+{
+    RefreshAfter([&] {
+        Tasks::SetParent(id, parentId);
+        // A task moved under a collapsed parent is shown there.
+        TTaskListModel* rows = TaskListModel(TreeListTaskList);
+        if (!parentId.isEmpty() && !rows->IsExpanded(parentId))
+            TreeListTaskList->SetRowExpanded(rows->RowOfTask(parentId), true);
+    });
 }
 
 void TFrmMainForm::RefreshAfter(const std::function<void()>& command)

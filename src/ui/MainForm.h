@@ -57,6 +57,8 @@ public:
     QAction* ActOpeAddTask = nullptr;
     QAction* ActOpeEditTask = nullptr;
     QAction* ActOpeDelTask = nullptr;
+    QAction* ActOpeAddSubtask = nullptr;      // "Add Subtask": a new task under the focused one
+    QAction* ActOpeMakeIndependent = nullptr; // "Make Independent": the focused subtask to the top
     QAction* ActOpeSetting = nullptr;
     QAction* ActFileImport = nullptr;
     QAction* ActFileExport = nullptr;
@@ -73,6 +75,10 @@ public slots:
     void ActOpeAddTaskExecute();
     void ActOpeEditTaskExecute();
     void ActOpeDelTaskExecute();
+    void ActOpeAddSubtaskExecute();
+    void ActOpeMakeIndependentExecute();
+    // Makes the task a subtask of `parentId`, or a top-level task when it is empty.
+    void MoveTaskUnder(const QString& id, const QString& parentId);
     void ActOpeSettingExecute();
     void ActFileImportExecute();
     // Imports a file named on the command line or opened from the file manager: with the

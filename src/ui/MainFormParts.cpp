@@ -75,6 +75,15 @@ void TFrmMainForm::CreateActions()
     connect(ActOpeDelTask, &QAction::triggered, this,
             [this] { RunCommand([this] { ActOpeDelTaskExecute(); }); });
 
+    ActOpeAddSubtask = NewAction(this, "ActOpeAddSubtask", tr("Add Subtask"));
+    ActOpeAddSubtask->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    connect(ActOpeAddSubtask, &QAction::triggered, this,
+            [this] { RunCommand([this] { ActOpeAddSubtaskExecute(); }); });
+
+    ActOpeMakeIndependent = NewAction(this, "ActOpeMakeIndependent", tr("Make Independent"));
+    connect(ActOpeMakeIndependent, &QAction::triggered, this,
+            [this] { RunCommand([this] { ActOpeMakeIndependentExecute(); }); });
+
     ActOpeSetting = NewAction(this, "ActOpeSetting", tr("&Setting"));
     ActOpeSetting->setIcon(ToolBarImage(QStringLiteral("setting")));
     ActOpeSetting->setToolTip(tr("Setting"));
@@ -146,7 +155,7 @@ void TFrmMainForm::CreateMenus()
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("MenuFile"));
-    file->addActions({ActOpeAddTask, ActOpeEditTask, ActOpeDelTask});
+    file->addActions({ActOpeAddTask, ActOpeAddSubtask, ActOpeEditTask, ActOpeDelTask});
     file->addSeparator();
     file->addActions({ActFileImport, ActFileExport});
     file->addSeparator();
@@ -180,7 +189,8 @@ void TFrmMainForm::CreateMenus()
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    PopupMenu2->addActions({ActOpeAddTask, ActOpeEditTask, ActOpeDelTask});
+    PopupMenu2->addActions({ActOpeAddTask, ActOpeAddSubtask, ActOpeEditTask, ActOpeDelTask});
+    PopupMenu2->addAction(ActOpeMakeIndependent);
     PopupMenu2->addSeparator();
     PopupMenu2->addAction(ActOpeSetting);
 }
@@ -276,6 +286,10 @@ void TFrmMainForm::CreateTaskList()
             [this] { RunCommand([this] { ActOpeEditTaskExecute(); }); });
     connect(TreeListTaskList, &TTaskListView::EmptyAreaDoubleClicked, this,
             [this] { RunCommand([this] { ActOpeEditTaskExecute(); }); });
+    connect(TreeListTaskList, &TTaskListView::TaskDropped, this,
+            [this](const QString& id, const QString& parentId) {
+                RunCommand([this, &id, &parentId] { MoveTaskUnder(id, parentId); });
+            });
     connect(FTaskListDelegate, &TTaskListDelegate::DoneBoxClicked, this,
             [this] { RunCommand([this] { CxTreeListColTaskStatePropertiesEditValueChanged(); }); });
 }

@@ -264,6 +264,7 @@ void TFrmTaskAddEditForm::LoadTask(const QString& id)
     ChkBoxReminderClick();
 
     EditUid = task.Uid;
+    ParentId = task.ParentId;
     ShowRepeat(task.RepeatRule);
 }
 
@@ -353,6 +354,8 @@ void TFrmTaskAddEditForm::ActTaskOKExecute()
             return;
         }
         task.Uid = EditUid;
+        // An added subtask goes under its parent; an edited task keeps the parent it has.
+        task.ParentId = ParentId;
         task.TaskName = keepName ? FStoredName : EdtTaskName->text();
         task.TaskCategoryID =
             !FStoredCategoryId.isEmpty() && !FCategorySet && FStoredCategoryId != EditCategoriesValue
@@ -413,10 +416,11 @@ void FillPriorityCombo(QComboBox* combo)
     combo->setCurrentIndex(1);
 }
 
-void OpenAddTask()
+void OpenAddTask(const QString& parentId)
 {
     TFrmTaskAddEditForm form(FrmMainForm);
     form.Mode = ModeAdd;
+    form.ParentId = parentId;
     form.Prepare();
     form.exec();
 }

@@ -61,6 +61,7 @@ public:
     QString Mode;       // "add" or "edit"
     QString EditTaskId; // the task being edited; empty when adding
     QString EditUid;    // its iCalendar UID, kept
+    QString ParentId;   // the task it is (or is added as) a subtask of; empty at the top level
     QString CustomRule; // a rule the choices cannot show, kept unless another is chosen
 
 public slots:
@@ -89,7 +90,8 @@ private:
 };
 
 // The openers of the task editor, and the fillers of its lists.
-void OpenAddTask();
+// `parentId`: the task the new one is a subtask of, empty for a top-level task.
+void OpenAddTask(const QString& parentId = QString());
 void OpenEditTask(QWidget* owner, const QString& id);
 void FillCategoryCombo(QComboBox* combo);
 void FillPriorityCombo(QComboBox* combo);

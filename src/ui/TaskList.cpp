@@ -9,6 +9,7 @@
 #include "data/Translation.h"
 #include "data/uXMLOperate.h"
 #include "platform/Fonts.h"
+#include "platform/MessageBox.h"
 #include "reminder/ImageList.h"
 #include "ui/BaseFunc.h"
 #include "ui/Controls.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDrag>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -23,12 +25,24 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QStyle>
 #include <algorithm>
 
 namespace {
+
+// Whether two lists hold the same entries, in any order.
+bool SameRows(std::vector<int> a, std::vector<int> b)
+{
+    if (a.size() != b.size())
+        return false;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+}
 
 QStyle* StyleOf(const QStyleOptionViewItem& option)
 {
@@ -47,6 +61,12 @@ QRect Centred(const QRect& cell, QSize size)
 }
 
 } // namespace
+
+QRect SubtaskMarkRect(const QRect& cell, int level)
+{
+    constexpr int width = 16;
+    return QRect(cell.left() + level * width, cell.top(), width, cell.height());
+}
 
 QColor DoneRowColour(const QPalette& palette)
 {
@@ -85,6 +105,33 @@ void TTaskListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         opt.palette.setColor(group, QPalette::HighlightedText, text);
     }
     opt.state &= ~QStyle::State_Selected;
+
+    // The name of a row among subtasks: indented by its level after the mark of its subtasks,
+    // and followed by how many of them are done.
+    if (index.column() == CxTreeListColTaskName) {
+        const QString suffix = index.data(TaskSuffixRole).toString();
+        if (!suffix.isEmpty())
+            opt.text += QStringLiteral("  ") + suffix;
+        const auto* model = qobject_cast<const TTaskListModel*>(index.model());
+        if (model && model->ShowsTree()) {
+            const int level = index.data(TaskLevelRole).toInt();
+            const QRect mark = SubtaskMarkRect(option.rect, level);
+            if (opt.backgroundBrush.style() != Qt::NoBrush)
+                painter->fillRect(QRect(option.rect.left(), option.rect.top(),
+                                        mark.right() + 1 - option.rect.left(), option.rect.height()),
+                                  opt.backgroundBrush);
+            if (index.data(TaskExpandableRole).toBool()) {
+                QStyleOption branch;
+                branch.rect = mark;
+                branch.palette = opt.palette;
+                branch.state = QStyle::State_Children | QStyle::State_Item | QStyle::State_Enabled;
+                if (index.data(TaskExpandedRole).toBool())
+                    branch.state |= QStyle::State_Open;
+                style->drawPrimitive(QStyle::PE_IndicatorBranch, &branch, painter, opt.widget);
+            }
+            opt.rect.setLeft(mark.right() + 1);
+        }
+    }
 
     const QIcon icon = opt.icon;
     const bool hasBox = opt.features & QStyleOptionViewItem::HasCheckIndicator;
@@ -242,6 +289,25 @@ QVariant TTaskListModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::AccessibleTextRole:
         return SpokenText(task, index.column());
+    case Qt::AccessibleDescriptionRole: {
+        const int level = Arranged(FArranged.Level, FRows[size_t(index.row())], 0);
+        return index.column() == CxTreeListColTaskName && level > 0 ? Taskwick::tr("Level %1").arg(level + 1)
+                                                                    : QVariant();
+    }
+    case TaskLevelRole:
+        return Arranged(FArranged.Level, FRows[size_t(index.row())], 0);
+    case TaskExpandableRole:
+        return Arranged(FArranged.ShownSubtasks, FRows[size_t(index.row())], 0) > 0;
+    case TaskExpandedRole:
+        return !FCollapsed.contains(task.ID);
+    case TaskSuffixRole: {
+        const int entry = FRows[size_t(index.row())];
+        if (Arranged(FArranged.ParentMissing, entry, char(0)))
+            return Taskwick::tr("(parent missing)");
+        const int all = Arranged(FArranged.Subtasks, entry, 0);
+        return all > 0 ? QStringLiteral("%1/%2").arg(Arranged(FArranged.SubtasksDone, entry, 0)).arg(all)
+                       : QString();
+    }
     default:
         return {};
     }
@@ -262,8 +328,18 @@ QString TTaskListModel::SpokenText(const TTaskListEntry& task, int column) const
             .arg(isNumber && priority >= 0 && priority < 3 ? Taskwick::tr(names[priority])
                                                            : task.TaskPriorityID);
     }
-    case CxTreeListColTaskName:
-        return task.TaskName;
+    case CxTreeListColTaskName: {
+        const int entry = int(&task - FEntries.constData());
+        if (Arranged(FArranged.ParentMissing, entry, char(0)))
+            return Taskwick::tr("%1, parent missing").arg(task.TaskName);
+        const int all = Arranged(FArranged.Subtasks, entry, 0);
+        if (all == 0)
+            return task.TaskName;
+        return Taskwick::tr("%1, %2 of %3 subtasks done")
+            .arg(task.TaskName)
+            .arg(Arranged(FArranged.SubtasksDone, entry, 0))
+            .arg(all);
+    }
     case CxTreeListColCategory: {
         const auto name = FCategoryNames.constFind(task.TaskCategoryID);
         return name == FCategoryNames.constEnd() ? Taskwick::tr("No category")
@@ -347,6 +423,14 @@ void TTaskListModel::Reload()
         FFilterNamesCategory = XMLOperation->HasCategory(FSetting.DisplayFilter);
         FList = ChosenTaskList();
         FListQuery = TaskListQuery(FList);
+        const QString collapsedPath =
+            QDir(QDir(QFileInfo(XMLOperation->SettingFile()).absolutePath()).filePath(StateFolderName))
+                .filePath(QStringLiteral("collapsed.xml"));
+        if (collapsedPath != FCollapsedPath) {
+            // A file that does not read collapses nothing; it is written anew at the next change.
+            FCollapsedPath = collapsedPath;
+            FCollapsed = ReadCollapsedTasks(collapsedPath);
+        }
         Tcategorylist categories;
         XMLOperation->GetCategoryList(categories);
         const QHash<QString, QString> namesBefore = std::move(FCategoryNames);
@@ -449,12 +533,17 @@ std::vector<int> TTaskListModel::ShownRows()
 {
     // The find bar's query, else the query of the list chosen in the selector.
     const QString listQuery = FQuery.IsEmpty() ? FListQuery : QString();
-    if (FQuery.IsEmpty() && listQuery.isEmpty())
-        return TaskListRows(FEntries, FSetting, FFilterNamesCategory);
-    const TTaskQuery query = FQuery.IsEmpty() ? TTaskQuery(listQuery) : FQuery;
-    ReadQueryIndex();
-    return FoundTaskRows(FEntries, FSetting, query, FQueryIndex, Clock::Now().date(),
-                         XMLOperation->Formats());
+    if (FQuery.IsEmpty() && listQuery.isEmpty()) {
+        FFlatRows = TaskListRows(FEntries, FSetting, FFilterNamesCategory);
+    } else {
+        const TTaskQuery query = FQuery.IsEmpty() ? TTaskQuery(listQuery) : FQuery;
+        ReadQueryIndex();
+        FFlatRows = FoundTaskRows(FEntries, FSetting, query, FQueryIndex, Clock::Now().date(),
+                                  XMLOperation->Formats());
+    }
+    // Among subtasks: a subtask whose parent does not pass stands at the top level.
+    FArranged = ArrangeSubtasks(FEntries, FFlatRows, FCollapsed);
+    return FArranged.Rows;
 }
 
 void TTaskListModel::ReadQueryIndex()
@@ -589,9 +678,24 @@ void TTaskListModel::MoveRowsTo(const std::vector<int>& rows, int changed)
             endMoveRows();
         }
     }
+    if (FRows != rows && !SameRows(FRows, rows)) {
+        // Other rows as well (the subtasks of a task that moved under a collapsed parent, or
+        // out of one): all rows anew, the focused task kept.
+        auto* view = qobject_cast<QTreeView*>(FView);
+        const QString focused = view ? FocusedTaskId(view) : QString();
+        beginResetModel();
+        FRows = rows;
+        endResetModel();
+        const int row = RowOfTask(focused);
+        if (view && row >= 0)
+            view->selectionModel()->setCurrentIndex(index(row, CxTreeListColTaskState),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+        return;
+    }
     if (FRows != rows) {
         // The same rows in another order: equal sort keys that the exchange procedure leaves
-        // in another order once one task's key changed.
+        // in another order once one task's key changed, or the subtasks of a task that moved.
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
         std::vector<int> rowOfEntry(size_t(FEntries.size()), -1);
         for (size_t row = 0; row < rows.size(); ++row)
@@ -610,19 +714,245 @@ void TTaskListModel::MoveRowsTo(const std::vector<int>& rows, int changed)
     }
     if (newRow >= 0 && oldRow >= 0)
         emit dataChanged(index(newRow, 0), index(newRow, TaskListColumnCount - 1));
+    // A parent's count of done subtasks, a mark, a level may have changed with the task.
+    if (!FArranged.Level.empty() && !FRows.empty())
+        emit dataChanged(index(0, CxTreeListColTaskName),
+                         index(int(FRows.size()) - 1, CxTreeListColTaskName));
+}
+
+QString TTaskListModel::ShownParentId(int row) const
+{
+    if (row < 0 || row >= int(FRows.size()) || Arranged(FArranged.Level, FRows[size_t(row)], 0) == 0)
+        return QString();
+    const int level = FArranged.Level[size_t(FRows[size_t(row)])];
+    for (int above = row - 1; above >= 0; --above)
+        if (FArranged.Level[size_t(FRows[size_t(above)])] < level)
+            return EntryAt(above).ID;
+    return QString();
+}
+
+QString TTaskListModel::SetExpanded(const QString& id, bool expanded)
+{
+    if (id.isEmpty() || FCollapsed.contains(id) != expanded)
+        return QString();
+    if (expanded)
+        FCollapsed.remove(id);
+    else
+        FCollapsed.insert(id);
+    const int row = RowOfTask(id);
+    const TSubtaskRows arranged = ArrangeSubtasks(FEntries, FFlatRows, FCollapsed);
+    if (row >= 0 && arranged.Rows.size() != FRows.size()) {
+        // The rows under it come or go as one block.
+        const int block = int(arranged.Rows.size()) - int(FRows.size());
+        if (block > 0) {
+            beginInsertRows(QModelIndex(), row + 1, row + block);
+            FArranged = arranged;
+            FRows = FArranged.Rows;
+            endInsertRows();
+        } else {
+            beginRemoveRows(QModelIndex(), row + 1, row - block);
+            FArranged = arranged;
+            FRows = FArranged.Rows;
+            endRemoveRows();
+        }
+        emit dataChanged(index(row, CxTreeListColTaskName), index(row, CxTreeListColTaskName));
+    } else {
+        FArranged = arranged;
+    }
+    // Tasks no longer stored are left out of the file.
+    QSet<QString> kept;
+    for (const QString& collapsed : std::as_const(FCollapsed))
+        if (XMLOperation->HasTask(collapsed))
+            kept.insert(collapsed);
+    if (!QDir().mkpath(QFileInfo(FCollapsedPath).absolutePath()))
+        return QCoreApplication::translate("TFrmMainForm", "Cannot create the folder %1.")
+            .arg(QFileInfo(FCollapsedPath).absolutePath());
+    return WriteCollapsedTasks(FCollapsedPath, kept);
 }
 
 // ---- the view -----------------------------------------------------------------------
 
+namespace {
+// What a dragged row carries: its task's identifier, and the program it comes from.
+const QLatin1String TaskDragFormat("application/x-taskwick-task-id");
+} // namespace
+
+void TTaskListView::SetRowExpanded(int row, bool expanded)
+{
+    TTaskListModel* rows = TaskListModel(this);
+    const QString id = rows->TaskId(row);
+    if (id.isEmpty() || rows->IsExpanded(id) == expanded)
+        return;
+    // A focused subtask that the collapse hides gives the focus to its parent.
+    const QModelIndex current = currentIndex();
+    if (!expanded && current.isValid() && current.row() > row) {
+        const int level = rows->index(row, 0).data(TaskLevelRole).toInt();
+        bool under = true;
+        for (int between = row + 1; between <= current.row() && under; ++between)
+            under = rows->index(between, 0).data(TaskLevelRole).toInt() > level;
+        if (under)
+            selectionModel()->setCurrentIndex(rows->index(row, CxTreeListColTaskState),
+                                              QItemSelectionModel::ClearAndSelect |
+                                                  QItemSelectionModel::Rows);
+    }
+    const QString problem = rows->SetExpanded(id, expanded);
+    if (!problem.isEmpty())
+        ShowMsg(problem, MsgOk);
+}
+
 void TTaskListView::mousePressEvent(QMouseEvent* event)
 {
-    if (!indexAt(event->position().toPoint()).isValid()) {
+    const QModelIndex at = indexAt(event->position().toPoint());
+    FPressedTask.clear();
+    if (at.isValid() && event->button() == Qt::LeftButton) {
+        const QModelIndex name = at.siblingAtColumn(CxTreeListColTaskName);
+        if (at.column() == CxTreeListColTaskName && TaskListModel(this)->ShowsTree() &&
+            name.data(TaskExpandableRole).toBool() &&
+            SubtaskMarkRect(visualRect(name), name.data(TaskLevelRole).toInt())
+                .contains(event->position().toPoint())) {
+            // The mark shows or hides the subtasks, and leaves the focus where it is.
+            SetRowExpanded(at.row(), !name.data(TaskExpandedRole).toBool());
+            event->accept();
+            return;
+        }
+        FPressAt = event->position().toPoint();
+        FPressedTask = TaskListModel(this)->TaskId(at.row());
+    }
+    if (!at.isValid()) {
         // Below the rows: the focused row stays focused (and drawn so).
         setFocus(Qt::MouseFocusReason);
         event->accept();
         return;
     }
     QTreeView::mousePressEvent(event);
+}
+
+void TTaskListView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (FPressedTask.isEmpty() || !(event->buttons() & Qt::LeftButton) ||
+        (event->position().toPoint() - FPressAt).manhattanLength() < QApplication::startDragDistance()) {
+        if (!FPressedTask.isEmpty() && (event->buttons() & Qt::LeftButton))
+            return; // no selection follows the mouse while a drag may begin
+        QTreeView::mouseMoveEvent(event);
+        return;
+    }
+    // The row pressed is dragged: onto another row it becomes its subtask, onto the empty area
+    // a top-level task.
+    const QString id = std::exchange(FPressedTask, QString());
+    auto* data = new QMimeData;
+    data->setData(TaskDragFormat, id.toUtf8());
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    const int row = TaskListModel(this)->RowOfTask(id);
+    if (row >= 0) {
+        const QRect cell = visualRect(model()->index(row, CxTreeListColTaskName));
+        drag->setPixmap(viewport()->grab(cell));
+        // Beside the pointer, below the row it points at: the frame of the row shows.
+        drag->setHotSpot(QPoint(-16, -cell.height()));
+    }
+    drag->exec(Qt::MoveAction);
+    // The button went up inside the drag: the view saw no release.
+    setState(NoState);
+}
+
+void TTaskListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    FPressedTask.clear();
+    QTreeView::mouseReleaseEvent(event);
+}
+
+void TTaskListView::keyPressEvent(QKeyEvent* event)
+{
+    // Right and "+" show the subtasks of the focused row, Left and "-" hide them; Left on a
+    // subtask goes to its parent.
+    const QModelIndex current = currentIndex();
+    const int key = event->key();
+    const bool show = key == Qt::Key_Right || key == Qt::Key_Plus;
+    const bool hide = key == Qt::Key_Left || key == Qt::Key_Minus;
+    if (current.isValid() && (show || hide) && TaskListModel(this)->ShowsTree() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const QModelIndex name = current.siblingAtColumn(CxTreeListColTaskName);
+        const bool expandable = name.data(TaskExpandableRole).toBool();
+        const bool expanded = name.data(TaskExpandedRole).toBool();
+        if (expandable && expanded == hide) {
+            SetRowExpanded(current.row(), show);
+        } else if (key == Qt::Key_Left) {
+            const int parent =
+                TaskListModel(this)->RowOfTask(TaskListModel(this)->ShownParentId(current.row()));
+            if (parent >= 0)
+                selectionModel()->setCurrentIndex(model()->index(parent, CxTreeListColTaskState),
+                                                  QItemSelectionModel::ClearAndSelect |
+                                                      QItemSelectionModel::Rows);
+        }
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void TTaskListView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->source() == this && event->mimeData()->hasFormat(TaskDragFormat))
+        dragMoveEvent(event);
+    else
+        event->ignore();
+}
+
+void TTaskListView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->source() != this || !event->mimeData()->hasFormat(TaskDragFormat)) {
+        event->ignore();
+        return;
+    }
+    const QModelIndex at = indexAt(event->position().toPoint());
+    const int row = at.isValid() ? at.row() : -1;
+    if (row != FDropRow) {
+        FDropRow = row;
+        viewport()->update();
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+void TTaskListView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    FDropRow = -2;
+    viewport()->update();
+    event->accept();
+}
+
+void TTaskListView::dropEvent(QDropEvent* event)
+{
+    FDropRow = -2;
+    viewport()->update();
+    if (event->source() != this || !event->mimeData()->hasFormat(TaskDragFormat)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    const QString id = QString::fromUtf8(event->mimeData()->data(TaskDragFormat));
+    const QModelIndex at = indexAt(event->position().toPoint());
+    const QString parentId = at.isValid() ? TaskListModel(this)->TaskId(at.row()) : QString();
+    if (parentId != id)
+        emit TaskDropped(id, parentId);
+}
+
+void TTaskListView::paintEvent(QPaintEvent* event)
+{
+    QTreeView::paintEvent(event);
+    if (FDropRow < -1)
+        return;
+    // Where a drag would drop: a frame round the row it would go under, or round the rows.
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    if (FDropRow >= 0) {
+        const QRect row = visualRect(model()->index(FDropRow, CxTreeListColTaskState))
+                              .united(visualRect(model()->index(FDropRow, CxTreeListColDuedate)));
+        painter.drawRect(row.adjusted(1, 1, -1, -1));
+    } else {
+        painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+    }
 }
 
 void TTaskListView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -659,7 +989,7 @@ namespace {
 void ShowTaskCount(QTreeView* grid)
 {
     if (auto* panel = grid->window()->findChild<QLabel*>(QLatin1String(TaskCountPanelName)))
-        panel->setText(Taskwick::tr(" Task Count : %1").arg(grid->model()->rowCount()));
+        panel->setText(Taskwick::tr(" Task Count : %1").arg(TaskListModel(grid)->PassingCount()));
 }
 
 } // namespace
@@ -703,6 +1033,7 @@ TTaskListDelegate* SetupTaskListGrid(QTreeView* grid)
         grid->setColumnWidth(column, widths[column]);
     grid->setColumnHidden(CxTreeListColTaskID, true);
 
+    grid->setAcceptDrops(true); // a row dragged onto another becomes its subtask
     grid->setRootIsDecorated(false);
     grid->setItemsExpandable(false);
     grid->setIndentation(0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/BaseAppVar.h"
+#include "data/TaskListOrder.h"
 #include "data/TaskQuery.h"
 
 #include <QAbstractTableModel>
@@ -26,6 +27,18 @@ enum TaskListColumn : int
     CxTreeListColDuedate,    // due date as stored
     TaskListColumnCount
 };
+
+// What the rows tell their drawing and a screen reader of subtasks, beside the roles of Qt.
+enum TaskListRole : int
+{
+    TaskLevelRole = Qt::UserRole + 1, // int: the depth under the top level, 0 at the top
+    TaskExpandableRole,               // bool: subtasks of the row are among the rows that pass
+    TaskExpandedRole,                 // bool: and they are shown
+    TaskSuffixRole,                   // QString: drawn after the name ("2/5", "(parent missing)")
+};
+
+// Where the expand/collapse mark of a row at `level` lies in its name cell `cell`.
+QRect SubtaskMarkRect(const QRect& cell, int level);
 
 // The object name of the status bar label that shows the task count.
 inline constexpr const char* TaskCountPanelName = "StatusBarPanel0";
@@ -99,6 +112,22 @@ public:
     // The row of the task, or -1 when it is not shown.
     int RowOfTask(const QString& id) const;
 
+    // How many tasks pass the filter or the query, the subtasks of collapsed parents with them.
+    int PassingCount() const { return int(FRows.size() + size_t(FArranged.Passing) - FArranged.Rows.size()); }
+    // Whether some row stands under another: the marks and indentation are drawn.
+    bool ShowsTree() const { return FArranged.Tree; }
+    // How many subtasks the task of the row has, shown or not.
+    int SubtaskCount(int row) const
+    {
+        return row >= 0 && row < int(FRows.size()) ? Arranged(FArranged.Subtasks, FRows[size_t(row)], 0) : 0;
+    }
+    // The identifier of the row's parent among the rows, "" at the top level.
+    QString ShownParentId(int row) const;
+    // Shows or hides the subtasks of the task `id` and keeps which parents are collapsed in
+    // the state folder: the reason when that cannot be saved (the rows change all the same).
+    QString SetExpanded(const QString& id, bool expanded);
+    bool IsExpanded(const QString& id) const { return !FCollapsed.contains(id); }
+
 private:
     const TTaskListEntry& EntryAt(int row) const { return FEntries[FRows[size_t(row)]]; }
     // What a screen reader reads for a cell: its meaning, not only its picture.
@@ -111,6 +140,11 @@ private:
     std::vector<int> ShownRows();
     // Reads every task for queries, unless the index holds the task file as it is.
     void ReadQueryIndex();
+    // The entry's value in one of the vectors of FArranged, `otherwise` when it has none.
+    template <typename T> T Arranged(const std::vector<T>& values, int entry, T otherwise) const
+    {
+        return entry >= 0 && size_t(entry) < values.size() ? values[size_t(entry)] : otherwise;
+    }
 
     QWidget* FView;
     QList<TTaskListEntry> FEntries;
@@ -130,6 +164,10 @@ private:
     QHash<QString, QString> FCategoryNames;
     quint64 FQueryIndexRevision = 0; // the store's TaskRevision that FQueryIndex holds
     bool FQueryIndexRead = false;
+    std::vector<int> FFlatRows; // the entries that pass, in the order of the list, before subtasks
+    TSubtaskRows FArranged;     // and arranged among their parents
+    QSet<QString> FCollapsed;   // the parents whose subtasks are hidden
+    QString FCollapsedPath;     // the file they were read from
 };
 
 // The grid: a flat tree view of TTaskListModel. The focused row is the current row, and it is
@@ -141,17 +179,36 @@ class TTaskListView : public QTreeView
 public:
     using QTreeView::QTreeView;
 
+    // Shows or hides the subtasks of the row; the focus on a subtask that goes moves to it.
+    void SetRowExpanded(int row, bool expanded);
+
 signals:
     // A double-click on the empty area of the grid (one on a row is doubleClicked).
     void EmptyAreaDoubleClicked();
+    // The row of the task `id` was dragged onto the row of `parentId`, or onto the empty area
+    // (`parentId` empty).
+    void TaskDropped(const QString& id, const QString& parentId);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // A screen reader is told of the focused and selected cells among the columns shown
     // (TaskListAccessible.h), the hidden identifier column left out.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+
+private:
+    QPoint FPressAt;      // where the left button went down on a row
+    QString FPressedTask; // and the task of that row, which a move far enough drags
+    int FDropRow = -2;    // the row a drag would drop onto, -1 the empty area, -2 none
 };
 
 // The background of a done row.

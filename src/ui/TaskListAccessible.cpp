@@ -51,6 +51,8 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        if (isValid() && !Header() && t == QAccessible::Description)
+            return FIndex.data(Qt::AccessibleDescriptionRole).toString(); // "Level 2" of a subtask
         if (!isValid() || t != QAccessible::Name)
             return QString();
         if (Header())
@@ -87,6 +89,12 @@ public:
         st.focusable = true;
         st.selected = isSelected();
         st.focused = FGrid->hasFocus() && FGrid->currentIndex() == QModelIndex(FIndex);
+        // The name of a task with subtasks among the rows is expandable, and expanded or not.
+        if (FIndex.column() == CxTreeListColTaskName && FIndex.data(TaskExpandableRole).toBool()) {
+            st.expandable = true;
+            st.expanded = FIndex.data(TaskExpandedRole).toBool();
+            st.collapsed = !st.expanded;
+        }
         const QVariant check = FIndex.data(Qt::CheckStateRole);
         if (check.isValid()) {
             st.checkable = true;

@@ -347,3 +347,102 @@ TEST(BottomRightPlace, TouchesTheBottomRightCornerOfTheWorkArea)
 }
 
 } // namespace
+
+namespace {
+
+// Entries "id:parent:state" (state "true" for done), in store order.
+QList<TTaskListEntry> Entries(const QStringList& specs)
+{
+    QList<TTaskListEntry> tasks;
+    for (const QString& spec : specs) {
+        const QStringList parts = spec.split(QLatin1Char(':'));
+        TTaskListEntry task;
+        task.ID = parts.value(0);
+        task.ParentId = parts.value(1);
+        task.TaskState = parts.value(2, QStringLiteral("false"));
+        tasks.append(task);
+    }
+    return tasks;
+}
+
+// The rows as "id/level", top to bottom.
+QStringList Shown(const QList<TTaskListEntry>& tasks, const TSubtaskRows& arranged)
+{
+    QStringList shown;
+    for (int entry : arranged.Rows)
+        shown << tasks[entry].ID + QLatin1Char('/') +
+                     QString::number(arranged.Level.empty() ? 0 : arranged.Level[size_t(entry)]);
+    return shown;
+}
+
+} // namespace
+
+TEST(ArrangeSubtasks, WithoutParentsTheRowsAreKeptAsTheyAre)
+{
+    const QList<TTaskListEntry> tasks = Entries({"a", "b", "c"});
+    const TSubtaskRows arranged = ArrangeSubtasks(tasks, {2, 0}, {});
+    EXPECT_EQ(arranged.Rows, (std::vector<int>{2, 0}));
+    EXPECT_FALSE(arranged.Tree);
+    EXPECT_EQ(arranged.Passing, 2);
+    EXPECT_TRUE(arranged.Level.empty());
+}
+
+TEST(ArrangeSubtasks, SubtasksFollowTheirParentInTheOrderOfTheRows)
+{
+    // Rows in the order the list gives (sorted, done ones last): siblings keep it, three levels.
+    const QList<TTaskListEntry> tasks = Entries({"p", "c1:p:true", "c2:p", "g:c2", "q", "d:q", "e:p:true"});
+    const TSubtaskRows arranged = ArrangeSubtasks(tasks, {6, 4, 3, 0, 2, 1, 5}, {});
+    EXPECT_EQ(Shown(tasks, arranged), QStringList({"q/0", "d/1", "p/0", "e/1", "c2/1", "g/2", "c1/1"}));
+    EXPECT_TRUE(arranged.Tree);
+    EXPECT_EQ(arranged.Subtasks[0], 3);
+    EXPECT_EQ(arranged.SubtasksDone[0], 2);
+    EXPECT_EQ(arranged.ShownSubtasks[0], 3);
+    EXPECT_EQ(arranged.Subtasks[2], 1);
+    EXPECT_EQ(arranged.Subtasks[3], 0);
+}
+
+TEST(ArrangeSubtasks, ACollapsedParentHidesItsSubtasksButTheyStillPass)
+{
+    const QList<TTaskListEntry> tasks = Entries({"p", "c:p", "g:c", "q"});
+    const TSubtaskRows arranged = ArrangeSubtasks(tasks, {0, 1, 2, 3}, {QStringLiteral("c")});
+    EXPECT_EQ(Shown(tasks, arranged), QStringList({"p/0", "c/1", "q/0"}));
+    EXPECT_EQ(arranged.Passing, 4);
+    const TSubtaskRows top = ArrangeSubtasks(tasks, {0, 1, 2, 3}, {QStringLiteral("p")});
+    EXPECT_EQ(Shown(tasks, top), QStringList({"p/0", "q/0"}));
+}
+
+TEST(ArrangeSubtasks, ASubtaskWhoseParentIsNotShownOrNotThereStandsAtTheTop)
+{
+    // The parent filtered out (row 0 not among the rows), a parent that is not there, one's
+    // own identifier as parent.
+    // And one whose parent another program named by a UID not here.
+    QList<TTaskListEntry> tasks = Entries({"p", "c:p", "g:c", "m:gone", "s:s", "u"});
+    tasks[5].ParentMissing = true;
+    const TSubtaskRows arranged = ArrangeSubtasks(tasks, {5, 4, 3, 2, 1}, {});
+    EXPECT_EQ(Shown(tasks, arranged), QStringList({"u/0", "s/0", "m/0", "c/0", "g/1"}));
+    EXPECT_EQ(arranged.ParentMissing, (std::vector<char>{0, 0, 0, 1, 0, 1}));
+    // Named by another program alone: marked all the same.
+    const QList<TTaskListEntry> alone = {tasks[5]};
+    EXPECT_EQ(ArrangeSubtasks(alone, {0}, {}).ParentMissing, std::vector<char>{1});
+    EXPECT_EQ(arranged.Subtasks[0], 1); // all its subtasks, shown or not
+    EXPECT_EQ(arranged.ShownSubtasks[0], 0);
+}
+
+TEST(ArrangeSubtasks, ACircleOfParentsHidesNoTask)
+{
+    // A two-task circle, a three-task circle with a subtask hanging under it, collapsed or not.
+    const QList<TTaskListEntry> tasks = Entries({"a:b", "b:a", "x:z", "y:x", "z:y", "t:y", "top"});
+    for (const QSet<QString>& collapsed : {QSet<QString>{}, QSet<QString>{QStringLiteral("y")}}) {
+        const TSubtaskRows arranged = ArrangeSubtasks(tasks, {6, 3, 0, 1, 5, 2, 4}, collapsed);
+        QStringList ids;
+        for (int entry : arranged.Rows)
+            ids << tasks[entry].ID;
+        if (collapsed.isEmpty()) {
+            EXPECT_EQ(Shown(tasks, arranged),
+                      QStringList({"top/0", "y/0", "t/1", "z/1", "x/2", "a/0", "b/1"}));
+        } else {
+            EXPECT_EQ(Shown(tasks, arranged), QStringList({"top/0", "y/0", "a/0", "b/1"}));
+        }
+        EXPECT_EQ(arranged.Passing, 7);
+    }
+}

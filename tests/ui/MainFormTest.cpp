@@ -177,11 +177,11 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
     };
     const Menu menus[] = {
         {MenuBarMenu(Form.get(), QStringLiteral("&File")),
-         {QStringLiteral("Add Task ...\tCtrl+A"), QStringLiteral("Edit Task\tCtrl+E"),
-          QStringLiteral("Delete Task\tCtrl+D"), QStringLiteral("-"), QStringLiteral("Import Tasks..."),
-          QStringLiteral("Export Tasks..."), QStringLiteral("-"), QStringLiteral("Find...\tCtrl+F"),
-          QStringLiteral("-"), QStringLiteral("&Setting"), QStringLiteral("S&ync..."), QStringLiteral("-"),
-          QStringLiteral("E&xit")}},
+         {QStringLiteral("Add Task ...\tCtrl+A"), QStringLiteral("Add Subtask\tCtrl+Shift+A"),
+          QStringLiteral("Edit Task\tCtrl+E"), QStringLiteral("Delete Task\tCtrl+D"), QStringLiteral("-"),
+          QStringLiteral("Import Tasks..."), QStringLiteral("Export Tasks..."), QStringLiteral("-"),
+          QStringLiteral("Find...\tCtrl+F"), QStringLiteral("-"), QStringLiteral("&Setting"),
+          QStringLiteral("S&ync..."), QStringLiteral("-"), QStringLiteral("E&xit")}},
         {MenuBarMenu(Form.get(), QStringLiteral("&Edit")),
          {QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("&Redo\tCtrl+Shift+Z"), QStringLiteral("-"),
           QStringLiteral("Deleted Tasks...")}},
@@ -194,8 +194,9 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
           QStringLiteral("Home&Page"), QStringLiteral("&Email"), QStringLiteral("&Help"),
           QStringLiteral("&About"), QStringLiteral("-"), QStringLiteral("E&xit")}},
         {Form->PopupMenu2,
-         {QStringLiteral("Add Task ...\tCtrl+A"), QStringLiteral("Edit Task\tCtrl+E"),
-          QStringLiteral("Delete Task\tCtrl+D"), QStringLiteral("-"), QStringLiteral("&Setting")}},
+         {QStringLiteral("Add Task ...\tCtrl+A"), QStringLiteral("Add Subtask\tCtrl+Shift+A"),
+          QStringLiteral("Edit Task\tCtrl+E"), QStringLiteral("Delete Task\tCtrl+D"),
+          QStringLiteral("Make Independent"), QStringLiteral("-"), QStringLiteral("&Setting")}},
     };
     ASSERT_EQ(Form->menuBar()->actions().size(), 3);
     for (const Menu& m : menus) {
