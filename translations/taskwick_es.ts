@@ -360,6 +360,20 @@ El archivo se deja como está; al guardar una lista, se conserva junto al nuevo.
         <source>No due date</source>
         <translation>Sin fecha de vencimiento</translation>
     </message>
+    <message>
+        <source>This task has subtasks. Delete them too?
+
+Yes deletes them with it; No keeps them as top-level tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Subtask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Independent</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFrmMarkInfoForm</name>
@@ -894,10 +908,6 @@ Confíe en este certificado solo si el responsable del servidor le dio la misma 
     <message>
         <source>TEXT</source>
         <translation>TEXTO</translation>
-    </message>
-    <message>
-        <source>The category of the task added.</source>
-        <translation>La categoría de la tarea añadida.</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -1816,6 +1826,114 @@ Import these tasks?</source>
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tasks exported to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --add: the category of the task added; with --export: the category whose tasks are written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows what importing the iCalendar file FILE would do, in the running program or in the program it starts, and imports the tasks when you agree. The desktop entry opens iCalendar files this way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --import: imports without asking, through the running program when one runs, and prints what was imported; exits with 0 when the file was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the tasks to the iCalendar file FILE as the File menu&apos;s Export Tasks... writes them: every task, or with --category those of one category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--category goes with --add or --export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--yes goes with --import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the name of a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; no file was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names itself as its parent task; it stands at the top level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tasks %1 are subtasks of each other in a circle; %2 stands at the top level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parent task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 task imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tasks imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished">Sincronización</translation>
+    </message>
+    <message>
+        <source>The import of &quot;%1&quot; was cancelled; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was imported from &quot;%1&quot;: the import was declined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(parent missing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, parent missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 subtasks done</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
