@@ -364,15 +364,17 @@ Die Datei bleibt unverändert; wenn Sie eine Liste speichern, wird sie neben der
         <source>This task has subtasks. Delete them too?
 
 Yes deletes them with it; No keeps them as top-level tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aufgabe hat Unteraufgaben. Sollen sie ebenfalls gelöscht werden?
+
+„Ja“ löscht sie mit, „Nein“ behält sie als Aufgaben der obersten Ebene.</translation>
     </message>
     <message>
         <source>Add Subtask</source>
-        <translation type="unfinished"></translation>
+        <translation>Unteraufgabe hinzufügen</translation>
     </message>
     <message>
         <source>Make Independent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur eigenständigen Aufgabe machen</translation>
     </message>
 </context>
 <context>
@@ -1829,111 +1831,111 @@ Diese Aufgaben importieren?</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus „%1“ wurde nichts importiert.</translation>
     </message>
     <message>
         <source>%1 tasks exported to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Aufgaben nach %2 exportiert</translation>
     </message>
     <message>
         <source>With --add: the category of the task added; with --export: the category whose tasks are written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --add: die Kategorie der hinzugefügten Aufgabe; mit --export: die Kategorie, deren Aufgaben geschrieben werden.</translation>
     </message>
     <message>
         <source>Shows what importing the iCalendar file FILE would do, in the running program or in the program it starts, and imports the tasks when you agree. The desktop entry opens iCalendar files this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt im laufenden Programm oder in dem Programm, das gestartet wird, was der Import der iCalendar-Datei DATEI bewirken würde, und importiert die Aufgaben, wenn Sie zustimmen. Der Desktop-Eintrag öffnet iCalendar-Dateien auf diese Weise.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI</translation>
     </message>
     <message>
         <source>With --import: imports without asking, through the running program when one runs, and prints what was imported; exits with 0 when the file was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --import: importiert ohne Rückfrage, über das laufende Programm, wenn eines läuft, und gibt aus, was importiert wurde; endet mit 0, wenn die Datei gelesen wurde.</translation>
     </message>
     <message>
         <source>Writes the tasks to the iCalendar file FILE as the File menu&apos;s Export Tasks... writes them: every task, or with --category those of one category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Aufgaben in die iCalendar-Datei DATEI, wie es „Aufgaben exportieren …“ im Menü „Datei“ tut: alle Aufgaben oder mit --category die einer Kategorie.</translation>
     </message>
     <message>
         <source>%1 goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht allein.</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist mehrfach angegeben.</translation>
     </message>
     <message>
         <source>--category goes with --add or --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--category gehört zu --add oder --export.</translation>
     </message>
     <message>
         <source>--yes goes with --import.</source>
-        <translation type="unfinished"></translation>
+        <translation>--yes gehört zu --import.</translation>
     </message>
     <message>
         <source>%1 needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Dateinamen.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick läuft bereits mit dem Datenordner „%1“ und antwortet nicht; es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick läuft bereits mit dem Datenordner „%1“ und antwortet nicht; es wurde keine Datei geschrieben.</translation>
     </message>
     <message>
         <source>%1 names itself as its parent task; it stands at the top level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nennt sich selbst als übergeordnete Aufgabe; sie steht auf der obersten Ebene.</translation>
     </message>
     <message>
         <source>The tasks %1 are subtasks of each other in a circle; %2 stands at the top level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgaben %1 sind im Kreis Unteraufgaben voneinander; %2 steht auf der obersten Ebene.</translation>
     </message>
     <message>
         <source>Parent task</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordnete Aufgabe</translation>
     </message>
     <message>
         <source>Import from &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Import aus „%1“: %2</translation>
     </message>
     <message>
         <source>%1 task imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Aufgabe importiert.</translation>
     </message>
     <message>
         <source>%1 tasks imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Aufgaben importiert.</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished">Synchronisieren</translation>
+        <translation>Synchronisierung</translation>
     </message>
     <message>
         <source>The import of &quot;%1&quot; was cancelled; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Import von „%1“ wurde abgebrochen; es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;: the import was declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus „%1“ wurde nichts importiert: Der Import wurde abgelehnt.</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %1</translation>
     </message>
     <message>
         <source>(parent missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(übergeordnete Aufgabe fehlt)</translation>
     </message>
     <message>
         <source>%1, parent missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, übergeordnete Aufgabe fehlt</translation>
     </message>
     <message>
         <source>%1, %2 of %3 subtasks done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Unteraufgaben erledigt: %2 von %3</translation>
     </message>
 </context>
 </TS>

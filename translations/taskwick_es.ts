@@ -364,15 +364,17 @@ El archivo se deja como está; al guardar una lista, se conserva junto al nuevo.
         <source>This task has subtasks. Delete them too?
 
 Yes deletes them with it; No keeps them as top-level tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tarea tiene subtareas. ¿Eliminarlas también?
+
+«Sí» las elimina con ella; «No» las conserva como tareas de nivel superior.</translation>
     </message>
     <message>
         <source>Add Subtask</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir subtarea</translation>
     </message>
     <message>
         <source>Make Independent</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en tarea independiente</translation>
     </message>
 </context>
 <context>
@@ -1829,111 +1831,111 @@ Import these tasks?</source>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se importó nada de «%1».</translation>
     </message>
     <message>
         <source>%1 tasks exported to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tareas exportadas a %2</translation>
     </message>
     <message>
         <source>With --add: the category of the task added; with --export: the category whose tasks are written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --add: la categoría de la tarea añadida; con --export: la categoría cuyas tareas se escriben.</translation>
     </message>
     <message>
         <source>Shows what importing the iCalendar file FILE would do, in the running program or in the program it starts, and imports the tasks when you agree. The desktop entry opens iCalendar files this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra lo que haría la importación del archivo iCalendar ARCHIVO, en el programa en ejecución o en el que se inicia, e importa las tareas si usted acepta. La entrada de escritorio abre así los archivos iCalendar.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO</translation>
     </message>
     <message>
         <source>With --import: imports without asking, through the running program when one runs, and prints what was imported; exits with 0 when the file was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --import: importa sin preguntar, a través del programa en ejecución si lo hay, y muestra lo que se importó; termina con 0 si el archivo se leyó.</translation>
     </message>
     <message>
         <source>Writes the tasks to the iCalendar file FILE as the File menu&apos;s Export Tasks... writes them: every task, or with --category those of one category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe las tareas en el archivo iCalendar ARCHIVO como lo hace «Exportar tareas…» del menú Archivo: todas las tareas o, con --category, las de una categoría.</translation>
     </message>
     <message>
         <source>%1 goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 va solo.</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aparece más de una vez.</translation>
     </message>
     <message>
         <source>--category goes with --add or --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--category va con --add o --export.</translation>
     </message>
     <message>
         <source>--yes goes with --import.</source>
-        <translation type="unfinished"></translation>
+        <translation>--yes va con --import.</translation>
     </message>
     <message>
         <source>%1 needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita el nombre de un archivo.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick ya se está ejecutando con la carpeta de datos «%1» y no responde; no se importó nada.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick ya se está ejecutando con la carpeta de datos «%1» y no responde; no se escribió ningún archivo.</translation>
     </message>
     <message>
         <source>%1 names itself as its parent task; it stands at the top level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se indica a sí misma como tarea principal; queda en el nivel superior.</translation>
     </message>
     <message>
         <source>The tasks %1 are subtasks of each other in a circle; %2 stands at the top level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tareas %1 son subtareas unas de otras en círculo; %2 queda en el nivel superior.</translation>
     </message>
     <message>
         <source>Parent task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea principal</translation>
     </message>
     <message>
         <source>Import from &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de «%1»: %2</translation>
     </message>
     <message>
         <source>%1 task imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarea importada.</translation>
     </message>
     <message>
         <source>%1 tasks imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tareas importadas.</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished">Sincronización</translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <source>The import of &quot;%1&quot; was cancelled; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la importación de «%1»; no se importó nada.</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;: the import was declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se importó nada de «%1»: se rechazó la importación.</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1</translation>
     </message>
     <message>
         <source>(parent missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(falta la tarea principal)</translation>
     </message>
     <message>
         <source>%1, parent missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, falta la tarea principal</translation>
     </message>
     <message>
         <source>%1, %2 of %3 subtasks done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, subtareas hechas: %2 de %3</translation>
     </message>
 </context>
 </TS>

@@ -364,15 +364,17 @@ Le fichier est laissé tel quel&#xa0;; si vous enregistrez une liste, il est con
         <source>This task has subtasks. Delete them too?
 
 Yes deletes them with it; No keeps them as top-level tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette tâche a des sous-tâches. Les supprimer aussi&#xa0;?
+
+«&#xa0;Oui&#xa0;» les supprime avec elle&#xa0;; «&#xa0;Non&#xa0;» les garde comme tâches de premier niveau.</translation>
     </message>
     <message>
         <source>Add Subtask</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une sous-tâche</translation>
     </message>
     <message>
         <source>Make Independent</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre indépendante</translation>
     </message>
 </context>
 <context>
@@ -1829,111 +1831,111 @@ Importer ces tâches&#xa0;?</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été importé de «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1 tasks exported to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tâches exportées vers %2</translation>
     </message>
     <message>
         <source>With --add: the category of the task added; with --export: the category whose tasks are written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --add&#xa0;: la catégorie de la tâche ajoutée&#xa0;; avec --export&#xa0;: la catégorie dont les tâches sont écrites.</translation>
     </message>
     <message>
         <source>Shows what importing the iCalendar file FILE would do, in the running program or in the program it starts, and imports the tasks when you agree. The desktop entry opens iCalendar files this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre ce que ferait l’import du fichier iCalendar FICHIER, dans le programme lancé ou dans celui qui est démarré, et importe les tâches si vous acceptez. L’entrée de bureau ouvre ainsi les fichiers iCalendar.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER</translation>
     </message>
     <message>
         <source>With --import: imports without asking, through the running program when one runs, and prints what was imported; exits with 0 when the file was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --import&#xa0;: importe sans demander, par le programme lancé s’il l’est, et affiche ce qui a été importé&#xa0;; se termine avec 0 si le fichier a été lu.</translation>
     </message>
     <message>
         <source>Writes the tasks to the iCalendar file FILE as the File menu&apos;s Export Tasks... writes them: every task, or with --category those of one category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit les tâches dans le fichier iCalendar FICHIER comme le fait «&#xa0;Exporter les tâches…&#xa0;» du menu Fichier&#xa0;: toutes les tâches, ou avec --category celles d’une catégorie.</translation>
     </message>
     <message>
         <source>%1 goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s’emploie seul.</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est donné plusieurs fois.</translation>
     </message>
     <message>
         <source>--category goes with --add or --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--category va avec --add ou --export.</translation>
     </message>
     <message>
         <source>--yes goes with --import.</source>
-        <translation type="unfinished"></translation>
+        <translation>--yes va avec --import.</translation>
     </message>
     <message>
         <source>%1 needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande un nom de fichier.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick est déjà lancé avec le dossier de données «&#xa0;%1&#xa0;» et ne répond pas&#xa0;; rien n’a été importé.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick est déjà lancé avec le dossier de données «&#xa0;%1&#xa0;» et ne répond pas&#xa0;; aucun fichier n’a été écrit.</translation>
     </message>
     <message>
         <source>%1 names itself as its parent task; it stands at the top level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se désigne elle-même comme tâche parente&#xa0;; elle est placée au premier niveau.</translation>
     </message>
     <message>
         <source>The tasks %1 are subtasks of each other in a circle; %2 stands at the top level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tâches %1 sont sous-tâches les unes des autres en boucle&#xa0;; %2 est placée au premier niveau.</translation>
     </message>
     <message>
         <source>Parent task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche parente</translation>
     </message>
     <message>
         <source>Import from &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Import de «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 task imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tâche importée.</translation>
     </message>
     <message>
         <source>%1 tasks imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tâches importées.</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished">Synchronisation</translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <source>The import of &quot;%1&quot; was cancelled; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’import de «&#xa0;%1&#xa0;» a été annulé&#xa0;; rien n’a été importé.</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;: the import was declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été importé de «&#xa0;%1&#xa0;»&#xa0;: l’import a été refusé.</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <source>(parent missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(tâche parente manquante)</translation>
     </message>
     <message>
         <source>%1, parent missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tâche parente manquante</translation>
     </message>
     <message>
         <source>%1, %2 of %3 subtasks done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, sous-tâches terminées&#xa0;: %2 sur %3</translation>
     </message>
 </context>
 </TS>

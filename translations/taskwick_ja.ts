@@ -363,15 +363,17 @@ The file is left as it is; saving a list keeps it beside the new one.</source>
         <source>This task has subtasks. Delete them too?
 
 Yes deletes them with it; No keeps them as top-level tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>このタスクにはサブタスクがあります。サブタスクも削除しますか?
+
+[はい] を選ぶとサブタスクも一緒に削除し、[いいえ] を選ぶとサブタスクを最上位のタスクとして残します。</translation>
     </message>
     <message>
         <source>Add Subtask</source>
-        <translation type="unfinished"></translation>
+        <translation>サブタスクの追加</translation>
     </message>
     <message>
         <source>Make Independent</source>
-        <translation type="unfinished"></translation>
+        <translation>独立したタスクにする</translation>
     </message>
 </context>
 <context>
@@ -1809,111 +1811,111 @@ Import these tasks?</source>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」からは何もインポートされませんでした。</translation>
     </message>
     <message>
         <source>%1 tasks exported to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件のタスクを %2 にエクスポートしました</translation>
     </message>
     <message>
         <source>With --add: the category of the task added; with --export: the category whose tasks are written.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add と共に使用: 追加するタスクのカテゴリ。--export と共に使用: 書き出すタスクのカテゴリ。</translation>
     </message>
     <message>
         <source>Shows what importing the iCalendar file FILE would do, in the running program or in the program it starts, and imports the tasks when you agree. The desktop entry opens iCalendar files this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル で指定した iCalendar ファイルをインポートするとどうなるかを、実行中のプログラム (または起動するプログラム) で表示し、同意するとタスクをインポートします。デスクトップエントリはこの方法で iCalendar ファイルを開きます。</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>With --import: imports without asking, through the running program when one runs, and prints what was imported; exits with 0 when the file was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>--import と共に使用: 確認せずにインポートし (プログラムが実行中ならそのプログラムを通じて)、インポートした内容を出力します。ファイルを読み込めた場合は終了コード 0 で終了します。</translation>
     </message>
     <message>
         <source>Writes the tasks to the iCalendar file FILE as the File menu&apos;s Export Tasks... writes them: every task, or with --category those of one category.</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクを ファイル で指定した iCalendar ファイルに、[ファイル] メニューの [タスクのエクスポート...] と同じように書き出します。すべてのタスク、または --category を指定した場合は 1 つのカテゴリのタスクを書き出します。</translation>
     </message>
     <message>
         <source>%1 goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は単独で指定してください。</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が複数回指定されています。</translation>
     </message>
     <message>
         <source>--category goes with --add or --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--category は --add または --export と共に指定してください。</translation>
     </message>
     <message>
         <source>--yes goes with --import.</source>
-        <translation type="unfinished"></translation>
+        <translation>--yes は --import と共に指定してください。</translation>
     </message>
     <message>
         <source>%1 needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にはファイル名を指定してください。</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick はデータフォルダー「%1」で既に実行中ですが、応答がありません。何もインポートされませんでした。</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick はデータフォルダー「%1」で既に実行中ですが、応答がありません。ファイルは書き出されませんでした。</translation>
     </message>
     <message>
         <source>%1 names itself as its parent task; it stands at the top level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は自身を親タスクとして指定しています。最上位に置かれます。</translation>
     </message>
     <message>
         <source>The tasks %1 are subtasks of each other in a circle; %2 stands at the top level.</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク %1 は互いのサブタスクとして循環しています。%2 は最上位に置かれます。</translation>
     </message>
     <message>
         <source>Parent task</source>
-        <translation type="unfinished"></translation>
+        <translation>親タスク</translation>
     </message>
     <message>
         <source>Import from &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」からのインポート: %2</translation>
     </message>
     <message>
         <source>%1 task imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件のタスクをインポートしました。</translation>
     </message>
     <message>
         <source>%1 tasks imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件のタスクをインポートしました。</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished">同期</translation>
+        <translation>同期</translation>
     </message>
     <message>
         <source>The import of &quot;%1&quot; was cancelled; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」のインポートはキャンセルされました。何もインポートされませんでした。</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;: the import was declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」からは何もインポートされませんでした: インポートは拒否されました。</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル %1</translation>
     </message>
     <message>
         <source>(parent missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(親タスクなし)</translation>
     </message>
     <message>
         <source>%1, parent missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、親タスクなし</translation>
     </message>
     <message>
         <source>%1, %2 of %3 subtasks done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、サブタスク %3 件中 %2 件完了</translation>
     </message>
 </context>
 </TS>

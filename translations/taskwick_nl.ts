@@ -364,15 +364,17 @@ Het bestand blijft zoals het is; bij het opslaan van een lijst wordt het naast h
         <source>This task has subtasks. Delete them too?
 
 Yes deletes them with it; No keeps them as top-level tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze taak heeft subtaken. Deze ook verwijderen?
+
+&quot;Ja&quot; verwijdert ze mee; &quot;Nee&quot; behoudt ze als taken op het hoogste niveau.</translation>
     </message>
     <message>
         <source>Add Subtask</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtaak toevoegen</translation>
     </message>
     <message>
         <source>Make Independent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelfstandig maken</translation>
     </message>
 </context>
 <context>
@@ -1829,111 +1831,111 @@ Deze taken importeren?</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets geïmporteerd uit &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>%1 tasks exported to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 taken geëxporteerd naar %2</translation>
     </message>
     <message>
         <source>With --add: the category of the task added; with --export: the category whose tasks are written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met --add: de categorie van de toegevoegde taak; met --export: de categorie waarvan de taken worden geschreven.</translation>
     </message>
     <message>
         <source>Shows what importing the iCalendar file FILE would do, in the running program or in the program it starts, and imports the tasks when you agree. The desktop entry opens iCalendar files this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont wat het importeren van het iCalendar-bestand BESTAND zou doen, in het draaiende programma of in het programma dat wordt gestart, en importeert de taken als u akkoord gaat. Het .desktop-bestand opent iCalendar-bestanden op deze manier.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>BESTAND</translation>
     </message>
     <message>
         <source>With --import: imports without asking, through the running program when one runs, and prints what was imported; exits with 0 when the file was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met --import: importeert zonder te vragen, via het draaiende programma als dat er is, en toont wat er is geïmporteerd; sluit af met 0 als het bestand gelezen is.</translation>
     </message>
     <message>
         <source>Writes the tasks to the iCalendar file FILE as the File menu&apos;s Export Tasks... writes them: every task, or with --category those of one category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft de taken naar het iCalendar-bestand BESTAND zoals &quot;Taken exporteren...&quot; in het menu Bestand dat doet: alle taken, of met --category die van één categorie.</translation>
     </message>
     <message>
         <source>%1 goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hoort alleen te staan.</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is meer dan eens opgegeven.</translation>
     </message>
     <message>
         <source>--category goes with --add or --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--category hoort bij --add of --export.</translation>
     </message>
     <message>
         <source>--yes goes with --import.</source>
-        <translation type="unfinished"></translation>
+        <translation>--yes hoort bij --import.</translation>
     </message>
     <message>
         <source>%1 needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft een bestandsnaam nodig.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick draait al met de gegevensmap &apos;%1&apos; en reageert niet; er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick draait al met de gegevensmap &apos;%1&apos; en reageert niet; er is geen bestand geschreven.</translation>
     </message>
     <message>
         <source>%1 names itself as its parent task; it stands at the top level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noemt zichzelf als bovenliggende taak; de taak staat op het hoogste niveau.</translation>
     </message>
     <message>
         <source>The tasks %1 are subtasks of each other in a circle; %2 stands at the top level.</source>
-        <translation type="unfinished"></translation>
+        <translation>De taken %1 zijn in een kring elkaars subtaken; %2 staat op het hoogste niveau.</translation>
     </message>
     <message>
         <source>Parent task</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovenliggende taak</translation>
     </message>
     <message>
         <source>Import from &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren uit &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>%1 task imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 taak geïmporteerd.</translation>
     </message>
     <message>
         <source>%1 tasks imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 taken geïmporteerd.</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished">Synchronisatie</translation>
+        <translation>synchronisatie</translation>
     </message>
     <message>
         <source>The import of &quot;%1&quot; was cancelled; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het importeren van &quot;%1&quot; is geannuleerd; er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;: the import was declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets geïmporteerd uit &quot;%1&quot;: het importeren is geweigerd.</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <source>(parent missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bovenliggende taak ontbreekt)</translation>
     </message>
     <message>
         <source>%1, parent missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bovenliggende taak ontbreekt</translation>
     </message>
     <message>
         <source>%1, %2 of %3 subtasks done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, subtaken voltooid: %2 van %3</translation>
     </message>
 </context>
 </TS>

@@ -365,15 +365,17 @@ Plik pozostaje bez zmian; zapisanie listy zachowa go obok nowego.</translation>
         <source>This task has subtasks. Delete them too?
 
 Yes deletes them with it; No keeps them as top-level tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>To zadanie ma podzadania. Czy je też usunąć?
+
+„Tak” usuwa je razem z nim; „Nie” zostawia je jako zadania najwyższego poziomu.</translation>
     </message>
     <message>
         <source>Add Subtask</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj podzadanie</translation>
     </message>
     <message>
         <source>Make Independent</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekształć w samodzielne zadanie</translation>
     </message>
 </context>
 <context>
@@ -1849,111 +1851,111 @@ Zaimportować te zadania?</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zaimportowano z „%1”.</translation>
     </message>
     <message>
         <source>%1 tasks exported to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyeksportowano zadań: %1 (do %2)</translation>
     </message>
     <message>
         <source>With --add: the category of the task added; with --export: the category whose tasks are written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z --add: kategoria dodawanego zadania; z --export: kategoria, której zadania są zapisywane.</translation>
     </message>
     <message>
         <source>Shows what importing the iCalendar file FILE would do, in the running program or in the program it starts, and imports the tasks when you agree. The desktop entry opens iCalendar files this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje, co zrobiłby import pliku iCalendar PLIK, w działającym programie albo w programie, który zostanie uruchomiony, i importuje zadania po potwierdzeniu. Plik .desktop otwiera pliki iCalendar w ten sposób.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIK</translation>
     </message>
     <message>
         <source>With --import: imports without asking, through the running program when one runs, and prints what was imported; exits with 0 when the file was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z --import: importuje bez pytania, przez działający program, jeśli jest uruchomiony, i wypisuje, co zaimportowano; kończy się kodem 0, gdy plik został odczytany.</translation>
     </message>
     <message>
         <source>Writes the tasks to the iCalendar file FILE as the File menu&apos;s Export Tasks... writes them: every task, or with --category those of one category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje zadania do pliku iCalendar PLIK tak jak polecenie „Eksportuj zadania...” z menu Plik: wszystkie zadania albo z --category zadania jednej kategorii.</translation>
     </message>
     <message>
         <source>%1 goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 musi występować samodzielnie.</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 podano więcej niż raz.</translation>
     </message>
     <message>
         <source>--category goes with --add or --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--category wymaga --add albo --export.</translation>
     </message>
     <message>
         <source>--yes goes with --import.</source>
-        <translation type="unfinished"></translation>
+        <translation>--yes wymaga --import.</translation>
     </message>
     <message>
         <source>%1 needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga nazwy pliku.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick jest już uruchomiony z katalogiem danych &apos;%1&apos; i nie odpowiada; nic nie zaimportowano.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick jest już uruchomiony z katalogiem danych &apos;%1&apos; i nie odpowiada; nie zapisano żadnego pliku.</translation>
     </message>
     <message>
         <source>%1 names itself as its parent task; it stands at the top level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wskazuje samo siebie jako zadanie nadrzędne; pozostaje na najwyższym poziomie.</translation>
     </message>
     <message>
         <source>The tasks %1 are subtasks of each other in a circle; %2 stands at the top level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadania %1 są nawzajem swoimi podzadaniami w zamkniętym cyklu; %2 pozostaje na najwyższym poziomie.</translation>
     </message>
     <message>
         <source>Parent task</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie nadrzędne</translation>
     </message>
     <message>
         <source>Import from &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Import z „%1”: %2</translation>
     </message>
     <message>
         <source>%1 task imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano %1 zadanie.</translation>
     </message>
     <message>
         <source>%1 tasks imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano zadań: %1.</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished">Synchronizacja</translation>
+        <translation>synchronizację</translation>
     </message>
     <message>
         <source>The import of &quot;%1&quot; was cancelled; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import z „%1” został anulowany; nic nie zaimportowano.</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;: the import was declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zaimportowano z „%1”: import został odrzucony.</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1</translation>
     </message>
     <message>
         <source>(parent missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(brak zadania nadrzędnego)</translation>
     </message>
     <message>
         <source>%1, parent missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, brak zadania nadrzędnego</translation>
     </message>
     <message>
         <source>%1, %2 of %3 subtasks done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, wykonane podzadania: %2 z %3</translation>
     </message>
 </context>
 </TS>

@@ -364,15 +364,17 @@ O arquivo fica como está; ao salvar uma lista, ele é mantido ao lado do novo.<
         <source>This task has subtasks. Delete them too?
 
 Yes deletes them with it; No keeps them as top-level tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tarefa tem subtarefas. Excluí-las também?
+
+&quot;Sim&quot; as exclui junto com ela; &quot;Não&quot; as mantém como tarefas de nível superior.</translation>
     </message>
     <message>
         <source>Add Subtask</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar subtarefa</translation>
     </message>
     <message>
         <source>Make Independent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornar independente</translation>
     </message>
 </context>
 <context>
@@ -1829,111 +1831,111 @@ Importar estas tarefas?</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi importado de &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>%1 tasks exported to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarefas exportadas para %2</translation>
     </message>
     <message>
         <source>With --add: the category of the task added; with --export: the category whose tasks are written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com --add: a categoria da tarefa adicionada; com --export: a categoria cujas tarefas são gravadas.</translation>
     </message>
     <message>
         <source>Shows what importing the iCalendar file FILE would do, in the running program or in the program it starts, and imports the tasks when you agree. The desktop entry opens iCalendar files this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o que a importação do arquivo iCalendar ARQUIVO faria, no programa em execução ou no programa que for iniciado, e importa as tarefas se você concordar. O arquivo .desktop abre arquivos iCalendar dessa forma.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARQUIVO</translation>
     </message>
     <message>
         <source>With --import: imports without asking, through the running program when one runs, and prints what was imported; exits with 0 when the file was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com --import: importa sem perguntar, por meio do programa em execução, se houver, e mostra o que foi importado; sai com 0 quando o arquivo foi lido.</translation>
     </message>
     <message>
         <source>Writes the tasks to the iCalendar file FILE as the File menu&apos;s Export Tasks... writes them: every task, or with --category those of one category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grava as tarefas no arquivo iCalendar ARQUIVO como faz &quot;Exportar tarefas...&quot; do menu Arquivo: todas as tarefas ou, com --category, as de uma categoria.</translation>
     </message>
     <message>
         <source>%1 goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve ser usado sozinho.</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi informado mais de uma vez.</translation>
     </message>
     <message>
         <source>--category goes with --add or --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--category deve ser usado com --add ou --export.</translation>
     </message>
     <message>
         <source>--yes goes with --import.</source>
-        <translation type="unfinished"></translation>
+        <translation>--yes deve ser usado com --import.</translation>
     </message>
     <message>
         <source>%1 needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa do nome de um arquivo.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Taskwick já está em execução com a pasta de dados &apos;%1&apos; e não responde; nada foi importado.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Taskwick já está em execução com a pasta de dados &apos;%1&apos; e não responde; nenhum arquivo foi gravado.</translation>
     </message>
     <message>
         <source>%1 names itself as its parent task; it stands at the top level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indica a si mesma como tarefa principal; ela fica no nível superior.</translation>
     </message>
     <message>
         <source>The tasks %1 are subtasks of each other in a circle; %2 stands at the top level.</source>
-        <translation type="unfinished"></translation>
+        <translation>As tarefas %1 são subtarefas umas das outras em círculo; %2 fica no nível superior.</translation>
     </message>
     <message>
         <source>Parent task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefa principal</translation>
     </message>
     <message>
         <source>Import from &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar de &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>%1 task imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarefa importada.</translation>
     </message>
     <message>
         <source>%1 tasks imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarefas importadas.</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished">Sincronização</translation>
+        <translation>sincronização</translation>
     </message>
     <message>
         <source>The import of &quot;%1&quot; was cancelled; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>A importação de &quot;%1&quot; foi cancelada; nada foi importado.</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;: the import was declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi importado de &quot;%1&quot;: a importação foi recusada.</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível %1</translation>
     </message>
     <message>
         <source>(parent missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(tarefa principal ausente)</translation>
     </message>
     <message>
         <source>%1, parent missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tarefa principal ausente</translation>
     </message>
     <message>
         <source>%1, %2 of %3 subtasks done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, subtarefas concluídas: %2 de %3</translation>
     </message>
 </context>
 </TS>

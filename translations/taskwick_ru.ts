@@ -365,15 +365,17 @@ The file is left as it is; saving a list keeps it beside the new one.</source>
         <source>This task has subtasks. Delete them too?
 
 Yes deletes them with it; No keeps them as top-level tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этой задачи есть подзадачи. Удалить и их?
+
+«Да» удаляет их вместе с задачей; «Нет» оставляет их задачами верхнего уровня.</translation>
     </message>
     <message>
         <source>Add Subtask</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить подзадачу</translation>
     </message>
     <message>
         <source>Make Independent</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделать самостоятельной задачей</translation>
     </message>
 </context>
 <context>
@@ -1849,111 +1851,111 @@ Import these tasks?</source>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Из «%1» ничего не импортировано.</translation>
     </message>
     <message>
         <source>%1 tasks exported to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировано задач: %1 (в %2)</translation>
     </message>
     <message>
         <source>With --add: the category of the task added; with --export: the category whose tasks are written.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --add: категория добавляемой задачи; с --export: категория, задачи которой записываются.</translation>
     </message>
     <message>
         <source>Shows what importing the iCalendar file FILE would do, in the running program or in the program it starts, and imports the tasks when you agree. The desktop entry opens iCalendar files this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает, что сделает импорт файла iCalendar ФАЙЛ (в запущенной программе или в программе, которая будет запущена), и импортирует задачи, если вы согласитесь. Так файлы iCalendar открываются через ярлык (.desktop).</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ФАЙЛ</translation>
     </message>
     <message>
         <source>With --import: imports without asking, through the running program when one runs, and prints what was imported; exits with 0 when the file was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --import: импортирует без вопроса (через запущенную программу, если она запущена) и выводит, что импортировано; код выхода 0 означает, что файл прочитан.</translation>
     </message>
     <message>
         <source>Writes the tasks to the iCalendar file FILE as the File menu&apos;s Export Tasks... writes them: every task, or with --category those of one category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записывает задачи в файл iCalendar ФАЙЛ так же, как команда «Экспорт задач...» меню «Файл»: все задачи или с --category задачи одной категории.</translation>
     </message>
     <message>
         <source>%1 goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 указывается без других параметров.</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 указан больше одного раза.</translation>
     </message>
     <message>
         <source>--category goes with --add or --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--category указывается только вместе с --add или --export.</translation>
     </message>
     <message>
         <source>--yes goes with --import.</source>
-        <translation type="unfinished"></translation>
+        <translation>--yes указывается только вместе с --import.</translation>
     </message>
     <message>
         <source>%1 needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для %1 нужно указать имя файла.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick уже запущен с папкой данных «%1» и не отвечает; ничего не импортировано.</translation>
     </message>
     <message>
         <source>Taskwick is already running with the data folder &apos;%1&apos; and does not answer; no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwick уже запущен с папкой данных «%1» и не отвечает; файл не записан.</translation>
     </message>
     <message>
         <source>%1 names itself as its parent task; it stands at the top level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 указывает саму себя как родительскую задачу; она остаётся на верхнем уровне.</translation>
     </message>
     <message>
         <source>The tasks %1 are subtasks of each other in a circle; %2 stands at the top level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задачи %1 по кругу являются подзадачами друг друга; %2 остаётся на верхнем уровне.</translation>
     </message>
     <message>
         <source>Parent task</source>
-        <translation type="unfinished"></translation>
+        <translation>Родительская задача</translation>
     </message>
     <message>
         <source>Import from &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт из «%1»: %2</translation>
     </message>
     <message>
         <source>%1 task imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортирована %1 задача.</translation>
     </message>
     <message>
         <source>%1 tasks imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировано задач: %1.</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished">Синхронизация</translation>
+        <translation>синхронизацию</translation>
     </message>
     <message>
         <source>The import of &quot;%1&quot; was cancelled; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт из «%1» отменён; ничего не импортировано.</translation>
     </message>
     <message>
         <source>Nothing was imported from &quot;%1&quot;: the import was declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Из «%1» ничего не импортировано: импорт отклонён.</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень %1</translation>
     </message>
     <message>
         <source>(parent missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(нет родительской задачи)</translation>
     </message>
     <message>
         <source>%1, parent missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, нет родительской задачи</translation>
     </message>
     <message>
         <source>%1, %2 of %3 subtasks done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, выполнено подзадач: %2 из %3</translation>
     </message>
 </context>
 </TS>
