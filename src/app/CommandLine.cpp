@@ -214,8 +214,9 @@ TLocalAnswer ExportHere(const QString& path, const QString& category)
         QString message = count == 1 ? Taskwick::tr("1 task exported to %1").arg(where)
                                      : Taskwick::tr("%1 tasks exported to %2").arg(count).arg(where);
         if (!problems.isEmpty())
-            message += u'\n' + Taskwick::tr("The tasks were exported, some without a part that does not read:\n\n%1")
-                                   .arg(problems.join(QLatin1Char('\n')));
+            message +=
+                u'\n' + Taskwick::tr("The tasks were exported, some without a part that does not read:\n\n%1")
+                            .arg(problems.join(QLatin1Char('\n')));
         return {true, message};
     } catch (const ETaskwickError& e) {
         return {false, e.Message()};
@@ -266,13 +267,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     const QCommandLineOption add(
         QStringLiteral("add"),
         Taskwick::tr("Adds a task to the running program, or to the data folder when none runs. "
-           "A trailing day (today, tomorrow, friday, in 3 days, 2026-12-18, the short "
-           "date) sets the due date and a time (9am, 17:30, noon) the reminder."),
+                     "A trailing day (today, tomorrow, friday, in 3 days, 2026-12-18, the short "
+                     "date) sets the due date and a time (9am, 17:30, noon) the reminder."),
         Taskwick::tr("TEXT"));
-    const QCommandLineOption category(QStringLiteral("category"),
-                                      Taskwick::tr("With --add: the category of the task added; with --export: the "
-                                         "category whose tasks are written."),
-                                      Taskwick::tr("NAME"));
+    const QCommandLineOption category(
+        QStringLiteral("category"),
+        Taskwick::tr("With --add: the category of the task added; with --export: the "
+                     "category whose tasks are written."),
+        Taskwick::tr("NAME"));
     const QCommandLineOption sync(
         QStringLiteral("sync"),
         Taskwick::tr("Syncs the tasks now with the account set in the Sync dialog, through the "
@@ -292,18 +294,21 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
                                     Taskwick::tr("FORMAT"));
     const QCommandLineOption import(
         QStringLiteral("import"),
-        Taskwick::tr("Shows what importing the iCalendar file FILE would do, in the running program or in the "
-           "program it starts, and imports the tasks when you agree. The desktop entry opens "
-           "iCalendar files this way."),
+        Taskwick::tr(
+            "Shows what importing the iCalendar file FILE would do, in the running program or in the "
+            "program it starts, and imports the tasks when you agree. The desktop entry opens "
+            "iCalendar files this way."),
         Taskwick::tr("FILE"));
-    const QCommandLineOption yes(QStringLiteral("yes"),
-                                 Taskwick::tr("With --import: imports without asking, through the running program when "
-                                    "one runs, and prints what was imported; exits with 0 when the file "
-                                    "was read."));
+    const QCommandLineOption yes(
+        QStringLiteral("yes"),
+        Taskwick::tr("With --import: imports without asking, through the running program when "
+                     "one runs, and prints what was imported; exits with 0 when the file "
+                     "was read."));
     const QCommandLineOption exportTasks(
         QStringLiteral("export"),
-        Taskwick::tr("Writes the tasks to the iCalendar file FILE as the File menu's Export Tasks... writes them: "
-           "every task, or with --category those of one category."),
+        Taskwick::tr(
+            "Writes the tasks to the iCalendar file FILE as the File menu's Export Tasks... writes them: "
+            "every task, or with --category those of one category."),
         Taskwick::tr("FILE"));
     parser.addOption(add);
     parser.addOption(category);
@@ -448,22 +453,24 @@ int RunCommandLine(int argc, char** argv)
         if (line.Import)
             return HandOverOrDoAlone(
                 TLocalRequest::ImportRequest(path, true),
-                Taskwick::tr("Taskwick is already running with the data folder '%1' and does not answer; nothing was "
-                   "imported."),
+                Taskwick::tr(
+                    "Taskwick is already running with the data folder '%1' and does not answer; nothing was "
+                    "imported."),
                 [&path](const QString& folder) {
                     return WithStoreOpen(folder, [&path] { return ImportHere(path); });
                 });
         return HandOverOrDoAlone(
             TLocalRequest::ExportRequest(path, line.Category),
             Taskwick::tr("Taskwick is already running with the data folder '%1' and does not answer; no file "
-               "was written."),
+                         "was written."),
             [&path, &line](const QString& folder) {
                 return WithStoreOpen(folder, [&path, &line] { return ExportHere(path, line.Category); });
             });
     }
     return HandOverOrDoAlone(
         TLocalRequest::AddRequest(line.Text, line.Category),
-        Taskwick::tr("Taskwick is already running with the data folder '%1' and does not answer; the task was not "
-           "added."),
+        Taskwick::tr(
+            "Taskwick is already running with the data folder '%1' and does not answer; the task was not "
+            "added."),
         [&line](const QString& folder) { return AddTask(folder, line.Text, line.Category); });
 }

@@ -154,8 +154,8 @@ enum TTodoField : unsigned
 // goes back byte for byte, with its parameters, escapes, folds and line end; a new SUMMARY or
 // DESCRIPTION keeps the parameters of the line it replaces but an ALTREP. The reminder replaces
 // the VTODO's VALARMs; a new parent replaces the one RELATED-TO that named the parent (the first
-// with RELTYPE=PARENT or none and a value), other links staying. A text that does not read as a VCALENDAR with a VTODO gives the task
-// written anew.
+// with RELTYPE=PARENT or none and a value), other links staying. A text that does not read as a VCALENDAR
+// with a VTODO gives the task written anew.
 QByteArray UpdateICalendarTodo(const QByteArray& original, const TTaskInfo& task, unsigned fields,
                                const Tcategorylist& categories, const TFormatSettings& formats,
                                const QDateTime& now = QDateTime::currentDateTimeUtc(),

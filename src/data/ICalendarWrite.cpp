@@ -297,7 +297,8 @@ qsizetype ParentLine(const QVector<TContentLine>& lines, const QVector<qsizetype
         icalproperty* p = icalproperty_new_from_string(Logical(lines[i]).constData());
         if (!p)
             continue;
-        const char* value = icalproperty_isa(p) == ICAL_RELATEDTO_PROPERTY ? icalproperty_get_relatedto(p) : nullptr;
+        const char* value =
+            icalproperty_isa(p) == ICAL_RELATEDTO_PROPERTY ? icalproperty_get_relatedto(p) : nullptr;
         icalparameter* type = icalproperty_get_first_parameter(p, ICAL_RELTYPE_PARAMETER);
         const bool parent = value && !QByteArray(value).trimmed().isEmpty() &&
                             (!type || icalparameter_get_reltype(type) == ICAL_RELTYPE_PARENT);

@@ -231,7 +231,8 @@ void ReadTaskListEntries(const TXMLOperation::TDocument& doc, const TFormatSetti
 void SettleParentMissing(const TXMLOperation::TDocument& doc, QList<TTaskListEntry>& entries)
 {
     // Without a task that names a parent it does not stand under, nothing more is read.
-    if (std::none_of(entries.cbegin(), entries.cend(), [](const TTaskListEntry& e) { return e.ParentMissing; }))
+    if (std::none_of(entries.cbegin(), entries.cend(),
+                     [](const TTaskListEntry& e) { return e.ParentMissing; }))
         return;
     QSet<QByteArray> uids;
     uids.reserve(doc.RecordCount());
@@ -243,7 +244,8 @@ void SettleParentMissing(const TXMLOperation::TDocument& doc, QList<TTaskListEnt
     for (TTaskListEntry& entry : entries)
         if (entry.ParentMissing) {
             const pugi::xml_node node = doc.Find(entry.ID);
-            entry.ParentMissing = node && !uids.contains(QByteArray(node.child(kTaskChildNames[ChildParentUid]).text().get()));
+            entry.ParentMissing =
+                node && !uids.contains(QByteArray(node.child(kTaskChildNames[ChildParentUid]).text().get()));
         }
 }
 

@@ -40,8 +40,9 @@ THierarchy ResolveHierarchy(const QVector<THierarchyNode>& nodes)
             continue;
         if (first == node.Uid) {
             if (!node.Quiet)
-                result.Broken.append(Taskwick::tr("%1 names itself as its parent task; it stands at the top level.")
-                                         .arg(Quoted(node.Name)));
+                result.Broken.append(
+                    Taskwick::tr("%1 names itself as its parent task; it stands at the top level.")
+                        .arg(Quoted(node.Name)));
             continue;
         }
         if (!at.contains(first)) {
@@ -90,7 +91,7 @@ THierarchy ResolveHierarchy(const QVector<THierarchyNode>& nodes)
             if (!said)
                 result.Broken.append(
                     Taskwick::tr("The tasks %1 are subtasks of each other in a circle; %2 stands at the "
-                       "top level.")
+                                 "top level.")
                         .arg(names.join(QLatin1String(", ")), name(weakest)));
             parent.remove(weakest);
         }

@@ -361,7 +361,8 @@ void SetOrRemove(pugi::xml_node node, const char* name, const QString& value)
 
 } // namespace
 
-void TXMLOperation::SetTaskParents(const QHash<QString, QString>& parents, const QHash<QString, QString>& parentUids)
+void TXMLOperation::SetTaskParents(const QHash<QString, QString>& parents,
+                                   const QHash<QString, QString>& parentUids)
 {
     bool changed = false;
     for (auto it = parents.cbegin(); it != parents.cend(); ++it)

@@ -107,6 +107,6 @@ struct TSyncEngine::TRun
     QVector<TPlan> Plans;
     int RemoteCount = 0; // items of the server that hold a task
     int DeleteHere = 0, DeleteThere = 0;
-    bool Changed = false; // the state needs saving
+    bool Changed = false;            // the state needs saving
     QHash<QString, QString> Adopted; // by UID: parents taken from the items of an older state
 };

@@ -310,7 +310,8 @@ int Import(const TImportPlan& plan)
 
 QString ImportReport(const TImportPlan& plan, const QString& fileName, int added)
 {
-    QString text = Taskwick::tr("Import from \"%1\": %2").arg(fileName, plan.Summary()) + QLatin1String("\n\n") +
+    QString text = Taskwick::tr("Import from \"%1\": %2").arg(fileName, plan.Summary()) +
+                   QLatin1String("\n\n") +
                    Count(added, QT_TRANSLATE_NOOP("Taskwick", "%1 task imported."),
                          QT_TRANSLATE_NOOP("Taskwick", "%1 tasks imported."));
     const QString details = plan.Details();

@@ -123,7 +123,8 @@ void Save(TTaskInfo task, bool adding)
         task.ParentId = stored.ParentId;
         task.ParentUid = stored.ParentUid;
     }
-    Tasks::TStepRecorder recorder((adding ? Taskwick::tr("Add \"%1\"") : Taskwick::tr("Edit \"%1\"")).arg(task.TaskName));
+    Tasks::TStepRecorder recorder(
+        (adding ? Taskwick::tr("Add \"%1\"") : Taskwick::tr("Edit \"%1\"")).arg(task.TaskName));
     recorder.Watch(TFile::Tasks, task.ID);
     try {
         if (adding) {

@@ -100,7 +100,8 @@ TImportOutcome ImportTasksFrom(QWidget* owner, const QString& path, bool ask)
     const QString name = QFileInfo(path).fileName();
     const std::shared_ptr<Tasks::TImportPlan> read = ReadWhileThePersonWaits(owner, path);
     if (!read)
-        return {false, 0, Taskwick::tr("The import of \"%1\" was cancelled; nothing was imported.").arg(name)};
+        return {false, 0,
+                Taskwick::tr("The import of \"%1\" was cancelled; nothing was imported.").arg(name)};
     const Tasks::TImportPlan& plan = *read;
     if (!plan.Error.isEmpty()) {
         const QString message = Taskwick::tr("Nothing was imported from \"%1\".\n\n%2").arg(name, plan.Error);
@@ -114,9 +115,11 @@ TImportOutcome ImportTasksFrom(QWidget* owner, const QString& path, bool ask)
             ShowMsg(message, MsgOk, plan.Details());
         return {true, 0, Tasks::ImportReport(plan, name, 0)};
     }
-    if (ask && ShowMsg(Taskwick::tr("Import from \"%1\": %2\n\nImport these tasks?").arg(name, plan.Summary()),
-                       MsgYesNo, plan.Details()) != IDYES)
-        return {false, 0, Taskwick::tr("Nothing was imported from \"%1\": the import was declined.").arg(name)};
+    if (ask &&
+        ShowMsg(Taskwick::tr("Import from \"%1\": %2\n\nImport these tasks?").arg(name, plan.Summary()),
+                MsgYesNo, plan.Details()) != IDYES)
+        return {false, 0,
+                Taskwick::tr("Nothing was imported from \"%1\": the import was declined.").arg(name)};
     const int added = Tasks::Import(plan);
     return {true, added, Tasks::ImportReport(plan, name, added)};
 }

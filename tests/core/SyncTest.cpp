@@ -10,8 +10,8 @@
 #include "sync/SyncEngine.h"
 #include "sync/SyncScheduler.h"
 #include "tasks/DeletedTasks.h"
-#include "tasks/TaskExchange.h"
 #include "tasks/TaskEvents.h"
+#include "tasks/TaskExchange.h"
 #include "tasks/TaskUseCases.h"
 #include "tasks/UndoHistory.h"
 
@@ -1026,19 +1026,19 @@ TEST_P(SyncWithPasswordTest, ADeletedTaskRestoredAfterARestartIsSyncedBackWithIt
 }
 
 // Each todo's RELATED-TO lines as python3-caldav reads them: [RELTYPE, value] by UID.
-const QString kLinksScript = QStringLiteral(
-    "out = {}\n"
-    "for t in c.todos(include_completed=True):\n"
-    "    v = t.icalendar_component\n"
-    "    rel = v.get('related-to')\n"
-    "    rel = [] if rel is None else rel if isinstance(rel, list) else [rel]\n"
-    "    out[str(v.get('uid'))] = [[str(r.params.get('RELTYPE', '')), str(r)] for r in rel]\n"
-    "print(json.dumps(out))\n");
+const QString kLinksScript =
+    QStringLiteral("out = {}\n"
+                   "for t in c.todos(include_completed=True):\n"
+                   "    v = t.icalendar_component\n"
+                   "    rel = v.get('related-to')\n"
+                   "    rel = [] if rel is None else rel if isinstance(rel, list) else [rel]\n"
+                   "    out[str(v.get('uid'))] = [[str(r.params.get('RELTYPE', '')), str(r)] for r in rel]\n"
+                   "print(json.dumps(out))\n");
 
 QByteArray SubTodo(const QByteArray& uid, const QByteArray& summary, const QByteArray& extra = {})
 {
-    return "BEGIN:VTODO\r\nUID:" + uid + "\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:" + summary + "\r\n" + extra +
-           "END:VTODO\r\n";
+    return "BEGIN:VTODO\r\nUID:" + uid + "\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:" + summary + "\r\n" +
+           extra + "END:VTODO\r\n";
 }
 
 QByteArray SubCalendar(const QByteArray& todos)
@@ -1091,15 +1091,18 @@ TEST_P(SyncTest, SubtasksInEveryShapeOtherClientsWriteSurviveAnImportAnEditAndAS
             const QByteArray line = extra.trimmed();
             const qsizetype colon = line.indexOf(':');
             const qsizetype type = line.indexOf("RELTYPE=");
-            expected.append(QJsonArray{QString::fromUtf8(type < 0 ? QByteArray() : line.mid(type + 8, colon - type - 8)),
-                                       QString::fromUtf8(line.mid(colon + 1))});
+            expected.append(
+                QJsonArray{QString::fromUtf8(type < 0 ? QByteArray() : line.mid(type + 8, colon - type - 8)),
+                           QString::fromUtf8(line.mid(colon + 1))});
         }
         EXPECT_EQ(links[QString::fromUtf8(uid)].toArray(), expected) << uid.constData();
     }
-    EXPECT_EQ(RemoteTask(QStringLiteral("Wool socks"))[QLatin1String("uid")].toString(), QStringLiteral("socks"));
+    EXPECT_EQ(RemoteTask(QStringLiteral("Wool socks"))[QLatin1String("uid")].toString(),
+              QStringLiteral("socks"));
 
     // The parent another client adds later: the subtask joins it, and no item is sent for it.
-    Py(QStringLiteral("c.save_todo(sys.argv[2])\n"), {QString::fromUtf8(SubCalendar(SubTodo("later", "Later")))});
+    Py(QStringLiteral("c.save_todo(sys.argv[2])\n"),
+       {QString::fromUtf8(SubCalendar(SubTodo("later", "Later")))});
     TTaskListEntry orphan;
     ASSERT_TRUE(XMLOperation->GetTaskListEntry(LocalTask(QStringLiteral("Orphan")).ID, orphan));
     EXPECT_TRUE(orphan.ParentMissing);
@@ -1120,13 +1123,15 @@ TEST_P(SyncTest, ASubtaskMovedByAnotherClientWhileRenamedHereKeepsBothChanges)
     Tasks::SetParent(QStringLiteral("task20270301080000002"), QStringLiteral("task20270301080000000"));
     ASSERT_TRUE(Sync().Ok);
     TRun read = Server->Python(kLinksScript);
-    EXPECT_EQ(QJsonDocument::fromJson(read.Out).object()[QLatin1String("task20270301080000002@taskwick")].toArray(),
-              (QJsonArray{QJsonArray{QStringLiteral("PARENT"), QStringLiteral("task20270301080000000@taskwick")}}));
+    EXPECT_EQ(
+        QJsonDocument::fromJson(read.Out).object()[QLatin1String("task20270301080000002@taskwick")].toArray(),
+        (QJsonArray{QJsonArray{QStringLiteral("PARENT"), QStringLiteral("task20270301080000000@taskwick")}}));
 
-    Py(QStringLiteral("t = c.todo_by_uid('task20270301080000002@taskwick'); v = t.icalendar_component\n"
-                      "del v['related-to']\n"
-                      "v.add('related-to', 'task20270301080000001@taskwick', parameters={'RELTYPE': 'PARENT'})\n"
-                      "t.save()\n"));
+    Py(QStringLiteral(
+        "t = c.todo_by_uid('task20270301080000002@taskwick'); v = t.icalendar_component\n"
+        "del v['related-to']\n"
+        "v.add('related-to', 'task20270301080000001@taskwick', parameters={'RELTYPE': 'PARENT'})\n"
+        "t.save()\n"));
     TTaskInfo weed = LocalTask(QStringLiteral("Weed"));
     weed.TaskName = QStringLiteral("Weed the beds");
     Tasks::Save(weed, false);
@@ -1137,8 +1142,9 @@ TEST_P(SyncTest, ASubtaskMovedByAnotherClientWhileRenamedHereKeepsBothChanges)
     const TTaskInfo here = LocalTask(QStringLiteral("Weed the beds"));
     EXPECT_EQ(here.ParentId, QStringLiteral("task20270301080000001"));
     read = Server->Python(kLinksScript);
-    EXPECT_EQ(QJsonDocument::fromJson(read.Out).object()[QLatin1String("task20270301080000002@taskwick")].toArray(),
-              (QJsonArray{QJsonArray{QStringLiteral("PARENT"), QStringLiteral("task20270301080000001@taskwick")}}));
+    EXPECT_EQ(
+        QJsonDocument::fromJson(read.Out).object()[QLatin1String("task20270301080000002@taskwick")].toArray(),
+        (QJsonArray{QJsonArray{QStringLiteral("PARENT"), QStringLiteral("task20270301080000001@taskwick")}}));
     EXPECT_FALSE(RemoteTask(QStringLiteral("Weed the beds")).isEmpty());
     Tasks::History().Clear();
 }
