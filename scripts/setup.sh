@@ -35,6 +35,9 @@ packages=(
   xvfb icewm xdotool x11-utils imagemagick fonts-dejavu-core python3
   # desktop integration checks; window managers other than IceWM; the desktop's event sounds
   desktop-file-utils appstream xfwm4 xfce4-panel openbox libcanberra-dev
+  # the platform theme through which Qt reads the desktop's font under GNOME and Xfce (the
+  # font-size tests set it as a person does)
+  qt6-gtk-platformtheme
   # the autostart runner of Openbox sessions (reads the entries through python3-xdg); a sound
   # server with a null sink for the alarm, and the event-sound library's back end for it
   python3-xdg pulseaudio pulseaudio-utils libcanberra-pulse

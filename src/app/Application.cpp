@@ -14,6 +14,7 @@
 #include "data/uXMLOperate.h"
 #include "platform/Commands.h"
 #include "platform/Folders.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/TerminationSignals.h"
 #include "reminder/MarkForm.h"
@@ -27,7 +28,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
 #include <QIcon>
 #include <QTimer>
 #include <QVector>
@@ -165,9 +165,8 @@ int RunTaskwick(int argc, char** argv)
     InstallTranslations();
     Platform::OnTerminationSignal(&app, [] { QCoreApplication::exit(0); });
     QApplication::setQuitOnLastWindowClosed(false);
-    QFont font(QStringLiteral("Tahoma"), 8);
-    font.setStyleHint(QFont::SansSerif);
-    QApplication::setFont(font);
+    Fonts::ChooseProgramFont();
+    Fonts::ReportLayoutsWhenAsked();
 
     if (!CheckResourceLibrary())
         return 1;

@@ -8,6 +8,7 @@
 #include "data/uXMLOperate.h"
 #include "platform/Accessibility.h"
 #include "platform/Commands.h"
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "reminder/Reminders.h"
 
@@ -22,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTransform>
 #include <QWindow>
 
 TStringObjectList<TFrmMarkInfoForm>* MarkFormList = nullptr;
@@ -123,7 +125,10 @@ void TNoteShape::paintEvent(QPaintEvent*)
     if (picture.Image.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture.Image);
+    // A note grown for a larger font draws its picture as much larger.
+    const qreal sx = qreal(width()) / NoteWidth;
+    const qreal sy = qreal(height()) / NoteHeight;
+    painter.drawImage(QRectF(0, 0, picture.Image.width() * sx, picture.Image.height() * sy), picture.Image);
 }
 
 TFrmMarkInfoForm::TFrmMarkInfoForm(QWidget* parent) : QWidget(parent)
@@ -182,6 +187,7 @@ TFrmMarkInfoForm::TFrmMarkInfoForm(QWidget* parent) : QWidget(parent)
           static_cast<QWidget*>(Label2), static_cast<QWidget*>(labReminderDate)})
         child->installEventFilter(this);
 
+    Fonts::FitToFont(this);
     RunCommand([this] { FormCreate(); });
 }
 
@@ -194,8 +200,13 @@ void TFrmMarkInfoForm::FormCreate()
 {
     Platform::MakeDesktopWindow(this);
     const TNotePicture& picture = NotePicture();
-    if (!picture.Outline.isEmpty())
+    if (picture.Outline.isEmpty())
+        return;
+    if (size() == QSize(NoteWidth, NoteHeight))
         setMask(picture.Outline);
+    else
+        setMask(QTransform::fromScale(qreal(width()) / NoteWidth, qreal(height()) / NoteHeight)
+                    .map(picture.Outline));
 }
 
 void TFrmMarkInfoForm::ShowTexts(const TTaskInfo& task)
@@ -222,7 +233,7 @@ void TFrmMarkInfoForm::FitBeforeCurl(QLabel* label)
     // would run into it (a 12-hour time, a wide font) is drawn narrower, never cut off.
     label->setFont(font());
     label->adjustSize();
-    const int room = NoteCurlLeft - NoteCurlMargin - label->x();
+    const int room = NoteCurlLeft * width() / NoteWidth - NoteCurlMargin - label->x();
     for (int stretch = 95; label->width() > room && stretch >= 60; stretch -= 5) {
         QFont narrower = font();
         narrower.setStretch(stretch);

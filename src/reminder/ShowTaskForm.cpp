@@ -7,6 +7,7 @@
 #include "data/uXMLOperate.h"
 #include "platform/Accessibility.h"
 #include "platform/Commands.h"
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "reminder/Alarm.h"
 #include "reminder/ReminderThread.h"
@@ -122,6 +123,7 @@ TFrmShowTaskForm::TFrmShowTaskForm(QWidget* parent) : QWidget(parent)
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(217, 221, 58, 25);
     connect(BitBtn1, &QPushButton::clicked, ActOK, &QAction::trigger);
+    Fonts::FitToFont(this);
 
     TActiveWindowTracker::Instance();
 }

@@ -100,6 +100,8 @@ TFrmAboutForm::TFrmAboutForm(QWidget* owner) : TProgramDialog(owner)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(QRect(QPoint(-10, 0), PictureSize));
     Image1->setPixmap(LoadPicture(PictureSize));
+    // A window grown for a larger font stretches its picture along.
+    Image1->setScaledContents(true);
 
     LabProName = MakeLabel(this, "LabProName", QString(), {40, 200});
     LabProName->setFont(SansSerifFont(0, 24, true));

@@ -7,6 +7,7 @@
 #include "data/uXMLOperate.h"
 #include "platform/Accessibility.h"
 #include "platform/Commands.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "reminder/ImageList.h"
@@ -72,6 +73,7 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QMainWindow(parent)
     CreateToolBar();
     CreateTaskList();
     CreateStatusBar();
+    Fonts::FitToFont(this);
     CreateTrayIcon();
 
     RunCommand([this] { TrayIconStartup(FShowOnStart); });

@@ -10,6 +10,7 @@ class TProgramDialog : public QDialog
     Q_OBJECT
 public:
     using QDialog::QDialog;
+    void setVisible(bool visible) override;
 
 protected:
     // Gives the dialog one size that cannot be changed, and a title bar with the system menu
@@ -21,4 +22,7 @@ protected:
     // Gives the dialog the program's window appearance. A dialog that does more on showing
     // calls this first.
     virtual void FormShow();
+
+private:
+    bool FFittedToFont = false;
 };

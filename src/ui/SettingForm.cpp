@@ -5,6 +5,7 @@
 #include "data/uXMLOperate.h"
 #include "platform/Accessibility.h"
 #include "platform/Commands.h"
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "ui/BaseFunc.h"
 #include "ui/Controls.h"
@@ -29,8 +30,10 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
 {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QLatin1String(name));
-    // A font wider than the one the places were drawn for must not cut the caption off.
-    place.setWidth(qMax(place.width(), box->sizeHint().width()));
+    // The face that stands in for the one the places were drawn for may be a little wider: the
+    // caption is not cut off. (A larger font makes the whole dialog grow, FitToFont.)
+    if (Fonts::IsDrawnFont())
+        place.setWidth(qMax(place.width(), box->sizeHint().width()));
     box->setGeometry(place);
     return box;
 }
@@ -176,8 +179,9 @@ TFrmSettingForm::TFrmSettingForm(QWidget* owner) : TProgramDialog(owner)
     CmbRemindWith->setCurrentIndex(0);
     LabRemindWith = MakeLabel(this, "LabRemindWith", tr("Remind with :"), {14, 258});
     Accessibility::NameAfterLabel(LabRemindWith, CmbRemindWith);
-    // A font wider than the one the dialog was drawn for moves the box, not the label, along.
-    CmbRemindWith->move(qMax(86, LabRemindWith->x() + LabRemindWith->sizeHint().width() + 6), 254);
+    // A face wider than the one the dialog was drawn for moves the box, not the label, along.
+    if (Fonts::IsDrawnFont())
+        CmbRemindWith->move(qMax(86, LabRemindWith->x() + LabRemindWith->sizeHint().width() + 6), 254);
 
     // Tab follows the layout: group by group from the top, row by row, the buttons last.
     QWidget* order[] = {ChkStartWithWindows, ChkminimizeOnStart,     ChkAlwaysOnTop,    ChkAlphablend,

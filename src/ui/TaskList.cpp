@@ -8,6 +8,7 @@
 #include "data/TaskListOrder.h"
 #include "data/Translation.h"
 #include "data/uXMLOperate.h"
+#include "platform/Fonts.h"
 #include "reminder/ImageList.h"
 #include "ui/BaseFunc.h"
 #include "ui/Controls.h"
@@ -715,6 +716,24 @@ TTaskListDelegate* SetupTaskListGrid(QTreeView* grid)
     QFont font(QStringLiteral("Tahoma"), 8);
     font.setStyleHint(QFont::SansSerif);
     grid->setFont(font);
+    // A column is as wide as its caption (a pixel of padding on either side), and the due date
+    // column as the longest date of the regional format; the task's name gives them the room.
+    const QString dateFormat =
+        XMLOperation ? XMLOperation->Formats().ShortDateFormat : TFormatSettings::System().ShortDateFormat;
+    const QFontMetrics captions = header->fontMetrics();
+    int taken = 0;
+    for (int column = CxTreeListColTaskState; column < TaskListColumnCount; ++column) {
+        if (column == CxTreeListColTaskName)
+            continue;
+        int width =
+            qMax(widths[column],
+                 captions.horizontalAdvance(model->headerData(column, Qt::Horizontal).toString()) + 2);
+        if (column == CxTreeListColDuedate)
+            width = qMax(width, Fonts::DateColumnWidth(grid, dateFormat, widths[column]));
+        grid->setColumnWidth(column, width);
+        taken += width - widths[column];
+    }
+    grid->setColumnWidth(CxTreeListColTaskName, widths[CxTreeListColTaskName] - taken);
 
     auto* delegate = new TTaskListDelegate(grid);
     grid->setItemDelegate(delegate);

@@ -922,6 +922,8 @@ class E2ETestCase(unittest.TestCase):
     desktop = None
     # The window manager of the class's desktop: "icewm", "xfwm4" or "openbox".
     WINDOW_MANAGER = "icewm"
+    # The size and depth of the class's screen.
+    SCREEN = SCREEN
 
     @classmethod
     def setUpClass(cls):
@@ -929,7 +931,7 @@ class E2ETestCase(unittest.TestCase):
         cls.prefix = Path(_options.prefix or os.environ.get("TASKWICK_E2E_PREFIX") or _default_prefix())
         cls.artifacts_root = Path(_options.artifacts or os.environ.get("TASKWICK_E2E_ARTIFACTS") or
                                   cls.prefix.parent / "e2e-artifacts")
-        cls.desktop = Desktop(window_manager=cls.WINDOW_MANAGER)
+        cls.desktop = Desktop(screen=cls.SCREEN, window_manager=cls.WINDOW_MANAGER)
         cls.desktop.__enter__()
 
     @classmethod

@@ -52,7 +52,12 @@ TEST_F(TaskListTest, ColumnsHaveTheirHeadersWidthsAndOrderAndCannotBeRearranged)
     for (const Column& c : columns) {
         SCOPED_TRACE(c.header);
         EXPECT_EQ(HeaderText(c.index), QString::fromLatin1(c.header));
-        EXPECT_EQ(header->sectionSize(c.index), c.width);
+        // The drawn width is the least: a column grows to its caption (and the due date column
+        // to the longest date of the regional format), the task's name gives up the room.
+        if (c.index != CxTreeListColTaskName) {
+            EXPECT_GE(header->sectionSize(c.index), c.width);
+            EXPECT_GE(header->sectionSize(c.index), header->fontMetrics().horizontalAdvance(c.header) + 2);
+        }
         EXPECT_EQ(Qt::Alignment(
                       Grid()->model()->headerData(c.index, Qt::Horizontal, Qt::TextAlignmentRole).toInt()),
                   c.headerAlignment);
@@ -60,8 +65,11 @@ TEST_F(TaskListTest, ColumnsHaveTheirHeadersWidthsAndOrderAndCannotBeRearranged)
         EXPECT_EQ(header->visualIndex(c.index), c.index); // defined order is the order on screen
         EXPECT_EQ(header->sectionResizeMode(c.index), QHeaderView::Fixed);
         EXPECT_EQ(header->sectionViewportPosition(c.index), screenPosition);
-        screenPosition += c.width;
+        screenPosition += header->sectionSize(c.index);
     }
+    EXPECT_EQ(screenPosition, 20 + 40 + 310 + 50 + 52 + 65); // the grid as wide as drawn
+    EXPECT_GE(header->sectionSize(CxTreeListColDuedate),
+              header->fontMetrics().horizontalAdvance(QStringLiteral("12/28/2026")) + 2);
     EXPECT_FALSE(header->sectionsMovable());
     EXPECT_FALSE(header->sectionsClickable());
     EXPECT_FALSE(Grid()->isSortingEnabled());
