@@ -456,7 +456,7 @@ Die Datei bleibt unverändert; wenn Sie eine Liste speichern, wird sie neben der
     </message>
     <message>
         <source>Sort by :</source>
-        <translation>Sortieren nach:</translation>
+        <translation>Sortierung:</translation>
     </message>
     <message>
         <source>Display on desktop Setting</source>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation>Courriel&#xa0;:</translation>
+        <translation>Mél.&#xa0;:</translation>
     </message>
     <message>
         <source>E-Mail</source>
@@ -408,7 +408,7 @@ Le fichier est laissé tel quel&#xa0;; si vous enregistrez une liste, il est con
     </message>
     <message>
         <source>Start with windows</source>
-        <translation>Lancer à l’ouverture de session</translation>
+        <translation>Lancer à la connexion</translation>
     </message>
     <message>
         <source>Minimize on start</source>

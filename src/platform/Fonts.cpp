@@ -44,6 +44,8 @@ namespace {
 const char* const DrawnFamily = "Tahoma";
 constexpr qreal DrawnPointSize = 8;
 constexpr qreal StandardDpi = 96;
+// The height of a line of the drawn font at the standard resolution, as the windows were drawn.
+constexpr int DrawnLineHeight = 13;
 // The desktops' own default fonts (Qt's 9 points, GTK's and Plasma's 10) count as the default
 // size; a larger one is the person's choice.
 constexpr qreal LargestDefaultPointSize = 10;
@@ -552,8 +554,6 @@ bool IsDrawnFont()
 
 void FitToFont(QWidget* window)
 {
-    if (DrawnFontInUse)
-        return;
     // Fonts of their own (the 8 points the window was drawn with, a title's larger one).
     QList<QWidget*> all = window->findChildren<QWidget*>();
     all.prepend(window);
@@ -562,17 +562,20 @@ void FitToFont(QWidget* window)
         if (auto* label = qobject_cast<QLabel*>(widget);
             label && !label->wordWrap() && label->pixmap().isNull() && label->size() == label->sizeHint())
             asLargeAsTheirText.append(label);
-    for (QWidget* widget : all)
-        if (widget->testAttribute(Qt::WA_SetFont))
-            widget->setFont(ProgramFontFor(widget->font()));
+    if (!DrawnFontInUse)
+        for (QWidget* widget : all)
+            if (widget->testAttribute(Qt::WA_SetFont))
+                widget->setFont(ProgramFontFor(widget->font()));
 
     TControls controls;
     Collect(window, controls);
     const qreal ratio = qMax<qreal>(1, FontRatio());
     qreal fx = ratio;
-    // Lines stacked as closely as the drawn font's lines were stay apart in whole pixels.
-    const qreal lines = qreal(QFontMetrics(QApplication::font()).height()) /
-                        (QFontMetrics(DrawnFont()).height() * LogicalDpi() / StandardDpi);
+    // Lines stacked as closely as the drawn font's lines were stay apart in whole pixels, also
+    // where the language's letters come from a font with taller lines (Japanese, Chinese).
+    const qreal drawnLine =
+        qMin<qreal>(QFontMetrics(DrawnFont()).height(), DrawnLineHeight) * LogicalDpi() / StandardDpi;
+    const qreal lines = qreal(QFontMetrics(QApplication::font()).height()) / drawnLine;
     qreal fy = qMax(ratio, lines);
     for (const QWidget* control : controls.Placed + controls.Fixed) {
         if (!control->isVisibleTo(window) || control->width() <= 0 || control->height() <= 0)
@@ -584,6 +587,10 @@ void FitToFont(QWidget* window)
         if (controls.Placed.contains(control) || IsFixedHeight(control))
             fy = qMax(fy, need.height() / control->height());
     }
+    // With the drawn font, a window whose texts all fit (every English one) keeps its drawn
+    // geometry to the pixel; a longer text (a translation's) widens it as a larger font would.
+    if (DrawnFontInUse && fx <= 1 && fy <= 1)
+        return;
 
     for (QWidget* control : controls.Placed) {
         const QRect place = Scaled(control->geometry(), fx, fy);
