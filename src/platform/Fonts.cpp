@@ -1,5 +1,7 @@
 #include "platform/Fonts.h"
 
+#include "data/Language.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -77,6 +79,31 @@ qreal PointSizeOf(const QFont& font)
 qreal FontRatio()
 {
     return PointSizeOf(QApplication::font()) * LogicalDpi() / (DrawnPointSize * StandardDpi);
+}
+
+// Whether the windows show a translation's texts, which may be longer than the English texts
+// they were drawn for.
+bool Translated()
+{
+    return ProgramLanguage() != QLatin1String("en");
+}
+
+// Whether the program's language is written in a script whose fonts have taller lines than the
+// Latin font the windows were drawn for.
+bool WrittenInTallerLines()
+{
+    if (!Translated())
+        return false;
+    switch (QLocale(ProgramLanguage()).script()) {
+    case QLocale::HanScript:
+    case QLocale::SimplifiedHanScript:
+    case QLocale::TraditionalHanScript:
+    case QLocale::JapaneseScript:
+    case QLocale::KoreanScript:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString WithoutMnemonic(QString text)
@@ -572,10 +599,13 @@ void FitToFont(QWidget* window)
     const qreal ratio = qMax<qreal>(1, FontRatio());
     qreal fx = ratio;
     // Lines stacked as closely as the drawn font's lines were stay apart in whole pixels, also
-    // where the language's letters come from a font with taller lines (Japanese, Chinese).
-    const qreal drawnLine =
-        qMin<qreal>(QFontMetrics(DrawnFont()).height(), DrawnLineHeight) * LogicalDpi() / StandardDpi;
-    const qreal lines = qreal(QFontMetrics(QApplication::font()).height()) / drawnLine;
+    // where the language's letters come from a font with taller lines (Japanese, Chinese), in
+    // which the drawn font itself resolves to that font.
+    qreal drawnLine = QFontMetrics(DrawnFont()).height();
+    if (WrittenInTallerLines())
+        drawnLine = qMin<qreal>(drawnLine, DrawnLineHeight);
+    const qreal lines =
+        qreal(QFontMetrics(QApplication::font()).height()) / (drawnLine * LogicalDpi() / StandardDpi);
     qreal fy = qMax(ratio, lines);
     for (const QWidget* control : controls.Placed + controls.Fixed) {
         if (!control->isVisibleTo(window) || control->width() <= 0 || control->height() <= 0)
@@ -587,9 +617,9 @@ void FitToFont(QWidget* window)
         if (controls.Placed.contains(control) || IsFixedHeight(control))
             fy = qMax(fy, need.height() / control->height());
     }
-    // With the drawn font, a window whose texts all fit (every English one) keeps its drawn
-    // geometry to the pixel; a longer text (a translation's) widens it as a larger font would.
-    if (DrawnFontInUse && fx <= 1 && fy <= 1)
+    // With the drawn font, a window keeps its drawn geometry to the pixel under English, and
+    // under a translation while its texts fit; a longer text widens it as a larger font would.
+    if (DrawnFontInUse && (!Translated() || (fx <= 1 && fy <= 1)))
         return;
 
     for (QWidget* control : controls.Placed) {
