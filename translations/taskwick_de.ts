@@ -468,7 +468,7 @@ Die Datei bleibt unverändert; wenn Sie eine Liste speichern, wird sie neben der
     </message>
     <message>
         <source>Pop-up</source>
-        <translation>Erinnerungsfenster</translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <source>Notification</source>
@@ -491,7 +491,7 @@ Die Datei bleibt unverändert; wenn Sie eine Liste speichern, wird sie neben der
     <name>TFrmShowTaskForm</name>
     <message>
         <source>Don&apos;t Remind</source>
-        <translation>Nicht mehr erinnern</translation>
+        <translation>Nicht mehr</translation>
     </message>
     <message>
         <source>1 minute</source>
@@ -539,7 +539,7 @@ Die Datei bleibt unverändert; wenn Sie eine Liste speichern, wird sie neben der
     </message>
     <message>
         <source>Remind in :</source>
-        <translation>Erneut erinnern in:</translation>
+        <translation>Erinnern in:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
