@@ -224,8 +224,10 @@ TTextPlace ComboPlace(const QComboBox* combo, const QString& text)
     const QStyleOptionComboBox option = ComboOption(combo);
     TTextPlace place;
     place.Text = text;
-    place.Room =
-        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    // The style draws the current item's text a pixel inside the edit field on either side.
+    place.Room = combo->style()
+                     ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                     .adjusted(1, 0, -1, 0);
     place.Size = QSize(combo->fontMetrics().horizontalAdvance(text), combo->fontMetrics().height());
     if (!option.currentIcon.isNull())
         place.Size.rwidth() += combo->iconSize().width() + 4;
