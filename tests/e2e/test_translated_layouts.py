@@ -9,6 +9,7 @@ in translations/, so a changed translation changes the keys the tour presses. Th
 photographed in German, Japanese and Russian.
 """
 
+import re
 import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
@@ -90,6 +91,24 @@ class TranslatedLayoutTest(E2ETestCase):
     LANGUAGE = None
 
     def test_every_window_is_whole(self):
+        texts = tour_texts(self.LANGUAGE)
+        outside_ascii = any(re.search(r"(^|\+)U[0-9A-F]{4}$", key) for key in texts.values() if isinstance(key, str))
+        try:
+            seen = self.tour(texts)
+        except harness.E2EError:
+            # xdotool types a letter missing from the keyboard's map (a Cyrillic mnemonic) by
+            # mapping it to a spare key for the moment of the press, and the program may read
+            # the map again only after it was put back: the press is lost. Once more, afresh.
+            if not outside_ascii:
+                raise
+            sys.stderr.write("a key press outside ASCII was lost; the tour once more\n")
+            seen = self.tour(texts)
+        # The grid shows the tour's dates in the language's region, its captions translated.
+        captions = {item.get("text") for item in seen["main window"]["items"]}
+        for source in ("Priority", "Catetory", "Reminder", "Due Date"):
+            self.assertIn(catalogue(self.LANGUAGE).get(("Taskwick", source)), captions, source)
+
+    def tour(self, texts):
         language = self.LANGUAGE
         region = LANGUAGES[language]
         env = {"LANGUAGE": language, "LANG": region + ".UTF-8"}
@@ -112,13 +131,14 @@ class TranslatedLayoutTest(E2ETestCase):
                         item for item in record["items"] if any(item["path"] + " " in p for p in found)]))
                 self.assertEqual(found, [])
 
-        WindowTour(self, program, report, texts=tour_texts(language)).run(visit)
+        try:
+            WindowTour(self, program, report, texts=texts).run(visit)
+        except harness.E2EError:
+            program.kill()
+            raise
         self.assertEqual(sorted(seen), sorted(layout_check.WINDOWS))
-        # The grid shows the tour's dates in the language's region, its captions translated.
-        main = seen["main window"]
-        captions = {item.get("text") for item in main["items"]}
-        for source in ("Priority", "Catetory", "Reminder", "Due Date"):
-            self.assertIn(catalogue(language).get(("Taskwick", source)), captions, source)
+        program.kill()
+        return seen
 
 
 for _language in LANGUAGES:
