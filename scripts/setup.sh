@@ -33,6 +33,8 @@ packages=(
   openssl
   # end-to-end: X server, window manager with task bar and tray, input, screenshots
   xvfb icewm xdotool x11-utils imagemagick fonts-dejavu-core python3
+  # the Japanese and Chinese letters of the translated windows in the X server's screenshots
+  fonts-noto-cjk
   # desktop integration checks; window managers other than IceWM; the desktop's event sounds
   desktop-file-utils appstream xfwm4 xfce4-panel openbox libcanberra-dev
   # the platform theme through which Qt reads the desktop's font under GNOME and Xfce (the

@@ -472,7 +472,7 @@ Yes deletes them with it; No keeps them as top-level tasks.</source>
     </message>
     <message>
         <source>Sort by :</source>
-        <translation>Sortieren nach:</translation>
+        <translation>Sortierung:</translation>
     </message>
     <message>
         <source>Display on desktop Setting</source>
@@ -484,7 +484,7 @@ Yes deletes them with it; No keeps them as top-level tasks.</source>
     </message>
     <message>
         <source>Pop-up</source>
-        <translation>Erinnerungsfenster</translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <source>Notification</source>
@@ -507,7 +507,7 @@ Yes deletes them with it; No keeps them as top-level tasks.</source>
     <name>TFrmShowTaskForm</name>
     <message>
         <source>Don&apos;t Remind</source>
-        <translation>Nicht mehr erinnern</translation>
+        <translation>Nicht mehr</translation>
     </message>
     <message>
         <source>1 minute</source>
@@ -555,7 +555,7 @@ Yes deletes them with it; No keeps them as top-level tasks.</source>
     </message>
     <message>
         <source>Remind in :</source>
-        <translation>Erneut erinnern in:</translation>
+        <translation>Erinnern in:</translation>
     </message>
     <message>
         <source>&amp;OK</source>

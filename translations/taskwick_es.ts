@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation>Correo electrónico:</translation>
+        <translation>Correo:</translation>
     </message>
     <message>
         <source>E-Mail</source>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation>Courriel&#xa0;:</translation>
+        <translation>Mél.&#xa0;:</translation>
     </message>
     <message>
         <source>E-Mail</source>
@@ -424,7 +424,7 @@ Yes deletes them with it; No keeps them as top-level tasks.</source>
     </message>
     <message>
         <source>Start with windows</source>
-        <translation>Lancer à l’ouverture de session</translation>
+        <translation>Lancer à la connexion</translation>
     </message>
     <message>
         <source>Minimize on start</source>

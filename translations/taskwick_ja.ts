@@ -617,7 +617,7 @@ unless you trust them all.</source>
     </message>
     <message>
         <source>Ser&amp;ver:</source>
-        <translation>サーバー(&amp;V):</translation>
+        <translation>サーバー URL(&amp;V):</translation>
     </message>
     <message>
         <source>&amp;User name:</source>

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Icon</source>
-        <translation>Pictogram</translation>
+        <translation>Icoon</translation>
     </message>
     <message>
         <source>&amp;Add</source>

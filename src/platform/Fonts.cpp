@@ -1,5 +1,7 @@
 #include "platform/Fonts.h"
 
+#include "data/Language.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -44,6 +46,8 @@ namespace {
 const char* const DrawnFamily = "Tahoma";
 constexpr qreal DrawnPointSize = 8;
 constexpr qreal StandardDpi = 96;
+// The height of a line of the drawn font at the standard resolution, as the windows were drawn.
+constexpr int DrawnLineHeight = 13;
 // The desktops' own default fonts (Qt's 9 points, GTK's and Plasma's 10) count as the default
 // size; a larger one is the person's choice.
 constexpr qreal LargestDefaultPointSize = 10;
@@ -75,6 +79,31 @@ qreal PointSizeOf(const QFont& font)
 qreal FontRatio()
 {
     return PointSizeOf(QApplication::font()) * LogicalDpi() / (DrawnPointSize * StandardDpi);
+}
+
+// Whether the windows show a translation's texts, which may be longer than the English texts
+// they were drawn for.
+bool Translated()
+{
+    return ProgramLanguage() != QLatin1String("en");
+}
+
+// Whether the program's language is written in a script whose fonts have taller lines than the
+// Latin font the windows were drawn for.
+bool WrittenInTallerLines()
+{
+    if (!Translated())
+        return false;
+    switch (QLocale(ProgramLanguage()).script()) {
+    case QLocale::HanScript:
+    case QLocale::SimplifiedHanScript:
+    case QLocale::TraditionalHanScript:
+    case QLocale::JapaneseScript:
+    case QLocale::KoreanScript:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString WithoutMnemonic(QString text)
@@ -195,8 +224,10 @@ TTextPlace ComboPlace(const QComboBox* combo, const QString& text)
     const QStyleOptionComboBox option = ComboOption(combo);
     TTextPlace place;
     place.Text = text;
-    place.Room =
-        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    // The style draws the current item's text a pixel inside the edit field on either side.
+    place.Room = combo->style()
+                     ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                     .adjusted(1, 0, -1, 0);
     place.Size = QSize(combo->fontMetrics().horizontalAdvance(text), combo->fontMetrics().height());
     if (!option.currentIcon.isNull())
         place.Size.rwidth() += combo->iconSize().width() + 4;
@@ -552,8 +583,6 @@ bool IsDrawnFont()
 
 void FitToFont(QWidget* window)
 {
-    if (DrawnFontInUse)
-        return;
     // Fonts of their own (the 8 points the window was drawn with, a title's larger one).
     QList<QWidget*> all = window->findChildren<QWidget*>();
     all.prepend(window);
@@ -562,17 +591,23 @@ void FitToFont(QWidget* window)
         if (auto* label = qobject_cast<QLabel*>(widget);
             label && !label->wordWrap() && label->pixmap().isNull() && label->size() == label->sizeHint())
             asLargeAsTheirText.append(label);
-    for (QWidget* widget : all)
-        if (widget->testAttribute(Qt::WA_SetFont))
-            widget->setFont(ProgramFontFor(widget->font()));
+    if (!DrawnFontInUse)
+        for (QWidget* widget : all)
+            if (widget->testAttribute(Qt::WA_SetFont))
+                widget->setFont(ProgramFontFor(widget->font()));
 
     TControls controls;
     Collect(window, controls);
     const qreal ratio = qMax<qreal>(1, FontRatio());
     qreal fx = ratio;
-    // Lines stacked as closely as the drawn font's lines were stay apart in whole pixels.
-    const qreal lines = qreal(QFontMetrics(QApplication::font()).height()) /
-                        (QFontMetrics(DrawnFont()).height() * LogicalDpi() / StandardDpi);
+    // Lines stacked as closely as the drawn font's lines were stay apart in whole pixels, also
+    // where the language's letters come from a font with taller lines (Japanese, Chinese), in
+    // which the drawn font itself resolves to that font.
+    qreal drawnLine = QFontMetrics(DrawnFont()).height();
+    if (WrittenInTallerLines())
+        drawnLine = qMin<qreal>(drawnLine, DrawnLineHeight);
+    const qreal lines =
+        qreal(QFontMetrics(QApplication::font()).height()) / (drawnLine * LogicalDpi() / StandardDpi);
     qreal fy = qMax(ratio, lines);
     for (const QWidget* control : controls.Placed + controls.Fixed) {
         if (!control->isVisibleTo(window) || control->width() <= 0 || control->height() <= 0)
@@ -584,6 +619,10 @@ void FitToFont(QWidget* window)
         if (controls.Placed.contains(control) || IsFixedHeight(control))
             fy = qMax(fy, need.height() / control->height());
     }
+    // With the drawn font, a window keeps its drawn geometry to the pixel under English, and
+    // under a translation while its texts fit; a longer text widens it as a larger font would.
+    if (DrawnFontInUse && (!Translated() || (fx <= 1 && fy <= 1)))
+        return;
 
     for (QWidget* control : controls.Placed) {
         const QRect place = Scaled(control->geometry(), fx, fy);

@@ -21,7 +21,9 @@ bool IsDrawnFont();
 // their own take the program's (or one as much larger), and every control placed by hand, fixed
 // sizes, the columns of lists and the window itself grow in proportion, enough for every text
 // to fit and keep apart from the others. The drawn geometry is the least; with the drawn font
-// nothing changes. Call once, when the window is built and its fixed texts are in place.
+// and texts that fit their drawn places (the English ones) nothing changes, while longer texts
+// (a translation's) widen the window in the same way. Call once, when the window is built and
+// its fixed texts are in place.
 void FitToFont(QWidget* window);
 
 // How wide a column must be to show a date of `format` (a QLocale date format) whole in

@@ -899,6 +899,11 @@ class Program:
     def find_window(self, name=None, visible=True):
         """The first window of this program whose title is exactly `name` (any title when None)."""
         criteria = ["--pid", str(self.proc.pid)]
+        if name is not None and not name.isascii():
+            # xdotool's patterns match titles in the C locale: a title in another script is
+            # compared here, letter for letter.
+            found = [w for w in self.desktop.search(*criteria, "--name", "", visible=visible) if w.name() == name]
+            return found[0] if found else None
         criteria += ["--name", "^%s$" % re.escape(name) if name is not None else ""]
         found = self.desktop.search(*criteria, visible=visible)
         return found[0] if found else None

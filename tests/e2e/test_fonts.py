@@ -97,7 +97,8 @@ class DueDateColumnTest(E2ETestCase):
         for language, date in (("en_US.UTF-8", "12/28/2026"), ("en_GB.UTF-8", "28/12/2026"),
                                ("de_DE.UTF-8", "28.12.2026"), ("sv_SE.UTF-8", "2026-12-28")):
             with self.subTest(language=language):
-                program = self.new_program(env={"LANG": language})
+                # English texts (the menu keys below) with the region's dates.
+                program = self.new_program(env={"LANGUAGE": "en", "LANG": language})
                 report = program.user / "layout.jsonl"
                 program.extra_env[REPORT_VARIABLE] = str(report)
                 program.write("task.qrn", tour_tasks(date, "", ""))

@@ -20,7 +20,8 @@ import harness  # noqa: E402
 from harness import MAIN_WINDOW_TITLE, E2ETestCase, wait_until  # noqa: E402
 
 US = {"LANG": "en_US.UTF-8"}
-GERMANY = {"LANG": "de_DE.UTF-8"}
+# English texts (the menu keys the tests press) with the German region's dates and times.
+GERMANY = {"LANGUAGE": "en", "LANG": "de_DE.UTF-8"}
 BRITAIN = {"LANG": "en_GB.UTF-8"}
 
 # The bands of the grid's first four rows over the task name column, in the main window.
