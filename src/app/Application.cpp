@@ -34,6 +34,7 @@
 #include <QVector>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -149,6 +150,46 @@ void InitApplication(std::unique_ptr<TTaskFilePreload> preload)
     CreateSyncObjects(folder);
 }
 
+namespace {
+
+// The imports handed over, or named at start: one after another, each once the one before is
+// answered.
+using TImportRequest =
+    std::function<void(const QString& path, bool answerYes, std::function<void(const TLocalAnswer&)> done)>;
+TImportRequest ImportQueue(TFrmMainForm* mainForm)
+{
+    auto imports = std::make_shared<QList<std::function<void()>>>();
+    return [mainForm, imports](const QString& path, bool answerYes,
+                               std::function<void(const TLocalAnswer&)> done) {
+        imports->append([mainForm, path, answerYes, done] {
+            TImportOutcome outcome{false, 0, Taskwick::tr("Nothing was imported from \"%1\".").arg(path)};
+            try {
+                // A question is asked over the main window; an import without one stays quiet.
+                if (!answerYes)
+                    mainForm->ActTrayMenuOpenExecute();
+                outcome = mainForm->ImportFile(path, !answerYes);
+            } catch (const ETaskwickError& e) {
+                outcome.Message = e.Message();
+                if (!answerYes)
+                    HandleException(std::current_exception());
+            } catch (...) {
+                HandleException(std::current_exception());
+            }
+            done({outcome.Ok, outcome.Message});
+        });
+        if (imports->size() > 1)
+            return; // the one running takes this one next
+        QTimer::singleShot(0, mainForm, [imports] {
+            while (!imports->isEmpty()) {
+                imports->first()();
+                imports->removeFirst();
+            }
+        });
+    };
+}
+
+} // namespace
+
 int RunTaskwick(int argc, char** argv)
 {
     // --add, --help and --version need no window: they run without the windowing toolkit.
@@ -242,35 +283,7 @@ int RunTaskwick(int argc, char** argv)
             });
         };
         QObject::connect(&instance, &TSingleInstance::NewTaskRequested, mainForm, openEditor);
-        // Files handed over are imported one after another, each once the one before is answered.
-        auto imports = std::make_shared<QList<std::function<void()>>>();
-        const auto importLater = [mainForm, imports](const QString& path, bool answerYes,
-                                                     std::function<void(const TLocalAnswer&)> done) {
-            imports->append([mainForm, path, answerYes, done] {
-                TImportOutcome outcome{false, 0, Taskwick::tr("Nothing was imported from \"%1\".").arg(path)};
-                try {
-                    // A question is asked over the main window; an import without one stays quiet.
-                    if (!answerYes)
-                        mainForm->ActTrayMenuOpenExecute();
-                    outcome = mainForm->ImportFile(path, !answerYes);
-                } catch (const ETaskwickError& e) {
-                    outcome.Message = e.Message();
-                    if (!answerYes)
-                        HandleException(std::current_exception());
-                } catch (...) {
-                    HandleException(std::current_exception());
-                }
-                done({outcome.Ok, outcome.Message});
-            });
-            if (imports->size() > 1)
-                return; // the one running takes this one next
-            QTimer::singleShot(0, mainForm, [imports] {
-                while (!imports->isEmpty()) {
-                    imports->first()();
-                    imports->removeFirst();
-                }
-            });
-        };
+        const TImportRequest importLater = ImportQueue(mainForm);
         instance.SetImportHandler(importLater);
         mainForm->ShowAtStart();
         if (newTask)

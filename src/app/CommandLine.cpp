@@ -258,6 +258,63 @@ QString ImportInWindows(const QStringList& arguments)
     return file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
 }
 
+namespace {
+
+struct TFileOptions
+{
+    const QCommandLineOption& Import;
+    const QCommandLineOption& Export;
+    const QCommandLineOption& Category;
+    const QCommandLineOption& Format;
+};
+
+// --import FILE or --export FILE: each goes alone with one file, --category only with --export
+// and --yes only with --import.
+void ReadFileCommand(const QCommandLineParser& parser, const TFileOptions& options, bool otherCommand,
+                     TCommandLine& line)
+{
+    line.Import = parser.isSet(options.Import);
+    line.Export = !line.Import;
+    const QStringList files = parser.values(line.Import ? options.Import : options.Export);
+    const QString option = line.Import ? QStringLiteral("--import") : QStringLiteral("--export");
+    if (otherCommand || (parser.isSet(options.Import) && parser.isSet(options.Export)))
+        line.Error = Taskwick::tr("%1 goes alone.").arg(option);
+    else if (files.size() > 1)
+        line.Error = Taskwick::tr("%1 is given more than once.").arg(option);
+    else if (line.Import && parser.isSet(options.Category))
+        line.Error = Taskwick::tr("--category goes with --add or --export.");
+    else if (line.Export && line.Yes)
+        line.Error = Taskwick::tr("--yes goes with --import.");
+    else if (parser.isSet(options.Format))
+        line.Error = Taskwick::tr("--format goes with --list.");
+    else if (!parser.positionalArguments().isEmpty())
+        line.Error = Taskwick::tr("Unknown argument '%1'.").arg(parser.positionalArguments().first());
+    else if (files.constFirst().isEmpty())
+        line.Error = Taskwick::tr("%1 needs the name of a file.").arg(option);
+    if (!line.Error.isEmpty())
+        return;
+    line.File = files.constFirst();
+    if (line.Export && parser.isSet(options.Category))
+        line.Category = parser.value(options.Category);
+}
+
+// --list WORDS, and --format ics with it.
+void ReadListCommand(const QCommandLineParser& parser, const QCommandLineOption& category,
+                     const QCommandLineOption& format, TCommandLine& line)
+{
+    if (parser.isSet(category))
+        line.Error = Taskwick::tr("--category goes with --add.");
+    if (parser.isSet(format)) {
+        if (parser.value(format) == QLatin1String("ics"))
+            line.ListAsICalendar = true;
+        else
+            line.Error = Taskwick::tr("Unknown format '%1': the format is ics.").arg(parser.value(format));
+    }
+    line.Text = parser.positionalArguments().join(u' ');
+}
+
+} // namespace
+
 TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
 {
     QCommandLineParser parser;
@@ -310,15 +367,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
             "Writes the tasks to the iCalendar file FILE as the File menu's Export Tasks... writes them: "
             "every task, or with --category those of one category."),
         Taskwick::tr("FILE"));
-    parser.addOption(add);
-    parser.addOption(category);
-    parser.addOption(list);
-    parser.addOption(format);
-    parser.addOption(sync);
-    parser.addOption(newTask);
-    parser.addOption(import);
-    parser.addOption(yes);
-    parser.addOption(exportTasks);
+    for (const QCommandLineOption* option :
+         {&add, &category, &list, &format, &sync, &newTask, &import, &yes, &exportTasks})
+        parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("words"),
                                  Taskwick::tr("More words of the text to add, or the query of --list."),
                                  Taskwick::tr("[WORDS...]"));
@@ -343,30 +394,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     line.Version = parser.isSet(version);
     line.Yes = parser.isSet(yes);
     if (parser.isSet(import) || parser.isSet(exportTasks)) {
-        line.Import = parser.isSet(import);
-        line.Export = !line.Import;
-        const QStringList files = parser.values(line.Import ? import : exportTasks);
-        const QString option = line.Import ? QStringLiteral("--import") : QStringLiteral("--export");
-        if (parser.isSet(add) || parser.isSet(sync) || parser.isSet(list) || parser.isSet(newTask) ||
-            (parser.isSet(import) && parser.isSet(exportTasks)))
-            line.Error = Taskwick::tr("%1 goes alone.").arg(option);
-        else if (files.size() > 1)
-            line.Error = Taskwick::tr("%1 is given more than once.").arg(option);
-        else if (line.Import && parser.isSet(category))
-            line.Error = Taskwick::tr("--category goes with --add or --export.");
-        else if (line.Export && line.Yes)
-            line.Error = Taskwick::tr("--yes goes with --import.");
-        else if (parser.isSet(format))
-            line.Error = Taskwick::tr("--format goes with --list.");
-        else if (!parser.positionalArguments().isEmpty())
-            line.Error = Taskwick::tr("Unknown argument '%1'.").arg(parser.positionalArguments().first());
-        else if (files.constFirst().isEmpty())
-            line.Error = Taskwick::tr("%1 needs the name of a file.").arg(option);
-        if (!line.Error.isEmpty())
-            return line;
-        line.File = files.constFirst();
-        if (line.Export && parser.isSet(category))
-            line.Category = parser.value(category);
+        const bool otherCommand =
+            parser.isSet(add) || parser.isSet(sync) || parser.isSet(list) || parser.isSet(newTask);
+        ReadFileCommand(parser, {import, exportTasks, category, format}, otherCommand, line);
         return line;
     }
     if (line.Yes) {
@@ -383,16 +413,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments, QString* helpText)
     if (parser.isSet(format) && !line.List && line.Error.isEmpty())
         line.Error = Taskwick::tr("--format goes with --list.");
     if (line.List) {
-        if (parser.isSet(category))
-            line.Error = Taskwick::tr("--category goes with --add.");
-        if (parser.isSet(format)) {
-            if (parser.value(format) == QLatin1String("ics"))
-                line.ListAsICalendar = true;
-            else
-                line.Error =
-                    Taskwick::tr("Unknown format '%1': the format is ics.").arg(parser.value(format));
-        }
-        line.Text = parser.positionalArguments().join(u' ');
+        ReadListCommand(parser, category, format, line);
         return line;
     }
     if (line.Add) {

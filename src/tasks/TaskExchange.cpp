@@ -310,10 +310,9 @@ int Import(const TImportPlan& plan)
 
 QString ImportReport(const TImportPlan& plan, const QString& fileName, int added)
 {
-    QString text = Taskwick::tr("Import from \"%1\": %2").arg(fileName, plan.Summary()) +
-                   QLatin1String("\n\n") +
-                   Count(added, QT_TRANSLATE_NOOP("Taskwick", "%1 task imported."),
-                         QT_TRANSLATE_NOOP("Taskwick", "%1 tasks imported."));
+    QString text =
+        Taskwick::tr("Import from \"%1\": %2").arg(fileName, plan.Summary()) + QLatin1String("\n\n") +
+        (added == 1 ? Taskwick::tr("%1 task imported.") : Taskwick::tr("%1 tasks imported.")).arg(added);
     const QString details = plan.Details();
     if (!details.isEmpty())
         text += QLatin1String("\n\n") + details;

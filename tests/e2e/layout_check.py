@@ -39,7 +39,7 @@ ENGLISH = {
 }
 
 # The File menu's items from the first as the arrow keys reach them: "Import Tasks...".
-IMPORT_DOWNS = 3
+IMPORT_DOWNS = 4
 
 CALENDAR = (b"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Calendar 1.0//EN\r\n"
             b"BEGIN:VTODO\r\nUID:fence@example.com\r\nDTSTAMP:20260105T080000Z\r\n"

@@ -27,8 +27,8 @@ CALENDAR = (b"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Calendar
             b"END:VCALENDAR\r\n")
 
 # The File menu's items, from the first, as the arrow keys reach them.
-IMPORT_DOWNS = 3
-EXPORT_DOWNS = 4
+IMPORT_DOWNS = 4
+EXPORT_DOWNS = 5
 
 
 def settle():

@@ -64,8 +64,8 @@ class GermanWindowsTest(E2ETestCase):
         self.look_at(program, main, ["alt+d", "e"], "Einstellungen", "de-settings")
         self.look_at(program, main, ["alt+d", "y"], "Synchronisieren", "de-sync")
         self.look_at(program, main, ["alt+h", "r"], "Über Taskwick", "de-about")
-        # Qt's own file dialog, in German from Qt's catalogue: File, the fourth item (Import).
-        self.look_at(program, main, ["alt+d", "Down", "Down", "Down", "Return"], "Aufgaben importieren",
+        # Qt's own file dialog, in German from Qt's catalogue: File, the fifth item (Import).
+        self.look_at(program, main, ["alt+d", "Down", "Down", "Down", "Down", "Return"], "Aufgaben importieren",
                      "de-import-file-dialog")
 
         # A task, and the question before its deletion with Qt's Ja and Nein.

@@ -84,7 +84,7 @@ def calendar_of(count):
 
 
 # The File menu's "Import Tasks..." item, from the first, as the arrow keys reach it.
-IMPORT_DOWNS = 3
+IMPORT_DOWNS = 4
 
 
 class QuickAddTest(E2ETestCase):
