@@ -101,3 +101,18 @@ THierarchy ResolveHierarchy(const QVector<THierarchyNode>& nodes)
     result.Parent = parent;
     return result;
 }
+
+THierarchyNode StoredHierarchyNode(const TTaskInfo& task, const QHash<QString, QString>& uidOf)
+{
+    THierarchyNode node;
+    node.Uid = uidOf.value(task.ID);
+    node.Name = task.TaskName;
+    node.Quiet = true;
+    const QString parent = uidOf.value(task.ParentId);
+    node.Stored = !parent.isEmpty();
+    if (node.Stored)
+        node.ParentUids.append(parent);
+    else if (!task.ParentUid.isEmpty())
+        node.ParentUids.append(task.ParentUid);
+    return node;
+}

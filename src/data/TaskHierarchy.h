@@ -3,6 +3,8 @@
 // not here named as missing.
 #pragma once
 
+#include "data/BaseAppVar.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -39,3 +41,8 @@ struct THierarchy
 // one the subtask gives, which goes before one stored here; among equals, that of the task
 // whose UID sorts last, so that each reading of the same items breaks the same link.
 THierarchy ResolveHierarchy(const QVector<THierarchyNode>& nodes);
+
+// A task as the store holds it (its broken links said before): under the parent it stands under
+// here, by the UID `uidOf` gives that parent's identifier, or, while it misses its parent, under
+// the one its item names.
+THierarchyNode StoredHierarchyNode(const TTaskInfo& task, const QHash<QString, QString>& uidOf);

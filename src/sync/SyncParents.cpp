@@ -41,23 +41,14 @@ void TSyncEngine::SettleParents(TRun& run)
     QVector<THierarchyNode> nodes;
     nodes.reserve(tasks.size());
     for (const TTaskInfo& task : std::as_const(tasks)) {
-        THierarchyNode node;
-        node.Uid = uidOf.value(task.ID);
-        node.Name = task.TaskName;
-        node.ChildUids = children.value(node.Uid);
-        if (const auto link = came.constFind(node.Uid); link != came.cend()) {
-            if (!link->isEmpty())
-                node.ParentUids.append(*link);
-        } else {
-            // Where it stood stays, unless it missed its parent.
-            node.Quiet = true;
-            const QString parent = uidOf.value(task.ParentId);
-            node.Stored = !parent.isEmpty();
-            if (node.Stored)
-                node.ParentUids.append(parent);
-            else if (!task.ParentUid.isEmpty())
-                node.ParentUids.append(task.ParentUid);
-        }
+        const QString uid = uidOf.value(task.ID);
+        const auto link = came.constFind(uid);
+        // Where it stood stays, unless this run brought it a link or it missed its parent.
+        THierarchyNode node =
+            link == came.cend() ? StoredHierarchyNode(task, uidOf) : THierarchyNode{uid, task.TaskName};
+        if (link != came.cend() && !link->isEmpty())
+            node.ParentUids.append(*link);
+        node.ChildUids = children.value(uid);
         nodes.append(node);
     }
     const THierarchy hierarchy = ResolveHierarchy(nodes);

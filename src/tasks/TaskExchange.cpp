@@ -118,19 +118,8 @@ QHash<QString, QString> Place(const TTaskInfoList& stored, TTaskInfoList& added,
     }
     QVector<THierarchyNode> nodes;
     nodes.reserve(stored.size() + added.size());
-    for (const TTaskInfo& task : stored) {
-        THierarchyNode node;
-        node.Uid = uidOf.value(task.ID);
-        node.Name = task.TaskName;
-        node.Quiet = true;
-        const QString parent = uidOf.value(task.ParentId);
-        node.Stored = !parent.isEmpty();
-        if (node.Stored)
-            node.ParentUids.append(parent);
-        else if (!task.ParentUid.isEmpty())
-            node.ParentUids.append(task.ParentUid);
-        nodes.append(node);
-    }
+    for (const TTaskInfo& task : stored)
+        nodes.append(StoredHierarchyNode(task, uidOf));
     for (qsizetype i = 0; i < added.size(); ++i) {
         THierarchyNode node{added[i].Uid, added[i].TaskName, {}, items[i]->ChildUids};
         if (!added[i].ParentUid.isEmpty())
