@@ -33,6 +33,8 @@ packages=(
   openssl
   # end-to-end: X server, window manager with task bar and tray, input, screenshots
   xvfb icewm xdotool x11-utils imagemagick fonts-dejavu-core python3
+  # keys of their own for the letters of translated menus (xmodmap)
+  x11-xserver-utils
   # the Japanese and Chinese letters of the translated windows in the X server's screenshots
   fonts-noto-cjk
   # desktop integration checks; window managers other than IceWM; the desktop's event sounds

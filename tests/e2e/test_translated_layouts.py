@@ -92,21 +92,26 @@ class TranslatedLayoutTest(E2ETestCase):
 
     def test_every_window_is_whole(self):
         texts = tour_texts(self.LANGUAGE)
-        outside_ascii = any(re.search(r"(^|\+)U[0-9A-F]{4}$", key) for key in texts.values() if isinstance(key, str))
-        try:
-            seen = self.tour(texts)
-        except harness.E2EError:
-            # xdotool types a letter missing from the keyboard's map (a Cyrillic mnemonic) by
-            # mapping it to a spare key for the moment of the press, and the program may read
-            # the map again only after it was put back: the press is lost. Once more, afresh.
-            if not outside_ascii:
-                raise
-            sys.stderr.write("a key press outside ASCII was lost; the tour once more\n")
-            seen = self.tour(texts)
+        seen = self.tour(texts)
         # The grid shows the tour's dates in the language's region, its captions translated.
         captions = {item.get("text") for item in seen["main window"]["items"]}
         for source in ("Priority", "Catetory", "Reminder", "Due Date"):
             self.assertIn(catalogue(self.LANGUAGE).get(("Taskwick", source)), captions, source)
+
+    def give_keys(self, texts):
+        """Puts each letter outside ASCII that the tour presses on a key of its own, before the
+        program starts: as a keyboard with those letters has them. Without that, xdotool maps
+        the letter onto a spare key only for the moment of the press, and the program, which
+        reads the changed map after the fact, may find the key blank and lose the press."""
+        letters = sorted({key.rpartition("+")[2] for key in texts.values()
+                          if isinstance(key, str) and re.fullmatch(r"(\w+\+)?U[0-9A-F]{4}", key)})
+        blank = [line.split()[1] for line in self.desktop.run(["xmodmap", "-pke"]).stdout.splitlines()
+                 if re.fullmatch(r"keycode +\d+ =\s*", line)]
+        # xdotool still needs a blank key for what it types otherwise.
+        self.assertGreater(len(blank), len(letters), "too few blank keys for %s" % letters)
+        for keycode, letter in zip(blank, letters):
+            upper = "U%04X" % ord(chr(int(letter[1:], 16)).upper())
+            self.desktop.run(["xmodmap", "-e", "keycode %s = %s %s" % (keycode, letter, upper)])
 
     def tour(self, texts):
         language = self.LANGUAGE
@@ -117,6 +122,7 @@ class TranslatedLayoutTest(E2ETestCase):
         program.extra_env[REPORT_VARIABLE] = str(report)
         # ISO dates and times, read in any region and shown in the region's own forms.
         program.write("task.qrn", tour_tasks("2026-12-28", "2026-01-05", "09:00:00"))
+        self.give_keys(texts)
         program.start()
         seen = {}
 
