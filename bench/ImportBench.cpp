@@ -1,7 +1,8 @@
-// A large iCalendar file imported through the real main window: the file read on its thread
-// while the window repaints (the longest time between two paints of the window, which is asked
-// to paint every 10 ms), then Yes: the tasks added and saved and the grid shown again, to the
-// paint that shows the last row. Prints one line per figure: name and value.
+// A large iCalendar file imported through the real main window, as its File menu does: the file
+// read on its thread while the window repaints (the longest time between two paints of the
+// window, which is asked to paint every 10 ms), then Yes: the tasks added and saved and the grid
+// shown again, to the paint that shows the last row, the window asked to paint all along.
+// Prints one line per figure: name and value.
 //
 //     taskwick_import_bench <data folder> <file.ics>
 //
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -43,6 +45,8 @@ public:
     double LongestMs() const { return std::max(FLongest, double(FSince.nsecsElapsed()) / 1e6); }
     bool Painted() const { return FPaints > 0; }
     void Reset() { FPaints = 0; }
+    // From now on: the longest gap counted anew, from the last paint.
+    void Restart() { FLongest = double(FSince.nsecsElapsed()) / 1e6; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -75,6 +79,23 @@ double PeakMb()
     return 0;
 }
 
+// Answers the summary box with Yes, and notes the moment.
+class TYes : public TMessageAnswers
+{
+public:
+    explicit TYes(std::function<void()> atYes) : TMessageAnswers({IDYES}), FAtYes(std::move(atYes)) {}
+    int Answer(const QString& text, int kind, int closed, const QString& details) override
+    {
+        const int answer = TMessageAnswers::Answer(text, kind, closed, details);
+        if (answer == IDYES)
+            FAtYes();
+        return answer;
+    }
+
+private:
+    std::function<void()> FAtYes;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -97,39 +118,35 @@ int main(int argc, char** argv)
     QTreeView* grid = form->TreeListTaskList;
     const int before = grid->model()->rowCount();
 
-    // The read, with the window asked to paint all along.
+    // The read, Yes, the tasks added, the grid shown again: the window asked to paint all along.
     QElapsedTimer wall;
-    wall.start();
-    std::shared_ptr<Tasks::TImportPlan> plan;
     double readMs = 0;
     double longestGap = 0;
-    {
-        PaintGaps gaps(form);
-        QApplication::processEvents();
-        wall.restart();
-        TMessageAnswers answers({IDNO}); // the summary is read: No, the tasks are added below
-        ImportTasksFrom(form, file);
-        readMs = double(wall.nsecsElapsed()) / 1e6;
-        longestGap = gaps.LongestMs();
-    }
-    // Yes: the tasks added and saved, the grid shown again with its last row.
-    const Tasks::TImportPlan again = Tasks::PlanImport(file);
-    int added = 0;
     double yesMs = 0;
     double yesGap = 0;
+    int added = 0;
     {
+        PaintGaps gaps(form);
         PaintGaps shown(grid->viewport());
-        shown.Reset();
-        wall.restart();
-        added = Tasks::Import(again);
-        RefreshTaskList(grid);
+        QApplication::processEvents();
+        TYes answers([&] {
+            readMs = double(wall.nsecsElapsed()) / 1e6;
+            longestGap = gaps.LongestMs();
+            gaps.Restart();
+            wall.restart();
+        });
+        wall.start();
+        gaps.Restart();
+        const TImportOutcome outcome = form->ImportFile(file, true);
+        added = outcome.Added;
         grid->scrollToBottom();
+        shown.Reset();
         QElapsedTimer waited;
         waited.start();
         while (!shown.Painted() && waited.elapsed() < 60000)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         yesMs = double(wall.nsecsElapsed()) / 1e6;
-        yesGap = shown.LongestMs();
+        yesGap = gaps.LongestMs();
     }
     if (grid->model()->rowCount() != before + added || added == 0) {
         std::fprintf(stderr, "the grid shows %d rows after adding %d to %d\n", grid->model()->rowCount(),
