@@ -67,15 +67,16 @@ private:
     int FPaints = 0;
 };
 
-// The peak resident memory of this process, in MB.
-double PeakMb()
+// A figure of this process's memory from /proc (VmHWM: the peak resident memory; VmRSS: now),
+// in MB.
+double MemoryMb(const QByteArray& name = "VmHWM:")
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').first().toDouble() / 1024;
     return 0;
 }
 
@@ -117,6 +118,7 @@ int main(int argc, char** argv)
     }
     QTreeView* grid = form->TreeListTaskList;
     const int before = grid->model()->rowCount();
+    const double startMb = MemoryMb("VmRSS:");
 
     // The read, Yes, the tasks added, the grid shown again: the window asked to paint all along.
     QElapsedTimer wall;
@@ -154,8 +156,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("added %d\nread %.0f\nlongest-paint-gap %.0f\nyes-to-last-row %.0f\nyes-paint-gap %.0f\n"
-                "peak-mb %.0f\n",
-                added, readMs, longestGap, yesMs, yesGap, PeakMb());
+                "peak-mb %.0f\nstart-mb %.0f\nafter-mb %.0f\n",
+                added, readMs, longestGap, yesMs, yesGap, MemoryMb(), startMb, MemoryMb("VmRSS:"));
     delete form;
     return 0;
 }

@@ -357,8 +357,9 @@ QByteArray WrittenNode(pugi::xml_node node)
 // The document written out as Serialize writes it, with the place of each child of the root
 // where the root is all the document holds, carries no attributes and has children (the
 // written form of other documents is left to Serialize alone).
-QByteArray Store::WriteOut(const TXMLOperation::TDocument& doc, std::vector<TXMLOperation::TDocument::Span>& spans,
-                           bool& spansKnown, bool exactSize)
+QByteArray Store::WriteOut(const TXMLOperation::TDocument& doc,
+                           std::vector<TXMLOperation::TDocument::Span>& spans, bool& spansKnown,
+                           bool exactSize)
 {
     spans.clear();
     const pugi::xml_node root = doc.Root();

@@ -18,6 +18,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // The first of the category pictures, the one a new category starts with.
@@ -108,8 +112,8 @@ namespace {
 // Where each new task stands: under the task its item names (a new one or one here), or under
 // the one whose item names it as a subtask; a link to itself or in a circle broken. Returns the
 // tasks here that move: those that missed a parent the new tasks bring.
-QHash<QString, QString> Place(const TTaskInfoList& stored, const QSet<QString>& storedIds, TTaskInfoList& added,
-                              const QVector<const TICalendarItem*>& items)
+QHash<QString, QString> Place(const TTaskInfoList& stored, const QSet<QString>& storedIds,
+                              TTaskInfoList& added, const QVector<const TICalendarItem*>& items)
 {
     QHash<QString, QString> uidOf;
     QHash<QString, QString> idOf;
@@ -204,7 +208,8 @@ TImportPlan PlanImport(const QString& path, const TImportContext& context)
 }
 
 TImportRun::TImportRun(TImportPlan& plan)
-    : FError(plan.Error), FNewCategories(plan.NewCategories), FItems(std::move(plan.ToAdd)), FNow(Clock::Now())
+    : FError(plan.Error), FNewCategories(plan.NewCategories), FItems(std::move(plan.ToAdd)),
+      FNow(Clock::Now())
 {
     plan.ToAdd = {};
     Tcategorylist categories;
@@ -275,6 +280,9 @@ void TImportRun::Prepare()
     FJoinedIds = FJoined.keys();
     itemOf.clear();
     FItems = {}; // the tasks hold what is still needed of them
+    FStored = {};
+    FStoredIds = {};
+    FTakenIds = {};
     // Written into the draft in pieces, so that a stop is heard soon, each let go once written:
     // what is kept of them is what the reminders need, the file holds the rest.
     constexpr qsizetype kPiece = 2000;
@@ -297,8 +305,9 @@ void TImportRun::Prepare()
 
 void TImportRun::SaveCategories()
 {
-    FRecorder = std::make_unique<TStepRecorder>(
-        Count() == 1 ? Taskwick::tr("Import of 1 Task") : Taskwick::tr("Import of %n Tasks", nullptr, Count()));
+    FRecorder =
+        std::make_unique<TStepRecorder>(Count() == 1 ? Taskwick::tr("Import of 1 Task")
+                                                     : Taskwick::tr("Import of %n Tasks", nullptr, Count()));
     FJoinedBefore = XMLOperation->Records(TXMLOperation::TFile::Tasks, FJoinedIds);
     if (FAddedCategories.isEmpty() || FIds.isEmpty())
         return;
@@ -347,13 +356,19 @@ int TImportRun::Finish()
         changes.append({TXMLOperation::TFile::Tasks, FJoinedBefore.value(i), FJoinedAfter.value(i)});
     if (!FRecorder)
         SaveCategories();
-    FRecorder->Made(TXMLOperation::TFile::Tasks, std::move(changes), FFileBeforeKept, FFileAfterDigest, saved);
+    FRecorder->Made(TXMLOperation::TFile::Tasks, std::move(changes), FFileBeforeKept, FFileAfterDigest,
+                    saved);
     FRecorder->Finish();
     FCategoriesSaved = false;
     FFinishedAt = XMLOperation->TaskRevision();
     if (!FAddedCategories.isEmpty())
         emit TaskEvents()->CategoriesChanged();
     emit TaskEvents()->TasksChanged(QString());
+#ifdef __GLIBC__
+    // What the reading and the draft took, in many small pieces on other threads, is free
+    // again: given back to the system rather than kept for allocations that may never come.
+    malloc_trim(0);
+#endif
     return Count();
 }
 
@@ -374,6 +389,13 @@ int TImportRun::StartReminders(int from, const QDeadlineTimer& until)
             if (!XMLOperation->HasTask(FIds[next]))
                 continue;
             XMLOperation->GetTask(FIds[next], task);
+            // A reminder shows the task and moves it through the use cases, which read it
+            // again: the item it came from stays in the file alone, and the texts many tasks
+            // share (a category, a priority, a state, a day) are held once.
+            task.ICalendar = QByteArray();
+            for (QString* text :
+                 {&task.TaskCategoryID, &task.TaskPriorityID, &task.TaskState, &task.TaskDueDate})
+                *text = *FShared.insert(*text);
             if (task.Reminder.State || FReminders[next])
                 desktop->StartTaskReminder(task);
         }

@@ -113,9 +113,9 @@ private:
     TTaskInfoList FStored;
     QSet<QString> FStoredIds;
     QDateTime FNow;
-    TTaskInfoList FTasks;      // while they are prepared
-    QStringList FIds;          // the new tasks'
-    QVector<bool> FReminders;  // whether each new task's reminder is on
+    TTaskInfoList FTasks;            // while they are prepared
+    QStringList FIds;                // the new tasks'
+    QVector<bool> FReminders;        // whether each new task's reminder is on
     QHash<QString, QString> FJoined; // stored tasks that move under a new one
     QStringList FJoinedIds;
     QList<TXMLOperation::TRecord> FJoinedBefore;
@@ -128,6 +128,7 @@ private:
     QByteArray FCategoryFileBefore;
     bool FCategoriesSaved = false;
     quint64 FFinishedAt = 0; // the store's task revision when Finish took the file over
+    QSet<QString> FShared;   // texts the reminders' tasks share
     std::unique_ptr<TStepRecorder> FRecorder;
     std::atomic<bool> FStop{false};
 };

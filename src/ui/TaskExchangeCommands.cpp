@@ -61,8 +61,7 @@ constexpr int kSliceMs = 30;
 class TImportProgress
 {
 public:
-    TImportProgress(QWidget* owner, const QString& text)
-        : FBox(text, Taskwick::tr("Cancel"), 0, 0, owner)
+    TImportProgress(QWidget* owner, const QString& text) : FBox(text, Taskwick::tr("Cancel"), 0, 0, owner)
     {
         FBox.setObjectName(QLatin1String(ImportProgressName));
         FBox.setWindowTitle(Taskwick::tr("Import Tasks"));
@@ -234,7 +233,8 @@ TImportOutcome ImportTasksFrom(QWidget* owner, const QString& path, bool ask)
     const QString details = plan.Details();
     const int added = AddImportedTasks(owner, plan, path);
     if (added < 0)
-        return {false, 0, Taskwick::tr("The import of \"%1\" was cancelled; nothing was imported.").arg(name)};
+        return {false, 0,
+                Taskwick::tr("The import of \"%1\" was cancelled; nothing was imported.").arg(name)};
     return {true, added, Tasks::ImportReport(summary, details, name, added)};
 }
 
