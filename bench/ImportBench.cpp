@@ -1,7 +1,8 @@
 // A large iCalendar file imported through the real main window, as its File menu does: the file
 // read on its thread while the window repaints (the longest time between two paints of the
 // window, which is asked to paint every 10 ms), then Yes: the tasks added and saved and the grid
-// shown again, to the paint that shows the last row, the window asked to paint all along.
+// shown again, to the paint that shows the last row, the window asked to paint all along (and
+// for a second after).
 // Prints one line per figure: name and value.
 //
 //     taskwick_import_bench <data folder> <file.ics>
@@ -148,6 +149,10 @@ int main(int argc, char** argv)
         while (!shown.Painted() && waited.elapsed() < 60000)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         yesMs = double(wall.nsecsElapsed()) / 1e6;
+        // What follows the change (the lists' counts, a timer away) is counted in the gaps too.
+        waited.restart();
+        while (waited.elapsed() < 1000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
         yesGap = gaps.LongestMs();
     }
     if (grid->model()->rowCount() != before + added || added == 0) {

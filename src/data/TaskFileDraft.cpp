@@ -79,7 +79,8 @@ void TTaskFileDraft::Compose()
             const QByteArray wrapped = "<tasks>" + FRecords + "</tasks>";
             pugi::xml_document added;
             added.load_buffer(wrapped.constData(), size_t(wrapped.size()),
-                              pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata,
+                              (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single |
+                                  pugi::parse_embed_pcdata,
                               pugi::encoding_utf8);
             for (pugi::xml_node child = added.first_child().first_child(); child;
                  child = child.next_sibling())
