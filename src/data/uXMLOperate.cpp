@@ -222,8 +222,8 @@ bool TXMLOperation::GetTaskListEntry(const QString& id, TTaskListEntry& entry) c
     const pugi::xml_node node = TaskDoc().Find(id);
     if (!node)
         return false;
-    QHash<QByteArray, QString> categories;
-    QList<TTaskListEntry> one{ReadTaskListEntry(node, id, FFormats, categories)};
+    TEntryTexts shared;
+    QList<TTaskListEntry> one{ReadTaskListEntry(node, id, FFormats, shared)};
     SettleParentMissing(TaskDoc(), one);
     entry = one.first();
     return true;
