@@ -1,7 +1,9 @@
-// A large iCalendar file imported through the real main window: the file read on its thread
-// while the window repaints (the longest time between two paints of the window, which is asked
-// to paint every 10 ms), then Yes: the tasks added and saved and the grid shown again, to the
-// paint that shows the last row. Prints one line per figure: name and value.
+// A large iCalendar file imported through the real main window, as its File menu does: the file
+// read on its thread while the window repaints (the longest time between two paints of the
+// window, which is asked to paint every 10 ms), then Yes: the tasks added and saved and the grid
+// shown again, to the paint that shows the last row, the window asked to paint all along (and
+// for a second after).
+// Prints one line per figure: name and value.
 //
 //     taskwick_import_bench <data folder> <file.ics>
 //
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -43,6 +46,8 @@ public:
     double LongestMs() const { return std::max(FLongest, double(FSince.nsecsElapsed()) / 1e6); }
     bool Painted() const { return FPaints > 0; }
     void Reset() { FPaints = 0; }
+    // From now on: the longest gap counted anew, from the last paint.
+    void Restart() { FLongest = double(FSince.nsecsElapsed()) / 1e6; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -63,17 +68,35 @@ private:
     int FPaints = 0;
 };
 
-// The peak resident memory of this process, in MB.
-double PeakMb()
+// A figure of this process's memory from /proc (VmHWM: the peak resident memory; VmRSS: now),
+// in MB.
+double MemoryMb(const QByteArray& name = "VmHWM:")
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').first().toDouble() / 1024;
     return 0;
 }
+
+// Answers the summary box with Yes, and notes the moment.
+class TYes : public TMessageAnswers
+{
+public:
+    explicit TYes(std::function<void()> atYes) : TMessageAnswers({IDYES}), FAtYes(std::move(atYes)) {}
+    int Answer(const QString& text, int kind, int closed, const QString& details) override
+    {
+        const int answer = TMessageAnswers::Answer(text, kind, closed, details);
+        if (answer == IDYES)
+            FAtYes();
+        return answer;
+    }
+
+private:
+    std::function<void()> FAtYes;
+};
 
 } // namespace
 
@@ -96,40 +119,41 @@ int main(int argc, char** argv)
     }
     QTreeView* grid = form->TreeListTaskList;
     const int before = grid->model()->rowCount();
+    const double startMb = MemoryMb("VmRSS:");
 
-    // The read, with the window asked to paint all along.
+    // The read, Yes, the tasks added, the grid shown again: the window asked to paint all along.
     QElapsedTimer wall;
-    wall.start();
-    std::shared_ptr<Tasks::TImportPlan> plan;
     double readMs = 0;
     double longestGap = 0;
-    {
-        PaintGaps gaps(form);
-        QApplication::processEvents();
-        wall.restart();
-        TMessageAnswers answers({IDNO}); // the summary is read: No, the tasks are added below
-        ImportTasksFrom(form, file);
-        readMs = double(wall.nsecsElapsed()) / 1e6;
-        longestGap = gaps.LongestMs();
-    }
-    // Yes: the tasks added and saved, the grid shown again with its last row.
-    const Tasks::TImportPlan again = Tasks::PlanImport(file);
-    int added = 0;
     double yesMs = 0;
     double yesGap = 0;
+    int added = 0;
     {
+        PaintGaps gaps(form);
         PaintGaps shown(grid->viewport());
-        shown.Reset();
-        wall.restart();
-        added = Tasks::Import(again);
-        RefreshTaskList(grid);
+        QApplication::processEvents();
+        TYes answers([&] {
+            readMs = double(wall.nsecsElapsed()) / 1e6;
+            longestGap = gaps.LongestMs();
+            gaps.Restart();
+            wall.restart();
+        });
+        wall.start();
+        gaps.Restart();
+        const TImportOutcome outcome = form->ImportFile(file, true);
+        added = outcome.Added;
         grid->scrollToBottom();
+        shown.Reset();
         QElapsedTimer waited;
         waited.start();
         while (!shown.Painted() && waited.elapsed() < 60000)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         yesMs = double(wall.nsecsElapsed()) / 1e6;
-        yesGap = shown.LongestMs();
+        // What follows the change (the lists' counts, a timer away) is counted in the gaps too.
+        waited.restart();
+        while (waited.elapsed() < 1000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        yesGap = gaps.LongestMs();
     }
     if (grid->model()->rowCount() != before + added || added == 0) {
         std::fprintf(stderr, "the grid shows %d rows after adding %d to %d\n", grid->model()->rowCount(),
@@ -137,8 +161,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("added %d\nread %.0f\nlongest-paint-gap %.0f\nyes-to-last-row %.0f\nyes-paint-gap %.0f\n"
-                "peak-mb %.0f\n",
-                added, readMs, longestGap, yesMs, yesGap, PeakMb());
+                "peak-mb %.0f\nstart-mb %.0f\nafter-mb %.0f\n",
+                added, readMs, longestGap, yesMs, yesGap, MemoryMb(), startMb, MemoryMb("VmRSS:"));
     delete form;
     return 0;
 }

@@ -408,7 +408,8 @@ kill_section() {
 
 # A large iCalendar file (10,000 and 50,000 VTODOs, as another program writes them) imported
 # through the real main window into the 10,000 tasks of the grid bench: the longest time the
-# window went without a paint while the file was read, Yes to the last row shown, peak memory.
+# window went without a paint while the file was read, and from Yes on (the tasks added, saved
+# and shown, their reminders started), Yes to the last row shown, peak memory.
 import_section() {
     build taskwick_import_bench
     local count work xvfb="" display="" out platform
@@ -459,6 +460,10 @@ PY
         figure "  longest time without a paint from Yes on" "${value:-n/a}" ms 100
         value="$(sed -n 's/^peak-mb //p' <<<"$out")"
         figure "  peak memory" "${value:-n/a}" MB "$([ "$count" = 50000 ] && echo 300 || echo -)"
+        value="$(sed -n 's/^start-mb //p' <<<"$out")"
+        figure "  memory before, with the 10,000 tasks shown" "${value:-n/a}" MB -
+        value="$(sed -n 's/^after-mb //p' <<<"$out")"
+        figure "  memory after, the tasks shown" "${value:-n/a}" MB -
     done
 }
 

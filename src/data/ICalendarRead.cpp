@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Ical;
@@ -30,13 +31,18 @@ struct TRawTodo
     QByteArrayList Triggers; // each VALARM's TRIGGER value, as written ("" for none)
 };
 
-// One component at the top of the text, as written: its own lines, its time zones, its VTODOs.
+// One component at the top of the text, as written: its own lines, its time zones, and where
+// its VTODOs stand in the text (each is read apart, so that a large file is never held as one
+// tree of components).
 struct TRawCalendar
 {
+    bool Calendar = false;                        // a VCALENDAR; anything else is left out
+    bool Closed = false;                          // its END line was read
     QByteArray Head;                              // its BEGIN line and its own properties
     QByteArray Tail;                              // its END line
     QVector<QPair<QByteArray, QByteArray>> Zones; // TZID -> the VTIMEZONE's lines
-    QVector<TRawTodo> Todos;
+    QVector<QPair<qsizetype, qsizetype>> Todos;   // each VTODO's start and size in the text
+    int OtherComponents = 0;                      // events, journals, ... inside it
 };
 
 // The first text of a list value, up to its first comma that is no escaped one.
@@ -71,8 +77,25 @@ void TakeTodoLine(TRawTodo& todo, const TContentLine& line, int depth)
     }
 }
 
+// What libical does not hand back of one VTODO, from its text (its BEGIN line to its END line).
+TRawTodo RawTodo(const QByteArray& text)
+{
+    TRawTodo todo;
+    todo.Text = text;
+    int depth = 1; // inside the calendar
+    ForEachContentLine(text, [&](TContentLine&& line) {
+        if (line.Name == "BEGIN")
+            ++depth;
+        TakeTodoLine(todo, line, depth);
+        if (line.Name == "END")
+            depth = qMax(1, depth - 1);
+    });
+    return todo;
+}
+
 // Each component at the top of the text (a VCALENDAR, or anything else), as written, in order.
-QVector<TRawCalendar> RawCalendars(const QByteArray& data)
+// `open` tells whether the text ends inside a component, or with lines after the last one.
+QVector<TRawCalendar> RawCalendars(const QByteArray& data, bool& open)
 {
     QVector<TRawCalendar> tops;
     int depth = 0;
@@ -82,47 +105,75 @@ QVector<TRawCalendar> RawCalendars(const QByteArray& data)
         Todo,
         Zone
     } inner = Other;
+    qsizetype at = 0; // where the line stands in the text
+    open = false;
     ForEachContentLine(data, [&](TContentLine&& line) {
+        const qsizetype lineStart = at;
+        at += line.Raw.size();
+        if (depth == 0 && line.Name != "BEGIN") {
+            // Between components: only blank lines close the text.
+            if (!line.Raw.trimmed().isEmpty())
+                open = true;
+            return;
+        }
         if (line.Name == "BEGIN") {
-            if (++depth == 1)
+            if (++depth == 1) {
                 tops.append(TRawCalendar());
+                tops.last().Calendar = line.Value.trimmed().toUpper() == "VCALENDAR";
+                open = true;
+            }
             if (depth == 2) {
                 const QByteArray kind = line.Value.trimmed().toUpper();
                 inner = kind == "VTODO" ? Todo : kind == "VTIMEZONE" ? Zone : Other;
                 if (inner == Todo)
-                    tops.last().Todos.append(TRawTodo());
+                    tops.last().Todos.append({lineStart, 0});
                 else if (inner == Zone)
                     tops.last().Zones.append(QPair<QByteArray, QByteArray>());
+                else
+                    ++tops.last().OtherComponents;
             }
         }
-        if (tops.isEmpty())
-            return;
         TRawCalendar& top = tops.last();
         if (depth == 1)
             (line.Name == "END" ? top.Tail : top.Head) += line.Raw;
-        else if (inner == Todo) {
-            top.Todos.last().Text += line.Raw;
-            TakeTodoLine(top.Todos.last(), line, depth);
-        } else if (inner == Zone) {
+        else if (inner == Todo)
+            top.Todos.last().second = at - top.Todos.last().first;
+        else if (inner == Zone) {
             top.Zones.last().second += line.Raw;
             if (depth == 2 && line.Name == "TZID")
                 top.Zones.last().first = line.Value.trimmed();
         }
-        if (line.Name == "END")
-            depth = qMax(0, depth - 1);
+        if (line.Name == "END") {
+            if (depth == 2)
+                inner = Other;
+            if (--depth == 0) {
+                top.Closed = true;
+                open = false;
+            }
+        }
     });
     return tops;
 }
 
 // The item's whole text: the calendar's own lines, the time zones the VTODO names, the VTODO.
-QByteArray OriginalText(const TRawCalendar& top, const TRawTodo& todo)
+QByteArray OriginalText(const TRawCalendar& top, const QByteArray& todo)
 {
-    QByteArray text = top.Head;
+    qsizetype size = top.Head.size() + todo.size() + top.Tail.size();
+    QVector<const QByteArray*> zones;
     for (const auto& zone : top.Zones)
         if (!zone.first.isEmpty() &&
-            (todo.Text.contains("TZID=" + zone.first) || todo.Text.contains("TZID=\"" + zone.first + '"')))
-            text += zone.second;
-    return text + todo.Text + top.Tail;
+            (todo.contains("TZID=" + zone.first) || todo.contains("TZID=\"" + zone.first + '"'))) {
+            zones.append(&zone.second);
+            size += zone.second.size();
+        }
+    QByteArray text;
+    text.reserve(size);
+    text += top.Head;
+    for (const QByteArray* zone : zones)
+        text += *zone;
+    text += todo;
+    text += top.Tail;
+    return text;
 }
 
 // The original with an overriding instance's VTODO put in before the calendar's end.
@@ -465,7 +516,7 @@ bool IsOverride(icalcomponent* todo)
 // text goes into that item's original, and it is no task of its own. One without such an item
 // is read as a task.
 void GroupOverrides(TICalendarImport& result, const QVector<bool>& overrides,
-                    const QVector<QByteArray>& todoTexts)
+                    const QHash<qsizetype, QByteArray>& overrideTexts)
 {
     QHash<QString, qsizetype> masters;
     for (qsizetype i = 0; i < result.Items.size(); ++i)
@@ -477,7 +528,7 @@ void GroupOverrides(TICalendarImport& result, const QVector<bool>& overrides,
         if (master == masters.cend())
             continue;
         TICalendarItem& into = result.Items[*master];
-        AddOverride(into.Original, todoTexts[i]);
+        AddOverride(into.Original, overrideTexts.value(i));
         joined[i] = true;
     }
     qsizetype kept = 0;
@@ -520,41 +571,85 @@ QString TooLarge(qint64 size)
         .arg(MaxICalendarBytes / (1024 * 1024));
 }
 
+// Whether the text is UTF-8 once its folded lines are joined. It is decoded a piece at a time,
+// each piece ending with a whole line, so that a large file is not held twice more meanwhile.
+bool IsUtf8Text(const QByteArray& data)
+{
+    constexpr qsizetype kPiece = 1 << 20;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    qsizetype from = 0;
+    while (from < data.size() && !decoder.hasError()) {
+        // The piece ends after a line end that no folded line follows.
+        qsizetype end = std::min(from + kPiece, data.size());
+        while (end < data.size()) {
+            end = data.indexOf('\n', end);
+            end = end < 0 ? data.size() : end + 1;
+            if (end >= data.size() || (data[end] != ' ' && data[end] != '\t'))
+                break;
+        }
+        const QString piece = decoder(Unfolded(QByteArray::fromRawData(data.constData() + from, end - from)));
+        from = end;
+    }
+    return !decoder.hasError();
+}
+
 // Why the text cannot be read as a calendar at all, or nothing.
 QString RefusedText(const QByteArray& data)
 {
     // A writer may fold a line inside a character of several bytes: the text is whole only
     // once its lines are joined again.
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(Unfolded(data));
-    if (decoder.hasError() || data.contains('\0'))
+    if (!IsUtf8Text(data) || data.contains('\0'))
         return Taskwick::tr("The file is not UTF-8 text.");
     if (!StartsAsCalendar(data))
         return Taskwick::tr("The file is not an iCalendar file: it does not begin with BEGIN:VCALENDAR.");
     return {};
 }
 
-// The VTODOs of one VCALENDAR read as items, each with its text as written.
-void ReadCalendar(icalcomponent* calendar, const TRawCalendar& raw,
-                  const QHash<QString, QString>& categoryIds, const TFormatSettings& formats,
-                  TICalendarImport& result, QSet<QString>& newCategories, QVector<bool>& overrides,
-                  QVector<QByteArray>& todoTexts)
+// The item's text read by libical: its calendar with its time zones and the one VTODO.
+ComponentPtr ParsedItem(const QByteArray& text)
 {
-    qsizetype index = 0;
-    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
-         c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-        const icalcomponent_kind kind = icalcomponent_isa(c);
-        if (kind == ICAL_VTODO_COMPONENT) {
-            const TRawTodo todo = index < raw.Todos.size() ? raw.Todos[index] : TRawTodo();
-            ++index;
-            ReadTodo(c, calendar, todo, categoryIds, formats, result, newCategories);
-            TICalendarItem& item = result.Items.last();
-            item.Original = OriginalText(raw, todo);
-            overrides.append(IsOverride(c));
-            todoTexts.append(todo.Text);
-        } else if (kind != ICAL_VTIMEZONE_COMPONENT) {
-            ++result.OtherComponents;
+    icalparser* parser = icalparser_new();
+    TLineSource source{text.constData(), text.constData() + text.size()};
+    icalparser_set_gen_data(parser, &source);
+    ComponentPtr calendar;
+    for (;;) {
+        char* line = icalparser_get_line(parser, ReadLine);
+        ComponentPtr component(icalparser_add_line(parser, line));
+        // The reader's line is the caller's to free once the parser has taken it in.
+        if (line)
+            icalmemory_free_buffer(line);
+        if (component && !calendar)
+            calendar = std::move(component);
+        if (!line)
+            break;
+    }
+    icalparser_free(parser);
+    return calendar;
+}
+
+// The VTODOs of one VCALENDAR read as items, each with its text as written. Each is read by
+// libical apart, with the calendar's own lines and the time zones it names, and its
+// components freed before the next one is read.
+void ReadCalendar(const QByteArray& data, const TRawCalendar& raw, const QHash<QString, QString>& categoryIds,
+                  const TFormatSettings& formats, TICalendarImport& result, QSet<QString>& newCategories,
+                  QVector<bool>& overrides, QHash<qsizetype, QByteArray>& overrideTexts)
+{
+    result.OtherComponents += raw.OtherComponents;
+    for (const auto& [start, size] : raw.Todos) {
+        const TRawTodo todo = RawTodo(data.mid(start, size));
+        QByteArray original = OriginalText(raw, todo.Text);
+        const ComponentPtr calendar = ParsedItem(original);
+        icalcomponent* c =
+            calendar ? icalcomponent_get_first_component(calendar.get(), ICAL_VTODO_COMPONENT) : nullptr;
+        if (!c) {
+            ++result.OtherComponents; // told as an item left out
+            continue;
         }
+        ReadTodo(c, calendar.get(), todo, categoryIds, formats, result, newCategories);
+        result.Items.last().Original = std::move(original);
+        overrides.append(IsOverride(c));
+        if (overrides.last())
+            overrideTexts.insert(result.Items.size() - 1, todo.Text);
     }
 }
 
@@ -581,47 +676,31 @@ TICalendarImport ReadICalendar(const QByteArray& input, const Tcategorylist& cat
             categoryIds.insert(c.CategoryName, c.ID);
     QSet<QString> newCategories;
     QVector<bool> overrides;
-    QVector<QByteArray> todoTexts;
+    QHash<qsizetype, QByteArray> overrideTexts;
 
-    icalparser* parser = icalparser_new();
-    TLineSource source{data.constData(), data.constData() + data.size()};
-    icalparser_set_gen_data(parser, &source);
     // What libical's reader does not keep (the lines as written, the blanks at their ends) is
     // read from the text.
-    const QVector<TRawCalendar> rawTops = RawCalendars(data);
-    qsizetype top = 0; // the component at the top of the text being read
-    bool open = false; // lines read since the last complete component
-    // Until the reader gives no line.
-    bool more = true;
-    while (more) {
-        char* line = icalparser_get_line(parser, ReadLine);
-        more = line != nullptr;
-        if (line && !QByteArray(line).trimmed().isEmpty())
-            open = true;
-        ComponentPtr component(icalparser_add_line(parser, line));
-        // The reader's line is the caller's to free once the parser has taken it in.
-        if (line)
-            icalmemory_free_buffer(line);
-        if (!component)
+    bool open = false;
+    const QVector<TRawCalendar> tops = RawCalendars(data, open);
+    if (open) {
+        result.Error = Taskwick::tr("The file is cut short: an END:VCALENDAR line is missing.");
+        return result;
+    }
+    for (const TRawCalendar& top : tops) {
+        if (!top.Closed)
             continue;
-        open = false;
-        const TRawCalendar raw = rawTops.value(top++);
-        if (icalcomponent_isa(component.get()) != ICAL_VCALENDAR_COMPONENT) {
+        if (!top.Calendar) {
             ++result.OtherComponents;
             continue;
         }
         ++result.Calendars;
-        ReadCalendar(component.get(), raw, categoryIds, formats, result, newCategories, overrides, todoTexts);
+        ReadCalendar(data, top, categoryIds, formats, result, newCategories, overrides, overrideTexts);
     }
-    icalparser_free(parser);
-
-    if (open) {
+    if (result.Calendars == 0) {
         result = TICalendarImport();
-        result.Error = Taskwick::tr("The file is cut short: an END:VCALENDAR line is missing.");
-    } else if (result.Calendars == 0) {
         result.Error = Taskwick::tr("The file holds no complete VCALENDAR.");
     } else {
-        GroupOverrides(result, overrides, todoTexts);
+        GroupOverrides(result, overrides, overrideTexts);
     }
     return result;
 }

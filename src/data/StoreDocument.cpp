@@ -352,11 +352,14 @@ QByteArray WrittenNode(pugi::xml_node node)
     return std::move(writer.Data);
 }
 
+} // namespace
+
 // The document written out as Serialize writes it, with the place of each child of the root
 // where the root is all the document holds, carries no attributes and has children (the
 // written form of other documents is left to Serialize alone).
-QByteArray WriteOut(const TXMLOperation::TDocument& doc, std::vector<TXMLOperation::TDocument::Span>& spans,
-                    bool& spansKnown)
+QByteArray Store::WriteOut(const TXMLOperation::TDocument& doc,
+                           std::vector<TXMLOperation::TDocument::Span>& spans, bool& spansKnown,
+                           bool exactSize)
 {
     spans.clear();
     const pugi::xml_node root = doc.Root();
@@ -365,7 +368,18 @@ QByteArray WriteOut(const TXMLOperation::TDocument& doc, std::vector<TXMLOperati
     if (!spansKnown)
         return Store::Serialize(doc.Doc, doc.FileSize);
     TXmlByteWriter writer;
-    writer.Data.reserve(std::max<qsizetype>(doc.FileSize + doc.FileSize / 8, 1 << 16));
+    if (exactSize) {
+        // Counted first, so that the bytes are held once, in one buffer of their size.
+        struct TCounter : pugi::xml_writer
+        {
+            size_t Size = 0;
+            void write(const void*, size_t size) override { Size += size; }
+        } counter;
+        doc.Doc.save(counter, "", kWriteFlags, pugi::encoding_utf8);
+        writer.Data.reserve(qsizetype(counter.Size) + 64);
+    } else {
+        writer.Data.reserve(std::max<qsizetype>(doc.FileSize + doc.FileSize / 8, 1 << 16));
+    }
     writer.Data.append('<').append(root.name()).append('>');
     for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
         const qsizetype start = writer.Data.size();
@@ -375,6 +389,8 @@ QByteArray WriteOut(const TXMLOperation::TDocument& doc, std::vector<TXMLOperati
     writer.Data.append("</").append(root.name()).append('>');
     return std::move(writer.Data);
 }
+
+namespace {
 
 // Writes `doc` as `Saved` with one record changed: `edit.Node` rewritten or appended, or the
 // record at `edit.Place` taken out. False where the places are not known.
@@ -448,13 +464,17 @@ void TXMLOperation::Save(TDocument& doc, const TRecordEdit* edit)
     std::vector<TDocument::Span> spans;
     bool spansKnown = edit && SpliceRecord(doc, *edit, data, spans);
     if (!spansKnown)
-        data = WriteOut(doc, spans, spansKnown);
+        data = Store::WriteOut(doc, spans, spansKnown);
+    // A draft of the task file being saved on another thread meanwhile finishes first.
+    std::unique_lock<std::mutex> writing;
+    if (&doc == FTaskDocument.get())
+        writing = std::unique_lock<std::mutex>(FTaskGate->Writing);
     const QString error = FReadOnly ? QString() : SaveFileAtomically(doc.Path, data);
     if (!error.isEmpty()) {
         doc.Restore();
         ++FRevision;
         if (&doc == FTaskDocument.get())
-            ++FTaskRevision;
+            TaskFileSaved();
         throw EFileError(error);
     }
     doc.FileSize = data.size();
@@ -464,5 +484,11 @@ void TXMLOperation::Save(TDocument& doc, const TRecordEdit* edit)
     doc.SpansKnown = spansKnown;
     ++FRevision;
     if (&doc == FTaskDocument.get())
-        ++FTaskRevision;
+        TaskFileSaved();
+}
+
+void TXMLOperation::TaskFileSaved()
+{
+    ++FTaskRevision;
+    FTaskGate->Revision = FTaskRevision;
 }

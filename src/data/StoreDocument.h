@@ -13,6 +13,8 @@
 
 #include <pugixml.hpp>
 
+#include <atomic>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -113,6 +115,14 @@ struct TXMLOperation::TDocument
     int RecordCount() const;
 };
 
+// The task file's writes, from the store's thread and from a draft's (TTaskFileDraft): one at a
+// time, and a draft's only while the store has not saved the file since it was taken.
+struct TTaskFileGate
+{
+    std::mutex Writing;
+    std::atomic<quint64> Revision{0}; // the store's TaskRevision, set while Writing is held
+};
+
 // What a save changed: one child of the root rewritten, appended or taken out (by its place
 // among the children before).
 struct TRecordEdit
@@ -130,6 +140,12 @@ struct TRecordEdit
 namespace Store {
 // The place of a child of the root among the children, where the places are known; else -1.
 qsizetype RecordPlace(const TXMLOperation::TDocument& doc, pugi::xml_node node);
+// The document written out as the store writes it, with the place of each child of the root
+// in the bytes where it can tell them (`spansKnown`). With `exactSize`, the size is counted
+// first and the bytes are written into a buffer of that size (for a large document grown much
+// since it was loaded or saved).
+QByteArray WriteOut(const TXMLOperation::TDocument& doc, std::vector<TXMLOperation::TDocument::Span>& spans,
+                    bool& spansKnown, bool exactSize = false);
 } // namespace Store
 
 // What the start-up reads of the task file as loaded, in the formats it was read in.

@@ -161,10 +161,13 @@ void TXMLOperation::PutRecords(TFile file, const QList<TRecord>& records, const 
     }
     if (&doc == FTaskDocument.get())
         DropLoadedViews();
+    std::unique_lock<std::mutex> writing;
+    if (&doc == FTaskDocument.get())
+        writing = std::unique_lock<std::mutex>(FTaskGate->Writing);
     const QString error = SaveFileAtomically(doc.Path, fileBytes);
     ++FRevision;
     if (&doc == FTaskDocument.get())
-        ++FTaskRevision;
+        TaskFileSaved();
     if (!error.isEmpty()) {
         doc.Restore();
         throw EFileError(error);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 
 namespace Store {
 
@@ -172,9 +173,31 @@ TTaskInfo ReadTask(pugi::xml_node node, const QString& id, const TFormatSettings
     return task;
 }
 
-TTaskListEntry ReadTaskListEntry(pugi::xml_node node, const QString& id, const TFormatSettings& fmt,
-                                 QHash<QByteArray, QString>& categories)
+namespace {
+
+// Whether a reminder's date or time text reads, asked of `read` once for each text.
+bool Reads(const char* text, QHash<QByteArray, bool>& known, const std::function<void(const QString&)>& read)
 {
+    const QByteArray key = QByteArray::fromRawData(text, qsizetype(std::strlen(text)));
+    const auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return *it;
+    bool reads = true;
+    try {
+        read(QString::fromUtf8(key));
+    } catch (const EConvertError&) {
+        reads = false;
+    }
+    known.insert(QByteArray(key.constData(), key.size()), reads);
+    return reads;
+}
+
+} // namespace
+
+TTaskListEntry ReadTaskListEntry(pugi::xml_node node, const QString& id, const TFormatSettings& fmt,
+                                 TEntryTexts& texts)
+{
+    QHash<QByteArray, QString>& categories = texts.Categories;
     const std::array<const char*, TaskChildCount> text = TaskChildTexts(node);
     TTaskListEntry entry;
     entry.ID = id;
@@ -188,9 +211,18 @@ TTaskListEntry ReadTaskListEntry(pugi::xml_node node, const QString& id, const T
     entry.TaskCategoryID = *shared;
     entry.TaskPriorityID = TaskText(text[ChildPriority]);
     entry.TaskDueDate = DueDateText(text[ChildDueDate]);
-    TReminderInfo reminder;
-    ReadReminder(text, fmt, reminder, entry.Unreadable, entry.UnreadableText);
-    entry.ReminderState = reminder.State;
+    // As ReadReminder reads it: on when both its texts read, else unreadable by the first that
+    // does not. Many tasks share a day or a time: each text is read once.
+    if (IsTrue(text[ChildReminderState])) {
+        if (!Reads(text[ChildReminderDate], texts.DatesRead, [&fmt](const QString& t) { StrToDate(t, fmt); }))
+            entry.UnreadableText = QString::fromUtf8(text[ChildReminderDate]);
+        else if (!Reads(text[ChildReminderTime], texts.TimesRead,
+                        [&fmt](const QString& t) { StrToTime(t, fmt); }))
+            entry.UnreadableText = QString::fromUtf8(text[ChildReminderTime]);
+        else
+            entry.ReminderState = true;
+        entry.Unreadable = !entry.ReminderState;
+    }
     entry.TaskState = TaskText(text[ChildState]);
     if (*text[ChildParent])
         entry.ParentId = QString::fromUtf8(text[ChildParent]);
@@ -219,10 +251,10 @@ void ReadTaskListEntries(const TXMLOperation::TDocument& doc, const TFormatSetti
 {
     QList<TTaskListEntry> result;
     result.reserve(doc.RecordCount());
-    QHash<QByteArray, QString> categories;
+    TEntryTexts shared;
     doc.ForEachRecord([&](pugi::xml_node child) {
         result.append(
-            ReadTaskListEntry(doc.FirstNamedAs(child), QString::fromUtf8(child.name()), fmt, categories));
+            ReadTaskListEntry(doc.FirstNamedAs(child), QString::fromUtf8(child.name()), fmt, shared));
     });
     SettleParentMissing(doc, result);
     list = std::move(result);

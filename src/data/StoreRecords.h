@@ -49,10 +49,17 @@ inline constexpr const char* kTaskChildNames[TaskChildCount] = {
     "taskparent",        "taskparentuid"};
 
 TTaskInfo ReadTask(pugi::xml_node node, const QString& id, const TFormatSettings& fmt);
-// What the task list shows of a task. The category identifiers of many tasks are the same
-// text: `categories` hands out one shared copy of each.
+// What the entries of many tasks share, read once for them all: the category identifiers (one
+// shared copy of each), and whether each reminder date and time text reads.
+struct TEntryTexts
+{
+    QHash<QByteArray, QString> Categories;
+    QHash<QByteArray, bool> DatesRead;
+    QHash<QByteArray, bool> TimesRead;
+};
+// What the task list shows of a task.
 TTaskListEntry ReadTaskListEntry(pugi::xml_node node, const QString& id, const TFormatSettings& fmt,
-                                 QHash<QByteArray, QString>& categories);
+                                 TEntryTexts& texts);
 // The tasks of `doc` that have any of `traits` (TXMLOperation::TTaskTrait), in file order.
 void ReadTasksWith(const TXMLOperation::TDocument& doc, const TFormatSettings& fmt, unsigned traits,
                    TTaskInfoList& list);

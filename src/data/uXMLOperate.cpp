@@ -61,14 +61,16 @@ bool RestoreDefaultCategory(TXMLOperation::TDocument& doc)
 TXMLOperation::TXMLOperation(const QString& folder, const TFormatSettings& formats,
                              std::unique_ptr<TTaskFilePreload> preload)
     : FTaskDocument(std::make_unique<TDocument>()), FCategoryDoc(std::make_unique<TDocument>()),
-      FSettingDoc(std::make_unique<TDocument>()), FFormats(formats)
+      FSettingDoc(std::make_unique<TDocument>()), FFormats(formats),
+      FTaskGate(std::make_shared<TTaskFileGate>())
 {
     Open(folder, std::move(preload));
 }
 
 TXMLOperation::TXMLOperation(const QString& folder, const TFormatSettings& formats, TReadOnly)
     : FTaskDocument(std::make_unique<TDocument>()), FCategoryDoc(std::make_unique<TDocument>()),
-      FSettingDoc(std::make_unique<TDocument>()), FFormats(formats), FReadOnly(true)
+      FSettingDoc(std::make_unique<TDocument>()), FFormats(formats), FReadOnly(true),
+      FTaskGate(std::make_shared<TTaskFileGate>())
 {
     Open(folder, nullptr);
 }
@@ -220,8 +222,8 @@ bool TXMLOperation::GetTaskListEntry(const QString& id, TTaskListEntry& entry) c
     const pugi::xml_node node = TaskDoc().Find(id);
     if (!node)
         return false;
-    QHash<QByteArray, QString> categories;
-    QList<TTaskListEntry> one{ReadTaskListEntry(node, id, FFormats, categories)};
+    TEntryTexts shared;
+    QList<TTaskListEntry> one{ReadTaskListEntry(node, id, FFormats, shared)};
     SettleParentMissing(TaskDoc(), one);
     entry = one.first();
     return true;

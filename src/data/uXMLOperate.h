@@ -24,7 +24,9 @@ inline const QString SettingFileName = QStringLiteral("setting.qrn");
 
 class TXMLOperation;
 class TTaskFilePreload;
+class TTaskFileDraft;
 struct TRecordEdit;
+struct TTaskFileGate;
 // The one store of the running program, created at start-up.
 extern TXMLOperation* XMLOperation;
 
@@ -138,6 +140,14 @@ public:
     // The file's bytes as loaded or last saved.
     QByteArray FileBytes(TFile file) const;
 
+    // Many new tasks without holding up the thread the store runs on: a draft of the task file
+    // as it is now, which another thread fills and saves (TTaskFileDraft), and which the store
+    // then takes over in one step. Both on the store's thread; AdoptTaskFile returns false, and
+    // changes nothing, when the draft was not saved or the task file changed since the draft
+    // was taken (the draft's file is then no longer on disk).
+    std::unique_ptr<TTaskFileDraft> DraftTaskFile();
+    bool AdoptTaskFile(TTaskFileDraft& draft);
+
     // Called by UpdateMarkForm when a note is switched off, with the task's identifier,
     // so that the list of open desktop notes can drop that note's entry.
     void SetNoteClosedHandler(std::function<void(const QString&)> handler);
@@ -191,6 +201,9 @@ private:
     quint64 FTaskRevision = 0;
     bool FReadOnly = false;
     mutable std::unique_ptr<TLoadedViews> FLoadedViews;
+    // Held while the task file is written, by the store or by a draft on another thread.
+    std::shared_ptr<TTaskFileGate> FTaskGate;
+    void TaskFileSaved();
 };
 
 // The task file of a data folder, read and parsed on a thread of its own from the moment it

@@ -57,7 +57,7 @@ public:
     QStringList Texts() const;
 
     // The result of one ShowMsg call of a known kind; `closed` is what closing it returns.
-    int Answer(const QString& text, int kind, int closed, const QString& details = {});
+    virtual int Answer(const QString& text, int kind, int closed, const QString& details = {});
     // The object that answers now, if any.
     static TMessageAnswers* Current();
 

@@ -4,6 +4,7 @@
 #include "data/Errors.h"
 #include "data/Identifier.h"
 #include "data/SaveFile.h"
+#include "data/TaskFileDraft.h"
 #include "data/TaskHierarchy.h"
 #include "data/Translation.h"
 #include "data/uXMLOperate.h"
@@ -16,6 +17,10 @@
 #include <QSet>
 
 #include <algorithm>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -107,8 +112,8 @@ namespace {
 // Where each new task stands: under the task its item names (a new one or one here), or under
 // the one whose item names it as a subtask; a link to itself or in a circle broken. Returns the
 // tasks here that move: those that missed a parent the new tasks bring.
-QHash<QString, QString> Place(const TTaskInfoList& stored, TTaskInfoList& added,
-                              const QVector<const TICalendarItem*>& items)
+QHash<QString, QString> Place(const TTaskInfoList& stored, const QSet<QString>& storedIds,
+                              TTaskInfoList& added, const QVector<const TICalendarItem*>& items)
 {
     QHash<QString, QString> uidOf;
     QHash<QString, QString> idOf;
@@ -133,7 +138,7 @@ QHash<QString, QString> Place(const TTaskInfoList& stored, TTaskInfoList& added,
     QHash<QString, QString> moved;
     for (const TTaskInfo& task : stored) {
         const QString parent = idOf.value(hierarchy.Parent.value(uidOf.value(task.ID)));
-        if (parent != task.ParentId && (!parent.isEmpty() || XMLOperation->HasTask(task.ParentId)))
+        if (parent != task.ParentId && (!parent.isEmpty() || storedIds.contains(task.ParentId)))
             moved.insert(task.ID, parent);
     }
     return moved;
@@ -202,44 +207,56 @@ TImportPlan PlanImport(const QString& path, const TImportContext& context)
     return plan;
 }
 
-int Import(const TImportPlan& plan)
+TImportRun::TImportRun(TImportPlan& plan)
+    : FError(plan.Error), FNewCategories(plan.NewCategories), FItems(std::move(plan.ToAdd)),
+      FNow(Clock::Now())
 {
-    if (!plan.Error.isEmpty() || plan.ToAdd.isEmpty())
-        return 0;
+    plan.ToAdd = {};
     Tcategorylist categories;
     XMLOperation->GetCategoryList(categories);
-    QHash<QString, QString> categoryIds;
-    for (const TCategoryInfo& c : std::as_const(categories))
-        if (!categoryIds.contains(c.CategoryName))
-            categoryIds.insert(c.CategoryName, c.ID);
-    const QString firstCategory = categories.isEmpty() ? QString() : categories.first().ID;
+    for (const TCategoryInfo& c : std::as_const(categories)) {
+        if (!FCategoryIds.contains(c.CategoryName))
+            FCategoryIds.insert(c.CategoryName, c.ID);
+        FTakenIds.insert(c.ID);
+    }
+    FFirstCategory = categories.isEmpty() ? QString() : categories.first().ID;
+    XMLOperation->GetTaskList(FStored);
+    for (const TTaskInfo& task : std::as_const(FStored))
+        FStoredIds.insert(task.ID);
+    FTakenIds.unite(FStoredIds);
+    FDraft = XMLOperation->DraftTaskFile();
+}
 
-    const QDateTime now = Clock::Now();
+TImportRun::~TImportRun() = default;
+
+void TImportRun::Prepare()
+{
+    if (!FError.isEmpty())
+        return;
     // Each identifier after the one before: N new records cost N steps.
-    TIdentifierSequence ids(
-        now, [](const QString& id) { return XMLOperation->HasTask(id) || XMLOperation->HasCategory(id); });
-    Tcategorylist added;
-    for (const QString& name : plan.NewCategories) {
-        if (categoryIds.contains(name))
+    TIdentifierSequence ids(FNow, [this](const QString& id) { return FTakenIds.contains(id); });
+    for (const QString& name : std::as_const(FNewCategories)) {
+        if (FCategoryIds.contains(name))
             continue; // made meanwhile
         TCategoryInfo category;
         category.ID = ids.Next(QStringLiteral("category"));
         category.CategoryName = name;
         category.CategoryIconID = kFirstCategoryIcon;
-        categoryIds.insert(name, category.ID);
-        added.append(category);
+        FCategoryIds.insert(name, category.ID);
+        FAddedCategories.append(category);
     }
 
-    TTaskInfoList stored;
-    XMLOperation->GetTaskList(stored);
     QSet<QString> uids;
-    for (const TTaskInfo& task : std::as_const(stored))
+    for (const TTaskInfo& task : std::as_const(FStored))
         uids.insert(ICalendarUid(task));
-    const QList<QString> knownIds = categoryIds.values();
+    const QList<QString> knownIds = FCategoryIds.values();
     const QSet<QString> categoryIdSet(knownIds.cbegin(), knownIds.cend());
-    TTaskInfoList tasks;
     QVector<const TICalendarItem*> itemOf;
-    for (const TICalendarItem& item : plan.ToAdd) {
+    QSet<QString> used; // the categories a task goes into
+    FTasks.reserve(FItems.size());
+    for (const TICalendarItem& item : std::as_const(FItems)) {
+        if (FStop)
+            return;
         if (uids.contains(item.Task.Uid))
             continue;
         itemOf.append(&item);
@@ -247,62 +264,195 @@ int Import(const TImportPlan& plan)
         task.ID = ids.Next(QStringLiteral("task"));
         task.ICalendar = item.Original; // what the task does not map is written back from it
         if (!item.CategoryName.isEmpty())
-            task.TaskCategoryID = categoryIds.value(item.CategoryName, firstCategory);
+            task.TaskCategoryID = FCategoryIds.value(item.CategoryName, FFirstCategory);
         if (task.TaskCategoryID.isEmpty() || !categoryIdSet.contains(task.TaskCategoryID))
-            task.TaskCategoryID = firstCategory;
+            task.TaskCategoryID = FFirstCategory;
         task.MarkFormState = false; // notes and their places stay on the machine they were made on
-        tasks.append(task);
+        used.insert(task.TaskCategoryID);
+        FTasks.append(task);
     }
     // Only the new categories that a task still goes into (another import may have added
     // some of the tasks meanwhile).
-    added.removeIf([&tasks](const TCategoryInfo& category) {
-        return std::none_of(tasks.cbegin(), tasks.cend(), [&category](const TTaskInfo& task) {
-            return task.TaskCategoryID == category.ID;
-        });
-    });
-    if (tasks.isEmpty())
-        return 0;
-    const QHash<QString, QString> joined = Place(stored, tasks, itemOf);
-    TStepRecorder recorder(tasks.size() == 1
-                               ? Taskwick::tr("Import of 1 Task")
-                               : Taskwick::tr("Import of %n Tasks", nullptr, int(tasks.size())));
-    // Each file's new records at once: watching them one by one costs the square of their count.
-    QStringList taskIds;
-    taskIds.reserve(tasks.size());
-    for (const TTaskInfo& task : std::as_const(tasks))
-        taskIds.append(task.ID);
-    recorder.Watch(TXMLOperation::TFile::Tasks, taskIds);
-    QStringList newCategoryIds;
-    for (const TCategoryInfo& category : std::as_const(added))
-        newCategoryIds.append(category.ID);
-    recorder.Watch(TXMLOperation::TFile::Categories, newCategoryIds);
-    recorder.Watch(TXMLOperation::TFile::Tasks, joined.keys());
-    XMLOperation->AddTasks(tasks, added);
-    if (!joined.isEmpty()) {
-        try {
-            XMLOperation->SetTaskParents(joined);
-        } catch (...) {
-            recorder.Finish(); // the tasks added can be taken back
-            throw;
+    FAddedCategories.removeIf([&used](const TCategoryInfo& category) { return !used.contains(category.ID); });
+    if (FTasks.isEmpty())
+        return;
+    FJoined = Place(FStored, FStoredIds, FTasks, itemOf);
+    FJoinedIds = FJoined.keys();
+    itemOf.clear();
+    FItems = {}; // the tasks hold what is still needed of them
+    FStored = {};
+    FStoredIds = {};
+    FTakenIds = {};
+    // Written into the draft in pieces, so that a stop is heard soon, each let go once written:
+    // what is kept of them is what the reminders need, the file holds the rest.
+    constexpr qsizetype kPiece = 2000;
+    FIds.reserve(FTasks.size());
+    FReminders.reserve(FTasks.size());
+    for (qsizetype from = 0; from < FTasks.size() && !FStop; from += kPiece) {
+        const qsizetype to = std::min(FTasks.size(), from + kPiece);
+        FDraft->AddTasks(FTasks.mid(from, to - from));
+        for (qsizetype i = from; i < to; ++i) {
+            FIds.append(FTasks[i].ID);
+            FReminders.append(FTasks[i].Reminder.State);
+            FTasks[i] = TTaskInfo();
         }
     }
-    recorder.Finish();
-    if (TTaskDesktop* desktop = TaskDesktop())
-        for (const TTaskInfo& task : std::as_const(tasks))
-            if (task.Reminder.State)
-                desktop->StartTaskReminder(task);
-    if (!added.isEmpty())
+    FTasks.clear();
+    FTasks.squeeze();
+    if (!FJoined.isEmpty())
+        FDraft->SetTaskParents(FJoined);
+}
+
+void TImportRun::SaveCategories()
+{
+    FRecorder =
+        std::make_unique<TStepRecorder>(Count() == 1 ? Taskwick::tr("Import of 1 Task")
+                                                     : Taskwick::tr("Import of %n Tasks", nullptr, Count()));
+    FJoinedBefore = XMLOperation->Records(TXMLOperation::TFile::Tasks, FJoinedIds);
+    if (FAddedCategories.isEmpty() || FIds.isEmpty())
+        return;
+    QStringList newCategoryIds;
+    for (const TCategoryInfo& category : std::as_const(FAddedCategories))
+        newCategoryIds.append(category.ID);
+    FRecorder->Watch(TXMLOperation::TFile::Categories, newCategoryIds);
+    FCategoryFileBefore = XMLOperation->FileBytes(TXMLOperation::TFile::Categories);
+    XMLOperation->AddTasks({}, FAddedCategories);
+    FCategoriesSaved = true;
+}
+
+bool TImportRun::SaveTasks()
+{
+    if (FIds.isEmpty())
+        return true;
+    if (!FDraft->Save())
+        return false;
+    FAddedRecords = FDraft->Records(FIds);
+    FJoinedAfter = FDraft->Records(FJoinedIds);
+    FFileBeforeKept = KeptFileBefore(FDraft->Before(), FDraft->BeforeWrittenByStore());
+    if (!FFileBeforeKept.isEmpty())
+        FFileAfterDigest = FileDigest(FDraft->Saved());
+    return true;
+}
+
+int TImportRun::Finish()
+{
+    if (FIds.isEmpty())
+        return 0;
+    // The records' texts point into the file's bytes as saved: the step keeps them.
+    const QByteArray saved = FDraft->Saved();
+    if (!XMLOperation->AdoptTaskFile(*FDraft))
+        return -1;
+    FDraft.reset();
+    QList<TRecordChange> changes;
+    changes.reserve(FAddedRecords.size() + FJoinedIds.size());
+    for (TXMLOperation::TRecord& record : FAddedRecords) {
+        TRecordChange change;
+        change.Before.Id = record.Id;
+        change.After = std::move(record);
+        changes.append(std::move(change));
+    }
+    FAddedRecords.clear();
+    for (qsizetype i = 0; i < FJoinedIds.size(); ++i)
+        changes.append({TXMLOperation::TFile::Tasks, FJoinedBefore.value(i), FJoinedAfter.value(i)});
+    if (!FRecorder)
+        SaveCategories();
+    FRecorder->Made(TXMLOperation::TFile::Tasks, std::move(changes), FFileBeforeKept, FFileAfterDigest,
+                    saved);
+    FRecorder->Finish();
+    FCategoriesSaved = false;
+    FFinishedAt = XMLOperation->TaskRevision();
+    if (!FAddedCategories.isEmpty())
         emit TaskEvents()->CategoriesChanged();
     emit TaskEvents()->TasksChanged(QString());
-    return int(tasks.size());
+#ifdef __GLIBC__
+    // What the reading and the draft took, in many small pieces on other threads, is free
+    // again: given back to the system rather than kept for allocations that may never come.
+    malloc_trim(0);
+#endif
+    return Count();
+}
+
+int TImportRun::StartReminders(int from, const QDeadlineTimer& until)
+{
+    TTaskDesktop* desktop = TaskDesktop();
+    if (!desktop)
+        return Count();
+    int next = from;
+    // Looked at a few at a time: the clock is read between them.
+    constexpr int kFew = 64;
+    while (next < Count() && (next == from || !until.hasExpired())) {
+        for (const int end = std::min(Count(), next + kFew); next < end; ++next) {
+            // As the task is now: one deleted or changed meanwhile as it is.
+            if (!FReminders[next] && XMLOperation->TaskRevision() == FFinishedAt)
+                continue;
+            TTaskInfo task;
+            if (!XMLOperation->HasTask(FIds[next]))
+                continue;
+            XMLOperation->GetTask(FIds[next], task);
+            // A reminder shows the task and moves it through the use cases, which read it
+            // again: the item it came from stays in the file alone, and the texts many tasks
+            // share (a category, a priority, a state, a day) are held once.
+            task.ICalendar = QByteArray();
+            for (QString* text :
+                 {&task.TaskCategoryID, &task.TaskPriorityID, &task.TaskState, &task.TaskDueDate})
+                *text = *FShared.insert(*text);
+            if (task.Reminder.State || FReminders[next])
+                desktop->StartTaskReminder(task);
+        }
+    }
+    return next;
+}
+
+void TImportRun::Abandon()
+{
+    if (FDraft)
+        FDraft->Withdraw();
+    if (FCategoriesSaved) {
+        QList<TXMLOperation::TRecord> none;
+        for (const TCategoryInfo& category : std::as_const(FAddedCategories))
+            none.append({category.ID, {}, -1});
+        FCategoriesSaved = false;
+        XMLOperation->PutRecords(TXMLOperation::TFile::Categories, none, FCategoryFileBefore);
+    }
+}
+
+int Import(const TImportPlan& plan)
+{
+    if (!plan.Error.isEmpty() || plan.ToAdd.isEmpty())
+        return 0;
+    // Nothing else runs between the steps here, so the store does not change meanwhile and the
+    // first run goes through; a run that found it changed is made again all the same.
+    for (;;) {
+        TImportPlan tasks = plan; // the run takes the tasks over
+        TImportRun run(tasks);
+        int added = -1;
+        try {
+            run.Prepare();
+            run.SaveCategories();
+            if (run.SaveTasks())
+                added = run.Finish();
+            if (added >= 0)
+                run.StartReminders(0);
+        } catch (...) {
+            run.Abandon();
+            throw;
+        }
+        if (added >= 0)
+            return added;
+        run.Abandon();
+    }
 }
 
 QString ImportReport(const TImportPlan& plan, const QString& fileName, int added)
 {
+    return ImportReport(plan.Summary(), plan.Details(), fileName, added);
+}
+
+QString ImportReport(const QString& summary, const QString& details, const QString& fileName, int added)
+{
     QString text =
-        Taskwick::tr("Import from \"%1\": %2").arg(fileName, plan.Summary()) + QLatin1String("\n\n") +
+        Taskwick::tr("Import from \"%1\": %2").arg(fileName, summary) + QLatin1String("\n\n") +
         (added == 1 ? Taskwick::tr("%1 task imported.") : Taskwick::tr("%1 tasks imported.")).arg(added);
-    const QString details = plan.Details();
     if (!details.isEmpty())
         text += QLatin1String("\n\n") + details;
     return text;

@@ -75,14 +75,8 @@ void TStepRecorder::Watch(TFile file, const QStringList& ids)
         }
     if (added.isEmpty())
         return;
-    if (watched.size() == added.size() && !XMLOperation->WrittenByStore(file)) {
-        // Past a size, the layout between the records is left to the store (the records
-        // themselves always come back byte for byte), so that the history stays small.
-        constexpr qint64 kLargestKept = 4 << 20;
-        const QByteArray bytes = XMLOperation->FileBytes(file);
-        if (bytes.size() <= kLargestKept)
-            FStep.FileBefore[int(file)] = bytes;
-    }
+    if (watched.size() == added.size() && !XMLOperation->WrittenByStore(file))
+        FStep.FileBefore[int(file)] = KeptFileBefore(XMLOperation->FileBytes(file), false);
     for (const TXMLOperation::TRecord& record : XMLOperation->Records(file, added)) {
         TRecordChange change;
         change.File = file;
@@ -91,11 +85,38 @@ void TStepRecorder::Watch(TFile file, const QStringList& ids)
     }
 }
 
+QByteArray KeptFileBefore(const QByteArray& bytes, bool writtenByStore)
+{
+    // Past a size, the layout between the records is left to the store (the records
+    // themselves always come back byte for byte), so that the history stays small.
+    constexpr qint64 kLargestKept = 4 << 20;
+    return writtenByStore || bytes.size() > kLargestKept ? QByteArray() : bytes;
+}
+
+QByteArray FileDigest(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+void TStepRecorder::Made(TFile file, QList<TRecordChange> changes, const QByteArray& fileBefore,
+                         const QByteArray& fileAfterDigest, const QByteArray& backing)
+{
+    if (!FRecording || changes.isEmpty())
+        return;
+    FStep.Backing = backing;
+    FMadeFiles[int(file)] = true;
+    FStep.FileBefore[int(file)] = fileBefore;
+    FStep.FileAfterDigest[int(file)] = fileBefore.isEmpty() ? QByteArray() : fileAfterDigest;
+    for (TRecordChange& change : changes)
+        change.File = file;
+    FMade += std::move(changes);
+}
+
 namespace {
 
 QByteArray Digest(const QByteArray& bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return FileDigest(bytes);
 }
 
 // The records of the changes as the store holds them now, in the order of the changes.
@@ -137,7 +158,12 @@ const TUndoStep& TStepRecorder::Finish()
     for (qsizetype i = 0; i < after.size(); ++i)
         FStep.Changes[i].After = after[i];
     FStep.Changes.removeIf([](const TRecordChange& c) { return c.Before.Text == c.After.Text; });
+    FMade.removeIf([](const TRecordChange& c) { return c.Before.Text == c.After.Text; });
+    FStep.Changes += std::move(FMade);
+    FMade.clear();
     for (int file = 0; file < 3; ++file) {
+        if (FMadeFiles[file])
+            continue; // its bytes were told with its changes
         const bool changed = std::any_of(FStep.Changes.cbegin(), FStep.Changes.cend(),
                                          [file](const TRecordChange& c) { return int(c.File) == file; });
         if (!changed)

@@ -37,6 +37,9 @@ struct TUndoStep
     // between the records included, while nothing else changed the file since.
     std::array<QByteArray, 3> FileBefore;
     std::array<QByteArray, 3> FileAfterDigest;
+    // Bytes the texts of its records may point into (a file as a change saved it), kept as
+    // long as the step is.
+    QByteArray Backing;
 };
 
 // An undo or redo refused because a record it would write changed since (by a sync, another
@@ -103,14 +106,30 @@ public:
     // Every record of the file, and those it has once the change is made.
     void WatchAll(TXMLOperation::TFile file);
     void SetTrashes() { FStep.Trashes = true; }
+    // Changes made apart from the store (a draft of the file saved on another thread), with
+    // the records' texts before and after; the file's bytes before, when the store had not
+    // written it in its own layout (KeptFileBefore), and FileDigest of its bytes after.
+    // `backing`: what the texts of the records point into, when they do.
+    void Made(TXMLOperation::TFile file, QList<TRecordChange> changes, const QByteArray& fileBefore,
+              const QByteArray& fileAfterDigest, const QByteArray& backing = QByteArray());
     // Reads the records again and keeps the step when any changed; returns the step as kept.
     const TUndoStep& Finish();
+    bool Recording() const { return FRecording; }
 
 private:
     TUndoStep FStep;
+    QList<TRecordChange> FMade;
     bool FWholeFiles[3] = {};
+    bool FMadeFiles[3] = {};
     bool FRecording;
 };
+
+// What a step keeps of a file's bytes before a change, so that an undo gives back every byte
+// of a file the store had not written in its own layout: the bytes, when they are not too
+// many for the history to hold; else nothing (the records alone come back then).
+QByteArray KeptFileBefore(const QByteArray& bytes, bool writtenByStore);
+// A digest of a file's bytes, for telling whether they changed since a step.
+QByteArray FileDigest(const QByteArray& bytes);
 
 // Takes the last change back, or makes the last change undone again: the records written as
 // they were, in one save of each file, the reminders, notes and deleted tasks following, and

@@ -15,6 +15,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <exception>
+#include <functional>
+
 #include <memory>
 
 namespace {
@@ -51,6 +54,66 @@ namespace {
 
 // How long a file may take to read before the progress box shows.
 constexpr int kProgressDelayMs = 300;
+// How long the window's thread works on the import before it paints again.
+constexpr int kSliceMs = 30;
+
+// A progress box for the import, shown when a step takes long.
+class TImportProgress
+{
+public:
+    TImportProgress(QWidget* owner, const QString& text) : FBox(text, Taskwick::tr("Cancel"), 0, 0, owner)
+    {
+        FBox.setObjectName(QLatin1String(ImportProgressName));
+        FBox.setWindowTitle(Taskwick::tr("Import Tasks"));
+        FBox.setWindowModality(Qt::WindowModal);
+        FLater.setSingleShot(true);
+        QObject::connect(&FLater, &QTimer::timeout, &FBox, [this] {
+            if (!FBox.wasCanceled())
+                FBox.show();
+        });
+        FLater.start(kProgressDelayMs);
+    }
+    QProgressDialog& Box() { return FBox; }
+    bool Cancelled() const { return FBox.wasCanceled(); }
+
+    // Runs `work` on a thread of its own while the window goes on painting. False when the
+    // person cancelled: `stop` is then called, and `work` waited for (the window painting).
+    // What `work` raises is raised here once it ended.
+    bool OffTheWindow(const std::function<void()>& work, const std::function<void()>& stop = {})
+    {
+        std::exception_ptr failure;
+        QThread* worker = QThread::create([&work, &failure] {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        QEventLoop loop;
+        QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+        const QMetaObject::Connection cancel =
+            QObject::connect(&FBox, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+        worker->start();
+        if (!FBox.wasCanceled())
+            loop.exec();
+        QObject::disconnect(cancel);
+        if (!worker->isFinished()) {
+            if (stop)
+                stop();
+            while (!worker->isFinished())
+                loop.exec();
+        }
+        worker->wait();
+        delete worker;
+        if (failure)
+            std::rethrow_exception(failure);
+        return !FBox.wasCanceled();
+    }
+
+private:
+    QProgressDialog FBox;
+    QTimer FLater;
+};
 
 // The file read and checked on a thread of its own, while the window goes on painting; a
 // progress box with Cancel shows when it takes long. Null when the person cancelled (the
@@ -82,6 +145,52 @@ std::shared_ptr<Tasks::TImportPlan> ReadWhileThePersonWaits(QWidget* owner, cons
 
 } // namespace
 
+int AddImportedTasks(QWidget* owner, Tasks::TImportPlan& plan, const QString& path)
+{
+    if (!plan.Error.isEmpty() || plan.ToAdd.isEmpty())
+        return 0;
+    const int count = int(plan.ToAdd.size());
+    TImportProgress progress(owner, count == 1 ? Taskwick::tr("Import of 1 Task")
+                                               : Taskwick::tr("Import of %n Tasks", nullptr, count));
+    // The store may change between the steps (a reminder put off, a sync): a run that finds the
+    // task file changed is abandoned and made again.
+    for (;;) {
+        Tasks::TImportRun run(plan);
+        int added = -1;
+        try {
+            bool saved = false;
+            if (progress.OffTheWindow([&run] { run.Prepare(); }, [&run] { run.Stop(); })) {
+                run.SaveCategories();
+                if (progress.OffTheWindow([&run, &saved] { saved = run.SaveTasks(); }) && saved)
+                    added = run.Finish();
+            }
+        } catch (...) {
+            run.Abandon();
+            throw;
+        }
+        if (added >= 0) {
+            // The tasks are in: nothing left to cancel. Their reminders are started a slice at a
+            // time, the window painting between them.
+            progress.Box().setCancelButton(nullptr);
+            QEventLoop loop;
+            for (int next = 0; next < run.Count();) {
+                next = run.StartReminders(next, QDeadlineTimer(kSliceMs));
+                QTimer::singleShot(0, &loop, &QEventLoop::quit);
+                loop.exec();
+            }
+            return added;
+        }
+        run.Abandon();
+        if (progress.Cancelled())
+            return -1;
+        // The run let the tasks go: they are read again, against the store as it now is.
+        const Tasks::TImportContext context = Tasks::ImportContext();
+        if (!progress.OffTheWindow([&plan, &path, &context] { plan = Tasks::PlanImport(path, context); }))
+            return -1;
+        if (!plan.Error.isEmpty() || plan.ToAdd.isEmpty())
+            return 0;
+    }
+}
 int ImportTasks(QWidget* owner)
 {
     QFileDialog dialog(owner, Taskwick::tr("Import Tasks"), LastFolder(), Taskwick::tr(kFilter));
@@ -102,7 +211,7 @@ TImportOutcome ImportTasksFrom(QWidget* owner, const QString& path, bool ask)
     if (!read)
         return {false, 0,
                 Taskwick::tr("The import of \"%1\" was cancelled; nothing was imported.").arg(name)};
-    const Tasks::TImportPlan& plan = *read;
+    Tasks::TImportPlan& plan = *read;
     if (!plan.Error.isEmpty()) {
         const QString message = Taskwick::tr("Nothing was imported from \"%1\".\n\n%2").arg(name, plan.Error);
         if (ask)
@@ -120,8 +229,13 @@ TImportOutcome ImportTasksFrom(QWidget* owner, const QString& path, bool ask)
                 MsgYesNo, plan.Details()) != IDYES)
         return {false, 0,
                 Taskwick::tr("Nothing was imported from \"%1\": the import was declined.").arg(name)};
-    const int added = Tasks::Import(plan);
-    return {true, added, Tasks::ImportReport(plan, name, added)};
+    const QString summary = plan.Summary();
+    const QString details = plan.Details();
+    const int added = AddImportedTasks(owner, plan, path);
+    if (added < 0)
+        return {false, 0,
+                Taskwick::tr("The import of \"%1\" was cancelled; nothing was imported.").arg(name)};
+    return {true, added, Tasks::ImportReport(summary, details, name, added)};
 }
 
 QString ExportTasks(QWidget* owner, const QString& categoryId, const QString& categoryName)

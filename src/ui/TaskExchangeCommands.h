@@ -5,6 +5,9 @@
 #include <QString>
 
 class QWidget;
+namespace Tasks {
+struct TImportPlan;
+} // namespace Tasks
 
 // Asks for an iCalendar file, says what importing it would do, and imports when the person
 // agrees. Returns the number of tasks added.
@@ -23,6 +26,13 @@ struct TImportOutcome
 // Cancel when it takes long; a cancelled import adds nothing. `ask` false: the tasks are added
 // without the question, and a refused file is only reported, not shown in a box.
 TImportOutcome ImportTasksFrom(QWidget* owner, const QString& path, bool ask = true);
+
+// Adds the tasks of a plan of the file at `path` the person agreed to, while the window goes on
+// painting, with a progress box and its Cancel when it takes long. Returns how many were added,
+// or -1 when the person cancelled (nothing was added then). One step to undo. The plan's tasks
+// are let go as they are written (its ToAdd emptied); should the store change meanwhile, the
+// file is read again.
+int AddImportedTasks(QWidget* owner, Tasks::TImportPlan& plan, const QString& path);
 
 // Asks where to write, and writes the tasks of the shown category (every task when
 // `categoryId` is empty) there. Returns a line to show for a moment, empty when nothing was

@@ -344,6 +344,50 @@ TTaskInfoList EveryKindOfTask()
     return {plain, full, done};
 }
 
+// However the task file ends, the imported tasks go into it whole: each keeps its item byte for
+// byte (carriage returns and folds included), the tasks there stay, and the file reads back.
+TEST_F(UseCaseTest, AnImportGoesIntoTheTaskFileHoweverItEnds)
+{
+    const char* const kStored = "<task20240101000000000><taskname>Here</taskname></task20240101000000000>";
+    const struct
+    {
+        const char* Name;
+        QByteArray File; // the task file before the import
+        int Stored;      // the tasks it holds
+    } cases[] = {
+        {"as made", "<tasklist>\r\n</tasklist>\r\n", 0},
+        {"one empty element", "<tasklist/>", 0},
+        {"with a task", QByteArray("<tasklist>") + kStored + "</tasklist>", 1},
+        {"a comment after it", QByteArray("<tasklist>") + kStored + "</tasklist>\n<!-- </tasklist> -->\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TestFolder folder;
+        folder.Write(TaskFileName, c.File);
+        delete XMLOperation;
+        XMLOperation = new TXMLOperation(folder.Path(), UnitedStates());
+        folder.Write(QStringLiteral("in.ics"),
+                     "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\nBEGIN:VTODO\r\nUID:a\r\n"
+                     "SUMMARY:First\r\nDESCRIPTION:A line folded \r\n here\r\nEND:VTODO\r\nBEGIN:VTODO\r\n"
+                     "UID:b\r\nSUMMARY:Second\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+        const Tasks::TImportPlan plan = Tasks::PlanImport(folder.File(QStringLiteral("in.ics")));
+        ASSERT_EQ(plan.ToAdd.size(), 2);
+        ASSERT_EQ(Tasks::Import(plan), 2);
+        delete XMLOperation;
+        XMLOperation = new TXMLOperation(folder.Path(), UnitedStates());
+        TTaskInfoList tasks;
+        XMLOperation->GetTaskList(tasks);
+        ASSERT_EQ(tasks.size(), c.Stored + 2);
+        QHash<QString, QByteArray> items;
+        for (const TTaskInfo& task : std::as_const(tasks))
+            items.insert(task.TaskName, task.ICalendar);
+        EXPECT_EQ(items.value(QStringLiteral("First")), plan.ToAdd[0].Original);
+        EXPECT_EQ(items.value(QStringLiteral("Second")), plan.ToAdd[1].Original);
+        EXPECT_TRUE(items.value(QStringLiteral("First")).contains("folded \r\n here\r\n"));
+        EXPECT_EQ(items.contains(QStringLiteral("Here")), c.Stored == 1);
+    }
+}
+
 TEST_F(UseCaseTest, ExportThenImportIntoAnEmptyFolderGivesEveryTaskBack)
 {
     XMLOperation->AddCategory(MakeCategory(kWork, QStringLiteral("Work & Zoë's"), 9));

@@ -3,6 +3,7 @@
 #include "FullDisk.h"
 #include "MainFormFixture.h"
 #include "platform/MessageBox.h"
+#include "tasks/UndoHistory.h"
 #include "ui/TaskExchangeCommands.h"
 
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -116,6 +118,93 @@ TEST_F(TaskExchangeTest, CancelWhileALargeFileIsReadAddsNothing)
     EXPECT_TRUE(answers.Shown().isEmpty()) << answers.Texts().join(u'\n').toStdString();
     EXPECT_EQ(TaskFile(), before);
     EXPECT_EQ(RowIds(), QStringList{QStringLiteral("task20240301000000000")});
+}
+
+// A calendar of `count` VTODOs, each in a category of its own that is not here yet.
+QByteArray ManyTodos(int count)
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\n";
+    for (int i = 0; i < count; ++i)
+        text += "BEGIN:VTODO\r\nUID:many-" + QByteArray::number(i) + "\r\nSUMMARY:Task " +
+                QByteArray::number(i) + "\r\nCATEGORIES:Brought " + QByteArray::number(i % 3) +
+                "\r\nDUE;VALUE=DATE:20260310\r\n" +
+                "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VTODO\r\n";
+    return text + "END:VCALENDAR\r\n";
+}
+
+// After Yes, the tasks of a large file are added while the window goes on: the progress box's
+// Cancel, clicked then, adds nothing and leaves both files as they were, byte for byte.
+TEST_F(TaskExchangeTest, CancelWhileTheTasksAreAddedLeavesBothFilesAsTheyWere)
+{
+    Tasks::History().Clear();
+    XMLOperation->AddTask(MakeTask(QStringLiteral("task20240301000000000"), QStringLiteral("Kept")));
+    ShowForm();
+    Folder.Write(QStringLiteral("big.ics"), ManyTodos(40000));
+    const QByteArray tasksBefore = TaskFile();
+    const QByteArray categoriesBefore = Folder.Read(CategoryFileName);
+    const int stepsBefore = Tasks::History().UndoCount();
+
+    // The box that shows once the tasks are being added (the one of the reading says so).
+    bool cancelled = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QProgressDialog* box : Form->findChildren<QProgressDialog*>())
+            if (box->isVisible() && box->labelText().startsWith(QLatin1String("Import of 40000 Tasks"))) {
+                watch.stop();
+                auto* cancel = box->findChild<QPushButton*>();
+                ASSERT_NE(cancel, nullptr);
+                QTest::mouseClick(cancel, Qt::LeftButton);
+                cancelled = true;
+            }
+    });
+    watch.start(20);
+    MessageAnswers answers({IDYES}); // the summary, and no box after it
+    RunWithFile(Form->ActFileImport, Folder.File(QStringLiteral("big.ics")));
+    watch.stop();
+    EXPECT_TRUE(cancelled);
+    ASSERT_EQ(answers.Shown().size(), 1) << answers.Texts().join(u'\n').toStdString();
+    EXPECT_EQ(answers.Shown()[0].Kind, MsgYesNo);
+    EXPECT_EQ(TaskFile(), tasksBefore);
+    EXPECT_EQ(Folder.Read(CategoryFileName), categoriesBefore);
+    EXPECT_EQ(RowIds(), QStringList{QStringLiteral("task20240301000000000")});
+    EXPECT_EQ(Tasks::History().UndoCount(), stepsBefore);
+    EXPECT_EQ(Form->CmbCategory->findText(QStringLiteral("Brought 0")), -1);
+}
+
+// A whole import, its new categories with it, is one step of the Edit menu; Undo gives both
+// files back as they were, byte for byte, and Redo brings the tasks again.
+TEST_F(TaskExchangeTest, AnImportIsOneStepToUndo)
+{
+    Tasks::History().Clear();
+    XMLOperation->AddTask(MakeTask(QStringLiteral("task20240301000000000"), QStringLiteral("Kept")));
+    ShowForm();
+    Folder.Write(QStringLiteral("three.ics"), ManyTodos(3));
+    const QByteArray tasksBefore = TaskFile();
+    const QByteArray categoriesBefore = Folder.Read(CategoryFileName);
+    {
+        MessageAnswers answers({IDYES});
+        RunWithFile(Form->ActFileImport, Folder.File(QStringLiteral("three.ics")));
+    }
+    ASSERT_EQ(RowIds().size(), 4);
+    const QByteArray tasksAfter = TaskFile();
+    EXPECT_EQ(Tasks::History().UndoCount(), 1);
+    auto* undo = Form->findChild<QAction*>(QStringLiteral("ActEditUndo"));
+    auto* redo = Form->findChild<QAction*>(QStringLiteral("ActEditRedo"));
+    ASSERT_NE(undo, nullptr);
+    ASSERT_NE(redo, nullptr);
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Import of 3 Tasks"));
+
+    undo->trigger();
+    EXPECT_EQ(TaskFile(), tasksBefore);
+    EXPECT_EQ(Folder.Read(CategoryFileName), categoriesBefore);
+    EXPECT_TRUE(ProcessUntil([&] { return RowIds().size() == 1; }));
+    EXPECT_EQ(Tasks::History().UndoCount(), 0);
+
+    redo->trigger();
+    EXPECT_EQ(TaskFile(), tasksAfter);
+    EXPECT_TRUE(ProcessUntil([&] { return RowIds().size() == 4; }));
+    EXPECT_GE(Form->CmbCategory->findText(QStringLiteral("Brought 2")), 0);
+    Tasks::History().Clear();
 }
 
 // Many reasons: the box names the first ten and how many more, the whole list one click away.
