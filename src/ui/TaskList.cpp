@@ -609,7 +609,8 @@ void TTaskListModel::MoveRowsTo(const std::vector<int>& rows, int changed, const
                Arranged(FArranged.ShownSubtasks, entry, 0) != Arranged(before.ShownSubtasks, old, 0) ||
                Arranged(FArranged.Subtasks, entry, 0) != Arranged(before.Subtasks, old, 0) ||
                Arranged(FArranged.SubtasksDone, entry, 0) != Arranged(before.SubtasksDone, old, 0) ||
-               Arranged(FArranged.ParentMissing, entry, char(0)) != Arranged(before.ParentMissing, old, char(0));
+               Arranged(FArranged.ParentMissing, entry, char(0)) !=
+                   Arranged(before.ParentMissing, old, char(0));
     };
     std::vector<int> redrawn;
     for (size_t row = 0; row < FRows.size(); ++row)

@@ -491,7 +491,9 @@ TEST(SubtaskIndex, FollowsEveryChangeAsAFreshArrangementOfAllEntriesWould)
         QStringList steps;
     };
     const Case cases[] = {
-        {"a subtask added, ticked and unticked", {"p", "q"}, {"+c:p", "=c:p:true", "=c:p:false", "+d:c:true"}},
+        {"a subtask added, ticked and unticked",
+         {"p", "q"},
+         {"+c:p", "=c:p:true", "=c:p:false", "+d:c:true"}},
         {"moved to another parent, made independent, made its own parent",
          {"p", "q", "c:p", "g:c"},
          {"=c:q", "=c:", "=g:g", "=g:q:true"}},
@@ -502,7 +504,9 @@ TEST(SubtaskIndex, FollowsEveryChangeAsAFreshArrangementOfAllEntriesWould)
         {"changes under collapsed parents",
          {"p", "c:p", "g:c", "x"},
          {"<c", "+h:c", "-g", ">c", "<p", "=c::true", "=x:h", "-h", ">p"}},
-        {"a parent that arrives after its subtasks", {"m:gone", "n", "o:gone:true"}, {"+gone", "=n:gone", "-gone"}},
+        {"a parent that arrives after its subtasks",
+         {"m:gone", "n", "o:gone:true"},
+         {"+gone", "=n:gone", "-gone"}},
         {"a parent another program named by a UID not here", {"u:::1", "v"}, {"=u:v::1", "=u:::", "+w:::1"}},
         {"entries that share an identifier", {"a", "a", "c:a"}, {"=c:a:true", "-a", "+a", "-c"}},
         {"the last subtask goes and the tree with it", {"p", "c:p"}, {"=c:", "+d:p", "-d"}},
@@ -551,15 +555,15 @@ TEST(SubtaskIndex, FollowsEveryChangeAsAFreshArrangementOfAllEntriesWould)
                 if (entry % 3 != 1)
                     some.push_back(entry);
             for (const std::vector<int>& rows : {all, some}) {
-                EXPECT_EQ(Difference(index.Arrange(tasks, rows, collapsed), ArrangeSubtasks(tasks, rows, collapsed)),
+                EXPECT_EQ(Difference(index.Arrange(tasks, rows, collapsed),
+                                     ArrangeSubtasks(tasks, rows, collapsed)),
                           QString());
             }
             for (qsizetype entry = 0; entry < tasks.size(); ++entry) {
-                const int first = int(std::find_if(tasks.begin(), tasks.end(),
-                                                   [&](const TTaskListEntry& task) {
-                                                       return task.ID == tasks[entry].ID;
-                                                   }) -
-                                      tasks.begin());
+                const int first =
+                    int(std::find_if(tasks.begin(), tasks.end(),
+                                     [&](const TTaskListEntry& task) { return task.ID == tasks[entry].ID; }) -
+                        tasks.begin());
                 EXPECT_EQ(index.EntryOf(tasks[entry].ID), first);
             }
         }
