@@ -15,6 +15,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 using namespace Store;
 
@@ -314,6 +316,20 @@ QHash<QString, QString> TXMLOperation::TaskParents() const
     return parents;
 }
 
+QStringList TXMLOperation::TaskChildren(const QSet<QString>& parents) const
+{
+    QSet<QByteArray> names;
+    for (const QString& parent : parents)
+        names.insert(parent.toUtf8());
+    QStringList children;
+    TaskDoc().ForEachRecord([&](pugi::xml_node child) {
+        const char* parent = TaskDoc().FirstNamedAs(child).child(kTaskChildNames[ChildParent]).text().get();
+        if (*parent && names.contains(QByteArray::fromRawData(parent, qsizetype(std::strlen(parent)))))
+            children.append(QString::fromUtf8(child.name()));
+    });
+    return children;
+}
+
 void TXMLOperation::DeleteTasks(const QStringList& ids, bool keepParentUids)
 {
     bool removed = false;
@@ -337,14 +353,19 @@ void TXMLOperation::DeleteTasks(const QStringList& ids, bool keepParentUids)
 
 void TXMLOperation::SetTaskStates(const QStringList& ids, const QString& state)
 {
-    bool changed = false;
+    std::vector<pugi::xml_node> changed;
     for (const QString& taskId : ids)
         if (const pugi::xml_node node = TaskDoc().Find(taskId)) {
             SetTaskChild(node, ChildState, state);
-            changed = true;
+            changed.push_back(node);
         }
-    if (changed)
+    if (changed.size() == 1) {
+        // One record: only its bytes are written anew among those of the file.
+        const TRecordEdit edit{TRecordEdit::Changed, changed.front()};
+        Save(TaskDoc(), &edit);
+    } else if (!changed.empty()) {
         Save(TaskDoc());
+    }
 }
 
 namespace {
