@@ -79,7 +79,8 @@ QList<TXMLOperation::TRecord> TXMLOperation::Records(TFile file, const QStringLi
             if (const pugi::xml_node node = doc.Find(id)) {
                 record.Text = Written(node);
                 record.Place = 0;
-                for (pugi::xml_node before = node.previous_sibling(); before; before = before.previous_sibling())
+                for (pugi::xml_node before = node.previous_sibling(); before;
+                     before = before.previous_sibling())
                     if (before.type() == pugi::node_element)
                         ++record.Place;
             }

@@ -332,12 +332,15 @@ QStringList TXMLOperation::TaskChildren(const QSet<QString>& parents) const
 
 void TXMLOperation::DeleteTasks(const QStringList& ids, bool keepParentUids)
 {
+    // One record taken out and no other changed: only its bytes leave the file's.
+    const qsizetype place = ids.size() == 1 ? RecordPlace(TaskDoc(), TaskDoc().Find(ids.front())) : -1;
     bool removed = false;
     for (const QString& taskId : ids)
         removed = TaskDoc().RemoveFirst(taskId) || removed;
     if (!removed)
         return;
     const QSet<QString> gone(ids.cbegin(), ids.cend());
+    bool othersChanged = false;
     TaskDoc().ForEachRecord([&](pugi::xml_node child) {
         pugi::xml_node node = TaskDoc().FirstNamedAs(child);
         const char* parent = node.child(kTaskChildNames[ChildParent]).text().get();
@@ -346,9 +349,11 @@ void TXMLOperation::DeleteTasks(const QStringList& ids, bool keepParentUids)
             }
             while (!keepParentUids && node.remove_child(kTaskChildNames[ChildParentUid])) {
             }
+            othersChanged = true;
         }
     });
-    Save(TaskDoc());
+    const TRecordEdit taken{TRecordEdit::Removed, pugi::xml_node(), size_t(std::max<qsizetype>(place, 0))};
+    Save(TaskDoc(), place >= 0 && !othersChanged ? &taken : nullptr);
 }
 
 void TXMLOperation::SetTaskStates(const QStringList& ids, const QString& state)

@@ -221,10 +221,9 @@ void Delete(const QString& id, TSubtasks subtasks)
     if (subtasks == TSubtasks::Delete) {
         doomed += Subtasks(id);
     } else {
-        const QHash<QString, QString> parents = XMLOperation->TaskParents();
-        for (auto it = parents.cbegin(); it != parents.cend(); ++it)
-            if (it.value() == id && it.key() != id)
-                kept.append(it.key());
+        for (const QString& child : XMLOperation->TaskChildren({id}))
+            if (child != id)
+                kept.append(child);
     }
     recorder.Watch(TFile::Tasks, doomed);
     recorder.Watch(TFile::Tasks, kept);
