@@ -390,6 +390,8 @@ int TSubtaskIndex::EntryOf(const QString& id) const
 TSubtaskRows TSubtaskIndex::Arrange(const QList<TTaskListEntry>& tasks, const std::vector<int>& rows,
                                     const QSet<QString>& collapsed) const
 {
+    if (FParentOf.size() != size_t(tasks.size()))
+        return ArrangeSubtasks(tasks, rows, collapsed); // indexed before the entries were read
     TSubtaskRows arranged;
     arranged.Passing = int(rows.size());
     if (FNamedCount == 0) {

@@ -88,6 +88,8 @@ public:
     int EntryOf(const QString& id) const;
     // Whether some entries share an identifier (a file edited by hand).
     bool HasDuplicates() const { return FDuplicates > 0; }
+    // How many entries are indexed.
+    qsizetype Size() const { return qsizetype(FIds.size()); }
 
     // Arranges `rows` (positions in the indexed `tasks`, in the order of the list) among
     // subtasks, as ArrangeSubtasks below.

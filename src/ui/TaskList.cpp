@@ -239,7 +239,7 @@ int TTaskListModel::RowOfTask(const QString& id) const
 {
     if (id.isEmpty())
         return -1;
-    if (!FHierarchy.HasDuplicates()) {
+    if (!FHierarchy.HasDuplicates() && FHierarchy.Size() == FEntries.size()) {
         const int entry = FHierarchy.EntryOf(id);
         const auto row = std::find(FRows.begin(), FRows.end(), entry);
         return entry < 0 || row == FRows.end() ? -1 : int(row - FRows.begin());
@@ -341,7 +341,8 @@ bool TTaskListModel::TaskChanged(const QString& id)
 {
     int at = FHierarchy.EntryOf(id);
     int copies = at >= 0 ? 1 : 0;
-    if (FHierarchy.HasDuplicates()) {
+    const bool indexed = at < 0 ? FHierarchy.Size() == FEntries.size() : at < FEntries.size() && FEntries[at].ID == id;
+    if (FHierarchy.HasDuplicates() || !indexed) {
         at = -1;
         copies = 0;
         for (qsizetype i = 0; i < FEntries.size(); ++i)
