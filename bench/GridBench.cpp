@@ -291,7 +291,8 @@ int main(int argc, char** argv)
         for (bool toAll : {false, true})
             bench.Measure("filter", [&] {
                 QComboBox* selector = form->CmbCategory;
-                selector->setCurrentIndex(toAll ? selector->count() - 3 : 0);
+                // "All" follows the categories; the lists and "Edit Categories" come after it.
+                selector->setCurrentIndex(toAll ? selector->findData(QStringLiteral("all")) - 1 : 0);
                 bench.Start();
                 QTest::keyClick(selector, Qt::Key_Down);
             });

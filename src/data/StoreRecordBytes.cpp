@@ -68,6 +68,26 @@ TXMLOperation::TRecord TXMLOperation::Record(TFile file, const QString& id) cons
 QList<TXMLOperation::TRecord> TXMLOperation::Records(TFile file, const QStringList& ids) const
 {
     const TDocument& doc = RecordDoc(file);
+    if (ids.size() <= 8) {
+        // A few records: each one's place counted back from it, without hashing the name of
+        // every record before it.
+        QList<TRecord> records;
+        records.reserve(ids.size());
+        for (const QString& id : ids) {
+            TRecord record;
+            record.Id = id;
+            if (const pugi::xml_node node = doc.Find(id)) {
+                record.Text = Written(node);
+                record.Place = 0;
+                for (pugi::xml_node before = node.previous_sibling(); before;
+                     before = before.previous_sibling())
+                    if (before.type() == pugi::node_element)
+                        ++record.Place;
+            }
+            records.append(record);
+        }
+        return records;
+    }
     // The places of the stored ones, in one pass over the file's records.
     QHash<QByteArray, qsizetype> places;
     for (const QString& id : ids)

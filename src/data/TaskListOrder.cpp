@@ -256,43 +256,153 @@ bool TaskStateTicked(const QString& taskState)
     return taskState != QLatin1String("false");
 }
 
-TSubtaskRows ArrangeSubtasks(const QList<TTaskListEntry>& tasks, const std::vector<int>& rows,
-                             const QSet<QString>& collapsed)
+void TSubtaskIndex::Set(const QList<TTaskListEntry>& tasks)
 {
+    const size_t count = size_t(tasks.size());
+    FEntryOf.clear();
+    FEntryOf.reserve(tasks.size());
+    FDuplicates = 0;
+    FIds.assign(count, QString());
+    for (size_t entry = 0; entry < count; ++entry) {
+        FIds[entry] = tasks[qsizetype(entry)].ID;
+        if (FEntryOf.contains(FIds[entry]))
+            ++FDuplicates; // the first of several of one name is the one found
+        else
+            FEntryOf.insert(FIds[entry], int(entry));
+    }
+    FParentOf.assign(count, -1);
+    FSubtasks.assign(count, 0);
+    FSubtasksDone.assign(count, 0);
+    FParentMissing.assign(count, 0);
+    FDone.assign(count, 0);
+    FNamed.assign(count, 0);
+    FNamedCount = 0;
+    for (size_t entry = 0; entry < count; ++entry)
+        Link(tasks, int(entry));
+}
+
+void TSubtaskIndex::Link(const QList<TTaskListEntry>& tasks, int entry)
+{
+    const TTaskListEntry& task = tasks[entry];
+    const size_t at = size_t(entry);
+    FNamed[at] = !task.ParentId.isEmpty() || task.ParentMissing;
+    FNamedCount += FNamed[at];
+    FParentMissing[at] = task.ParentMissing; // named by another program, not here (yet)
+    FParentOf[at] = -1;
+    FDone[at] = task.TaskState == QLatin1String("true");
+    if (task.ParentId.isEmpty())
+        return;
+    const int parent = EntryOf(task.ParentId);
+    if (parent < 0) {
+        FParentMissing[at] = 1;
+    } else if (parent != entry) {
+        FParentOf[at] = parent;
+        ++FSubtasks[size_t(parent)];
+        FSubtasksDone[size_t(parent)] += FDone[at];
+    }
+}
+
+void TSubtaskIndex::Unlink(int entry)
+{
+    const size_t at = size_t(entry);
+    FNamedCount -= FNamed[at];
+    FNamed[at] = 0;
+    if (const int parent = FParentOf[at]; parent >= 0) {
+        --FSubtasks[size_t(parent)];
+        FSubtasksDone[size_t(parent)] -= FDone[at];
+    }
+    FParentOf[at] = -1;
+    FParentMissing[at] = 0;
+}
+
+void TSubtaskIndex::Changed(const QList<TTaskListEntry>& tasks, int entry)
+{
+    if (FDuplicates > 0 || size_t(tasks.size()) != FIds.size() || tasks[entry].ID != FIds[size_t(entry)]) {
+        Set(tasks); // another identifier: the entries that name either one change too
+        return;
+    }
+    Unlink(entry);
+    Link(tasks, entry);
+}
+
+void TSubtaskIndex::Appended(const QList<TTaskListEntry>& tasks)
+{
+    const int entry = int(tasks.size()) - 1;
+    if (FDuplicates > 0 || size_t(entry) != FIds.size() || FEntryOf.contains(tasks[entry].ID)) {
+        Set(tasks);
+        return;
+    }
+    const QString& id = tasks[entry].ID;
+    FIds.push_back(id);
+    FEntryOf.insert(id, entry);
+    FParentOf.push_back(-1);
+    FSubtasks.push_back(0);
+    FSubtasksDone.push_back(0);
+    FParentMissing.push_back(0);
+    FDone.push_back(0);
+    FNamed.push_back(0);
+    Link(tasks, entry);
+    // The entries that named it while it was not there come under it.
+    for (int other = 0; other < entry; ++other)
+        if (FNamed[size_t(other)] && FParentOf[size_t(other)] < 0 && tasks[other].ParentId == id) {
+            Unlink(other);
+            Link(tasks, other);
+        }
+}
+
+void TSubtaskIndex::Removed(const QList<TTaskListEntry>& tasks, int entry)
+{
+    const size_t at = size_t(entry);
+    if (FDuplicates > 0 || size_t(tasks.size()) + 1 != FIds.size()) {
+        Set(tasks);
+        return;
+    }
+    Unlink(entry);
+    FEntryOf.remove(FIds[at]);
+    for (auto it = FEntryOf.begin(); it != FEntryOf.end(); ++it)
+        if (*it > entry)
+            --*it;
+    const auto erase = [at](auto& values) { values.erase(values.begin() + qsizetype(at)); };
+    erase(FIds);
+    erase(FParentOf);
+    erase(FSubtasks);
+    erase(FSubtasksDone);
+    erase(FParentMissing);
+    erase(FDone);
+    erase(FNamed);
+    for (size_t other = 0; other < FParentOf.size(); ++other) {
+        int& parent = FParentOf[other];
+        if (parent == entry) {
+            parent = -1; // its subtasks name a task no longer there
+            FParentMissing[other] = 1;
+        } else if (parent > entry) {
+            --parent;
+        }
+    }
+}
+
+int TSubtaskIndex::EntryOf(const QString& id) const
+{
+    const auto found = FEntryOf.constFind(id);
+    return found == FEntryOf.constEnd() ? -1 : *found;
+}
+
+TSubtaskRows TSubtaskIndex::Arrange(const QList<TTaskListEntry>& tasks, const std::vector<int>& rows,
+                                    const QSet<QString>& collapsed) const
+{
+    if (FParentOf.size() != size_t(tasks.size()))
+        return ArrangeSubtasks(tasks, rows, collapsed); // indexed before the entries were read
     TSubtaskRows arranged;
     arranged.Passing = int(rows.size());
-    const bool anyParent = std::any_of(tasks.begin(), tasks.end(), [](const TTaskListEntry& task) {
-        return !task.ParentId.isEmpty() || task.ParentMissing;
-    });
-    if (!anyParent) {
+    if (FNamedCount == 0) {
         arranged.Rows = rows;
         return arranged;
     }
-    const size_t count = size_t(tasks.size());
-    QHash<QString, int> entryOf;
-    entryOf.reserve(tasks.size());
-    for (qsizetype entry = tasks.size() - 1; entry >= 0; --entry)
-        entryOf.insert(tasks[entry].ID, int(entry)); // the first of several of one name
-    std::vector<int> parentOf(count, -1);
-    arranged.Subtasks.assign(count, 0);
-    arranged.SubtasksDone.assign(count, 0);
-    arranged.ParentMissing.assign(count, 0);
-    for (size_t entry = 0; entry < count; ++entry) {
-        const TTaskListEntry& task = tasks[qsizetype(entry)];
-        if (task.ParentMissing)
-            arranged.ParentMissing[entry] = 1; // named by another program, not here (yet)
-        if (task.ParentId.isEmpty())
-            continue;
-        const auto parent = entryOf.constFind(task.ParentId);
-        if (parent == entryOf.constEnd()) {
-            arranged.ParentMissing[entry] = 1;
-        } else if (size_t(*parent) != entry) {
-            parentOf[entry] = *parent;
-            ++arranged.Subtasks[size_t(*parent)];
-            if (task.TaskState == QLatin1String("true"))
-                ++arranged.SubtasksDone[size_t(*parent)];
-        }
-    }
+    const size_t count = FParentOf.size();
+    const std::vector<int>& parentOf = FParentOf;
+    arranged.Subtasks = FSubtasks;
+    arranged.SubtasksDone = FSubtasksDone;
+    arranged.ParentMissing = FParentMissing;
 
     // The subtasks of each shown entry among the rows, in the rows' order: a list through
     // `next`, from `first` to `last`.
@@ -366,6 +476,14 @@ TSubtaskRows ArrangeSubtasks(const QList<TTaskListEntry>& tasks, const std::vect
             place(top);
     }
     return arranged;
+}
+
+TSubtaskRows ArrangeSubtasks(const QList<TTaskListEntry>& tasks, const std::vector<int>& rows,
+                             const QSet<QString>& collapsed)
+{
+    TSubtaskIndex index;
+    index.Set(tasks);
+    return index.Arrange(tasks, rows, collapsed);
 }
 
 QSet<QString> ReadCollapsedTasks(const QString& path, QString* problem)

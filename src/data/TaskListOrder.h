@@ -4,6 +4,7 @@
 #include "data/BaseAppVar.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <vector>
@@ -64,6 +65,52 @@ struct TSubtaskRows
     std::vector<int> Subtasks;
     std::vector<int> SubtasksDone;
     std::vector<char> ParentMissing;
+};
+
+// The hierarchy of the entries of a task list, kept between changes so that a change of one
+// entry does not index every identifier again: the entry of each identifier, the parent of each
+// entry among the entries, how many subtasks each has and how many of them are done, and which
+// entries name a parent that is not there.
+class TSubtaskIndex
+{
+public:
+    // Indexes `tasks` anew.
+    void Set(const QList<TTaskListEntry>& tasks);
+    // The entry at `entry` of `tasks` was replaced: its parent or its done state may differ.
+    void Changed(const QList<TTaskListEntry>& tasks, int entry);
+    // A new last entry of `tasks`; the entries that name it as their parent come under it.
+    void Appended(const QList<TTaskListEntry>& tasks);
+    // The entry at `entry` was taken out of `tasks` (those after it moved up by one); its
+    // subtasks miss their parent.
+    void Removed(const QList<TTaskListEntry>& tasks, int entry);
+
+    // The first entry of the identifier; -1 when there is none.
+    int EntryOf(const QString& id) const;
+    // Whether some entries share an identifier (a file edited by hand).
+    bool HasDuplicates() const { return FDuplicates > 0; }
+    // How many entries are indexed.
+    qsizetype Size() const { return qsizetype(FIds.size()); }
+
+    // Arranges `rows` (positions in the indexed `tasks`, in the order of the list) among
+    // subtasks, as ArrangeSubtasks below.
+    TSubtaskRows Arrange(const QList<TTaskListEntry>& tasks, const std::vector<int>& rows,
+                         const QSet<QString>& collapsed) const;
+
+private:
+    // Counts the entry under its parent, or takes it away from there.
+    void Link(const QList<TTaskListEntry>& tasks, int entry);
+    void Unlink(int entry);
+
+    QHash<QString, int> FEntryOf; // the first entry of each identifier
+    int FDuplicates = 0;          // entries whose identifier an earlier one has
+    std::vector<QString> FIds;
+    std::vector<int> FParentOf; // -1 at the top level
+    std::vector<int> FSubtasks;
+    std::vector<int> FSubtasksDone;
+    std::vector<char> FParentMissing;
+    std::vector<char> FDone;  // counted among its parent's done subtasks
+    std::vector<char> FNamed; // names a parent, here or not
+    int FNamedCount = 0;
 };
 
 // Arranges `rows` (positions in `tasks`, in the order of the list) among subtasks. A task whose

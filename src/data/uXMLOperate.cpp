@@ -15,6 +15,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 using namespace Store;
 
@@ -316,14 +318,31 @@ QHash<QString, QString> TXMLOperation::TaskParents() const
     return parents;
 }
 
+QStringList TXMLOperation::TaskChildren(const QSet<QString>& parents) const
+{
+    QSet<QByteArray> names;
+    for (const QString& parent : parents)
+        names.insert(parent.toUtf8());
+    QStringList children;
+    TaskDoc().ForEachRecord([&](pugi::xml_node child) {
+        const char* parent = TaskDoc().FirstNamedAs(child).child(kTaskChildNames[ChildParent]).text().get();
+        if (*parent && names.contains(QByteArray::fromRawData(parent, qsizetype(std::strlen(parent)))))
+            children.append(QString::fromUtf8(child.name()));
+    });
+    return children;
+}
+
 void TXMLOperation::DeleteTasks(const QStringList& ids, bool keepParentUids)
 {
+    // One record taken out and no other changed: only its bytes leave the file's.
+    const qsizetype place = ids.size() == 1 ? RecordPlace(TaskDoc(), TaskDoc().Find(ids.front())) : -1;
     bool removed = false;
     for (const QString& taskId : ids)
         removed = TaskDoc().RemoveFirst(taskId) || removed;
     if (!removed)
         return;
     const QSet<QString> gone(ids.cbegin(), ids.cend());
+    bool othersChanged = false;
     TaskDoc().ForEachRecord([&](pugi::xml_node child) {
         pugi::xml_node node = TaskDoc().FirstNamedAs(child);
         const char* parent = node.child(kTaskChildNames[ChildParent]).text().get();
@@ -332,21 +351,28 @@ void TXMLOperation::DeleteTasks(const QStringList& ids, bool keepParentUids)
             }
             while (!keepParentUids && node.remove_child(kTaskChildNames[ChildParentUid])) {
             }
+            othersChanged = true;
         }
     });
-    Save(TaskDoc());
+    const TRecordEdit taken{TRecordEdit::Removed, pugi::xml_node(), size_t(std::max<qsizetype>(place, 0))};
+    Save(TaskDoc(), place >= 0 && !othersChanged ? &taken : nullptr);
 }
 
 void TXMLOperation::SetTaskStates(const QStringList& ids, const QString& state)
 {
-    bool changed = false;
+    std::vector<pugi::xml_node> changed;
     for (const QString& taskId : ids)
         if (const pugi::xml_node node = TaskDoc().Find(taskId)) {
             SetTaskChild(node, ChildState, state);
-            changed = true;
+            changed.push_back(node);
         }
-    if (changed)
+    if (changed.size() == 1) {
+        // One record: only its bytes are written anew among those of the file.
+        const TRecordEdit edit{TRecordEdit::Changed, changed.front()};
+        Save(TaskDoc(), &edit);
+    } else if (!changed.empty()) {
         Save(TaskDoc());
+    }
 }
 
 namespace {

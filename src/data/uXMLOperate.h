@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -78,6 +79,9 @@ public:
     // The parent of every task that has one, by the task's identifier; read from that one child
     // alone.
     QHash<QString, QString> TaskParents() const;
+    // The tasks whose parent is one of `parents`, in file order; read from that one child alone,
+    // without reading the identifiers of the others.
+    QStringList TaskChildren(const QSet<QString>& parents) const;
     // Several tasks in one save of the task file, a failure leaving every one as it was: removed,
     // the tasks whose parent is removed and that stay becoming top-level tasks; ticked done or
     // not done; put under another parent (or none, for an empty one). Tasks not stored are

@@ -65,9 +65,16 @@ bool WriteAutostartEntry(const QString& name, const QString& executable, QString
                  QCoreApplication::translate("Platform", "Cannot create the folder '%1'.").arg(folder));
         return false;
     }
-    const QString failure =
-        SaveFileAtomically(AutostartEntryPath(name),
-                           DesktopEntry::AutostartEntryText(AutostartName, *exec, *tryExec, AutostartIcon));
+    const QByteArray text = DesktopEntry::AutostartEntryText(AutostartName, *exec, *tryExec, AutostartIcon);
+    // An entry that holds these very bytes already is left as it is: the settings' Ok writes
+    // nothing then.
+    const QString path = AutostartEntryPath(name);
+    if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) {
+        QFile current(path);
+        if (current.open(QIODevice::ReadOnly) && current.size() == text.size() && current.readAll() == text)
+            return true;
+    }
+    const QString failure = SaveFileAtomically(path, text);
     if (!failure.isEmpty()) {
         SetError(error, failure);
         return false;

@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMultiHash>
 #include <QSet>
 
 namespace {
@@ -196,23 +195,20 @@ void SetDone(const QString& id, bool done)
 
 QStringList Subtasks(const QString& id)
 {
-    const QHash<QString, QString> parents = XMLOperation->TaskParents();
-    if (parents.isEmpty())
-        return {};
-    QMultiHash<QString, QString> children;
-    for (auto it = parents.cbegin(); it != parents.cend(); ++it)
-        children.insert(it.value(), it.key());
+    // Level by level: one reading of the parents' children for each, so that a task without
+    // subtasks costs one walk that reads no identifiers.
     QStringList found;
     QSet<QString> seen{id};
-    QStringList next{id};
-    while (!next.isEmpty()) {
-        const QString at = next.takeLast();
-        for (const QString& child : children.values(at))
+    QSet<QString> level{id};
+    while (!level.isEmpty()) {
+        QSet<QString> next;
+        for (const QString& child : XMLOperation->TaskChildren(level))
             if (!seen.contains(child)) {
                 seen.insert(child);
                 found.append(child);
-                next.append(child);
+                next.insert(child);
             }
+        level = std::move(next);
     }
     return found;
 }
@@ -225,10 +221,9 @@ void Delete(const QString& id, TSubtasks subtasks)
     if (subtasks == TSubtasks::Delete) {
         doomed += Subtasks(id);
     } else {
-        const QHash<QString, QString> parents = XMLOperation->TaskParents();
-        for (auto it = parents.cbegin(); it != parents.cend(); ++it)
-            if (it.value() == id && it.key() != id)
-                kept.append(it.key());
+        for (const QString& child : XMLOperation->TaskChildren({id}))
+            if (child != id)
+                kept.append(child);
     }
     recorder.Watch(TFile::Tasks, doomed);
     recorder.Watch(TFile::Tasks, kept);

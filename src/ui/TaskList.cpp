@@ -239,6 +239,11 @@ int TTaskListModel::RowOfTask(const QString& id) const
 {
     if (id.isEmpty())
         return -1;
+    if (!FHierarchy.HasDuplicates() && FHierarchy.Size() == FEntries.size()) {
+        const int entry = FHierarchy.EntryOf(id);
+        const auto row = std::find(FRows.begin(), FRows.end(), entry);
+        return entry < 0 || row == FRows.end() ? -1 : int(row - FRows.begin());
+    }
     for (size_t row = 0; row < FRows.size(); ++row)
         if (FEntries[FRows[row]].ID == id)
             return int(row);
@@ -308,6 +313,7 @@ void TTaskListModel::Reload()
         if (!FEntriesRead || FEntriesRevision != XMLOperation->TaskRevision()) {
             FEntriesRead = false;
             XMLOperation->GetTaskListEntries(FEntries);
+            FHierarchy.Set(FEntries);
             FEntriesRevision = XMLOperation->TaskRevision();
             FEntriesRead = true;
         }
@@ -333,14 +339,19 @@ void TTaskListModel::Reload()
 
 bool TTaskListModel::TaskChanged(const QString& id)
 {
-    int at = -1;
-    int copies = 0;
-    for (qsizetype i = 0; i < FEntries.size(); ++i)
-        if (FEntries[i].ID == id) {
-            if (at < 0)
-                at = int(i);
-            ++copies;
-        }
+    int at = FHierarchy.EntryOf(id);
+    int copies = at >= 0 ? 1 : 0;
+    const bool indexed = at < 0 ? FHierarchy.Size() == FEntries.size() : at < FEntries.size() && FEntries[at].ID == id;
+    if (FHierarchy.HasDuplicates() || !indexed) {
+        at = -1;
+        copies = 0;
+        for (qsizetype i = 0; i < FEntries.size(); ++i)
+            if (FEntries[i].ID == id) {
+                if (at < 0)
+                    at = int(i);
+                ++copies;
+            }
+    }
     // Several elements of one name (a file edited by hand): the store reads the first of them
     // for each, so all rows are read again.
     if (id.isEmpty() || copies > 1)
@@ -350,14 +361,19 @@ bool TTaskListModel::TaskChanged(const QString& id)
     TTaskListEntry entry;
     const bool stored = XMLOperation->GetTaskListEntry(id, entry);
     int changed = -1;
+    int removed = -1;
     if (stored && at >= 0) {
         FEntries[at] = std::move(entry);
+        FHierarchy.Changed(FEntries, at);
         changed = at;
     } else if (stored) {
         FEntries.append(std::move(entry)); // the store appends new tasks as well
+        FHierarchy.Appended(FEntries);
         changed = int(FEntries.size() - 1);
     } else if (at >= 0) {
         FEntries.removeAt(at);
+        FHierarchy.Removed(FEntries, at);
+        removed = at;
         for (int& row : FRows)
             row = row == at ? -1 : row > at ? row - 1 : row;
     } else {
@@ -383,7 +399,8 @@ bool TTaskListModel::TaskChanged(const QString& id)
         }
         FQueryIndexRevision = XMLOperation->TaskRevision();
     }
-    MoveRowsTo(ShownRows(), changed);
+    const TSubtaskRows before = FArranged;
+    MoveRowsTo(ShownRows(), changed, before, removed);
     if (followsFile)
         FEntriesRevision = XMLOperation->TaskRevision();
     Settled();
@@ -403,7 +420,7 @@ std::vector<int> TTaskListModel::ShownRows()
                                   XMLOperation->Formats());
     }
     // Among subtasks: a subtask whose parent does not pass stands at the top level.
-    FArranged = ArrangeSubtasks(FEntries, FFlatRows, FCollapsed);
+    FArranged = FHierarchy.Arrange(FEntries, FFlatRows, FCollapsed);
     return FArranged.Rows;
 }
 
@@ -511,7 +528,8 @@ void TTaskListModel::SetQuery(const TTaskQuery& query)
     endResetModel();
 }
 
-void TTaskListModel::MoveRowsTo(const std::vector<int>& rows, int changed)
+void TTaskListModel::MoveRowsTo(const std::vector<int>& rows, int changed, const TSubtaskRows& before,
+                                int removed)
 {
     const auto positionOf = [](const std::vector<int>& list, int entry) {
         const auto it = std::find(list.begin(), list.end(), entry);
@@ -575,10 +593,37 @@ void TTaskListModel::MoveRowsTo(const std::vector<int>& rows, int changed)
     }
     if (newRow >= 0 && oldRow >= 0)
         emit dataChanged(index(newRow, 0), index(newRow, TaskListColumnCount - 1));
-    // A parent's count of done subtasks, a mark, a level may have changed with the task.
-    if (!FArranged.Level.empty() && !FRows.empty())
-        emit dataChanged(index(0, CxTreeListColTaskName),
-                         index(int(FRows.size()) - 1, CxTreeListColTaskName));
+    // A parent's count of done subtasks, a mark, a level may have changed with the task: the
+    // name cells of the rows whose values differ from before are drawn again.
+    if (FArranged.Tree != before.Tree) {
+        if (!FRows.empty())
+            emit dataChanged(index(0, CxTreeListColTaskName),
+                             index(int(FRows.size()) - 1, CxTreeListColTaskName));
+        return;
+    }
+    if (FArranged.Level.empty() && before.Level.empty())
+        return;
+    const auto differs = [&](int entry) {
+        // The entry's place before the change: those after a removed one stood one further on.
+        const int old = removed >= 0 && entry >= removed ? entry + 1 : entry;
+        return Arranged(FArranged.Level, entry, 0) != Arranged(before.Level, old, 0) ||
+               Arranged(FArranged.ShownSubtasks, entry, 0) != Arranged(before.ShownSubtasks, old, 0) ||
+               Arranged(FArranged.Subtasks, entry, 0) != Arranged(before.Subtasks, old, 0) ||
+               Arranged(FArranged.SubtasksDone, entry, 0) != Arranged(before.SubtasksDone, old, 0) ||
+               Arranged(FArranged.ParentMissing, entry, char(0)) !=
+                   Arranged(before.ParentMissing, old, char(0));
+    };
+    std::vector<int> redrawn;
+    for (size_t row = 0; row < FRows.size(); ++row)
+        if (FRows[row] != changed && differs(FRows[row]))
+            redrawn.push_back(int(row));
+    if (redrawn.size() > 16) {
+        emit dataChanged(index(redrawn.front(), CxTreeListColTaskName),
+                         index(redrawn.back(), CxTreeListColTaskName));
+        return;
+    }
+    for (int row : redrawn)
+        emit dataChanged(index(row, CxTreeListColTaskName), index(row, CxTreeListColTaskName));
 }
 
 QString TTaskListModel::ShownParentId(int row) const
@@ -601,24 +646,24 @@ QString TTaskListModel::SetExpanded(const QString& id, bool expanded)
     else
         FCollapsed.insert(id);
     const int row = RowOfTask(id);
-    const TSubtaskRows arranged = ArrangeSubtasks(FEntries, FFlatRows, FCollapsed);
+    TSubtaskRows arranged = FHierarchy.Arrange(FEntries, FFlatRows, FCollapsed);
     if (row >= 0 && arranged.Rows.size() != FRows.size()) {
         // The rows under it come or go as one block.
         const int block = int(arranged.Rows.size()) - int(FRows.size());
         if (block > 0) {
             beginInsertRows(QModelIndex(), row + 1, row + block);
-            FArranged = arranged;
+            FArranged = std::move(arranged);
             FRows = FArranged.Rows;
             endInsertRows();
         } else {
             beginRemoveRows(QModelIndex(), row + 1, row - block);
-            FArranged = arranged;
+            FArranged = std::move(arranged);
             FRows = FArranged.Rows;
             endRemoveRows();
         }
         emit dataChanged(index(row, CxTreeListColTaskName), index(row, CxTreeListColTaskName));
     } else {
-        FArranged = arranged;
+        FArranged = std::move(arranged);
     }
     // Tasks no longer stored are left out of the file.
     QSet<QString> kept;

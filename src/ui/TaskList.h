@@ -134,8 +134,10 @@ private:
     QString SpokenText(const TTaskListEntry& task, int column) const;
     int CategoryIcon(const QString& categoryId);
     // Takes the rows to `rows` (positions in FEntries), where the entry `changed` (or the
-    // removed one, -1) is the only one whose row appears, goes or moves by itself.
-    void MoveRowsTo(const std::vector<int>& rows, int changed);
+    // removed one, -1) is the only one whose row appears, goes or moves by itself. `before` is
+    // the arrangement the rows had, and `removed` the entry taken out since (-1 for none): the
+    // rows whose level, mark or count of subtasks differs from it are drawn again.
+    void MoveRowsTo(const std::vector<int>& rows, int changed, const TSubtaskRows& before, int removed);
     // The entries shown, top to bottom: those of the settings, or those the query finds.
     std::vector<int> ShownRows();
     // Reads every task for queries, unless the index holds the task file as it is.
@@ -166,6 +168,7 @@ private:
     bool FQueryIndexRead = false;
     std::vector<int> FFlatRows; // the entries that pass, in the order of the list, before subtasks
     TSubtaskRows FArranged;     // and arranged among their parents
+    TSubtaskIndex FHierarchy;   // the parents of FEntries, following each change
     QSet<QString> FCollapsed;   // the parents whose subtasks are hidden
     QString FCollapsedPath;     // the file they were read from
 };

@@ -446,3 +446,126 @@ TEST(ArrangeSubtasks, ACircleOfParentsHidesNoTask)
         EXPECT_EQ(arranged.Passing, 7);
     }
 }
+
+namespace {
+
+// An entry "id:parent:state:missing" (state "true" for done, missing "1" when another program
+// named a parent that is not here).
+TTaskListEntry Entry(const QString& spec)
+{
+    const QStringList parts = spec.split(QLatin1Char(':'));
+    TTaskListEntry task;
+    task.ID = parts.value(0);
+    task.ParentId = parts.value(1);
+    task.TaskState = parts.value(2).isEmpty() ? QStringLiteral("false") : parts.value(2);
+    task.ParentMissing = parts.value(3) == QLatin1String("1");
+    return task;
+}
+
+// What two arrangements differ in, "" when in nothing.
+QString Difference(const TSubtaskRows& a, const TSubtaskRows& b)
+{
+    if (a.Rows != b.Rows)
+        return QStringLiteral("rows");
+    if (a.Passing != b.Passing || a.Tree != b.Tree)
+        return QStringLiteral("passing or tree");
+    if (a.Level != b.Level || a.ShownSubtasks != b.ShownSubtasks)
+        return QStringLiteral("levels or shown subtasks");
+    if (a.Subtasks != b.Subtasks || a.SubtasksDone != b.SubtasksDone)
+        return QStringLiteral("counts of subtasks");
+    if (a.ParentMissing != b.ParentMissing)
+        return QStringLiteral("missing parents");
+    return QString();
+}
+
+} // namespace
+
+TEST(SubtaskIndex, FollowsEveryChangeAsAFreshArrangementOfAllEntriesWould)
+{
+    // Steps: "+spec" adds an entry at the end, "=spec" replaces the entry of its identifier,
+    // "-id" removes it, "<id" collapses it, ">id" expands it.
+    struct Case
+    {
+        const char* name;
+        QStringList start;
+        QStringList steps;
+    };
+    const Case cases[] = {
+        {"a subtask added, ticked and unticked",
+         {"p", "q"},
+         {"+c:p", "=c:p:true", "=c:p:false", "+d:c:true"}},
+        {"moved to another parent, made independent, made its own parent",
+         {"p", "q", "c:p", "g:c"},
+         {"=c:q", "=c:", "=g:g", "=g:q:true"}},
+        {"a parent deleted, its subtasks miss it until it comes back",
+         {"p", "c:p", "d:p:true", "q"},
+         {"-p", "+p", "-c", "-d", "-q"}},
+        {"a circle made by hand and broken again", {"a", "b:a", "c:b"}, {"=a:c", "=b:", "=a:"}},
+        {"changes under collapsed parents",
+         {"p", "c:p", "g:c", "x"},
+         {"<c", "+h:c", "-g", ">c", "<p", "=c::true", "=x:h", "-h", ">p"}},
+        {"a parent that arrives after its subtasks",
+         {"m:gone", "n", "o:gone:true"},
+         {"+gone", "=n:gone", "-gone"}},
+        {"a parent another program named by a UID not here", {"u:::1", "v"}, {"=u:v::1", "=u:::", "+w:::1"}},
+        {"entries that share an identifier", {"a", "a", "c:a"}, {"=c:a:true", "-a", "+a", "-c"}},
+        {"the last subtask goes and the tree with it", {"p", "c:p"}, {"=c:", "+d:p", "-d"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<TTaskListEntry> tasks;
+        for (const QString& spec : c.start)
+            tasks.append(Entry(spec));
+        QSet<QString> collapsed;
+        TSubtaskIndex index;
+        index.Set(tasks);
+        for (const QString& step : c.steps) {
+            SCOPED_TRACE(step.toStdString());
+            const QString spec = step.mid(1);
+            const QString id = spec.section(QLatin1Char(':'), 0, 0);
+            const auto at = std::find_if(tasks.begin(), tasks.end(),
+                                         [&id](const TTaskListEntry& task) { return task.ID == id; }) -
+                            tasks.begin();
+            switch (step.at(0).toLatin1()) {
+            case '+':
+                tasks.append(Entry(spec));
+                index.Appended(tasks);
+                break;
+            case '=':
+                ASSERT_LT(at, tasks.size());
+                tasks[at] = Entry(spec);
+                index.Changed(tasks, int(at));
+                break;
+            case '-':
+                ASSERT_LT(at, tasks.size());
+                tasks.removeAt(at);
+                index.Removed(tasks, int(at));
+                break;
+            case '<':
+                collapsed.insert(id);
+                break;
+            default:
+                collapsed.remove(id);
+            }
+            // Every entry in the list's order, and the same list with every third left out.
+            std::vector<int> all(size_t(tasks.size()));
+            std::iota(all.rbegin(), all.rend(), 0);
+            std::vector<int> some;
+            for (int entry : all)
+                if (entry % 3 != 1)
+                    some.push_back(entry);
+            for (const std::vector<int>& rows : {all, some}) {
+                EXPECT_EQ(Difference(index.Arrange(tasks, rows, collapsed),
+                                     ArrangeSubtasks(tasks, rows, collapsed)),
+                          QString());
+            }
+            for (qsizetype entry = 0; entry < tasks.size(); ++entry) {
+                const int first =
+                    int(std::find_if(tasks.begin(), tasks.end(),
+                                     [&](const TTaskListEntry& task) { return task.ID == tasks[entry].ID; }) -
+                        tasks.begin());
+                EXPECT_EQ(index.EntryOf(tasks[entry].ID), first);
+            }
+        }
+    }
+}
