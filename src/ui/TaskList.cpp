@@ -446,15 +446,22 @@ int TTaskListModel::CountFoundAnywhere(const TTaskQuery& query)
 
 int TTaskListModel::CountFound(const TTaskQuery& query) const
 {
-    // The lists ask about due dates and done states only: the entries hold both.
+    // The lists ask about due dates and done states only: the entries hold both. Each due date
+    // text is read once, whatever the number of tasks that share it.
     const QDate today = Clock::Now().date();
     int count = 0;
     TTaskInfo task;
+    QHash<QString, int> known[2]; // by done state ("true" or not), by due date text: 1 found, 0 not
     for (const TTaskListEntry& entry : FEntries) {
-        task.TaskDueDate = entry.TaskDueDate;
-        task.TaskState = entry.TaskState;
-        if (query.Matches(task, QString(), today, XMLOperation->Formats()))
-            ++count;
+        const bool done = entry.TaskState == QLatin1String("true");
+        auto found = known[done].constFind(entry.TaskDueDate);
+        if (found == known[done].constEnd()) {
+            task.TaskDueDate = entry.TaskDueDate;
+            task.TaskState = done ? QStringLiteral("true") : QStringLiteral("false");
+            found = known[done].insert(entry.TaskDueDate,
+                                       query.Matches(task, QString(), today, XMLOperation->Formats()) ? 1 : 0);
+        }
+        count += *found;
     }
     return count;
 }

@@ -33,6 +33,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -874,6 +875,34 @@ TEST(AutostartEntryTest, TheDesktopStartsTheProgramUntilItIsRemovedThenSkipsTheE
     EXPECT_EQ(logIn({}), QString()) << "no error at log-in";
     QTest::qWait(500);
     EXPECT_EQ(user.Read(QStringLiteral("started")), "started\n") << "nothing more was started";
+}
+
+TEST(AutostartEntryTest, AnEntryHoldingTheSameBytesIsLeftAsItIsAndAnEditedOneIsWrittenAnew)
+{
+    TestFolder user;
+    TScopedEnv config("XDG_CONFIG_HOME", user.File(QStringLiteral("config")).toUtf8());
+    const QString name = QStringLiteral("CorvalenPellory");
+    const QString path = Platform::AutostartEntryPath(name);
+    // A save replaces the file by a new one: its inode tells whether it was written.
+    const auto inode = [&path] {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    QString error;
+    ASSERT_TRUE(Platform::WriteAutostartEntry(name, QStringLiteral("/opt/t"), &error)) << error.toStdString();
+    const ino_t written = inode();
+    const QByteArray text = user.Read(QStringLiteral("config/autostart/CorvalenPellory.desktop"));
+    ASSERT_NE(written, ino_t(0));
+    ASSERT_TRUE(Platform::WriteAutostartEntry(name, QStringLiteral("/opt/t"), &error)) << error.toStdString();
+    EXPECT_EQ(inode(), written) << "the same bytes are not written again";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("# edited\n");
+    }
+    ASSERT_TRUE(Platform::WriteAutostartEntry(name, QStringLiteral("/opt/t"), &error)) << error.toStdString();
+    EXPECT_NE(inode(), written);
+    EXPECT_EQ(user.Read(QStringLiteral("config/autostart/CorvalenPellory.desktop")), text);
 }
 
 TEST(AutostartEntryTest, ARewriteReplacesTheWholeEntry)
