@@ -8,7 +8,8 @@
 //
 //     taskwick_import_bench <data folder> <file.ics>
 //
-// The folder is changed (the tasks are added); use a copy.
+// The folder is changed (the tasks are added); use a copy. With IMPORT_BENCH_NO_UNDO set in the
+// environment it ends after the import (for a profile of the memory the import holds).
 #include "app/Application.h"
 #include "data/FormatSettings.h"
 #include "data/uXMLOperate.h"
@@ -166,6 +167,9 @@ int main(int argc, char** argv)
                 "peak-mb %.0f\nstart-mb %.0f\nafter-mb %.0f\n",
                 added, readMs, longestGap, yesMs, yesGap, MemoryMb(), startMb, MemoryMb("VmRSS:"));
     std::fflush(stdout);
+    // The import alone, so that a profile of the memory ends where it was taken.
+    if (qEnvironmentVariableIsSet("IMPORT_BENCH_NO_UNDO"))
+        return 0;
 
     // Undo and Redo of the whole import from the Edit menu, each to the grid shown again.
     auto* undo = form->findChild<QAction*>(QStringLiteral("ActEditUndo"));
