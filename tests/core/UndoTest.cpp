@@ -163,8 +163,9 @@ std::vector<TUndoCase> Cases()
          "Delete Category \"Work\"",
          [](UndoTest&) { Tasks::DeleteCategory(kWork); },
          {"start " + kReport + " on (stored)"},
-         {"stop " + kMilk + " (not stored)", "close " + kMilk + " (not stored)",
-          "stop " + kReport + " (not stored)", "close " + kReport + " (not stored)"}},
+         // The tasks that leave the file, the last first.
+         {"stop " + kReport + " (not stored)", "close " + kReport + " (not stored)",
+          "stop " + kMilk + " (not stored)", "close " + kMilk + " (not stored)"}},
         {"add category",
          "Add Category \"Home\"",
          [](UndoTest&) {
