@@ -2,12 +2,14 @@
 // read on its thread while the window repaints (the longest time between two paints of the
 // window, which is asked to paint every 10 ms), then Yes: the tasks added and saved and the grid
 // shown again, to the paint that shows the last row, the window asked to paint all along (and
-// for a second after).
+// for a second after). Then Undo and Redo of the whole import from the Edit menu, each to the
+// grid shown again.
 // Prints one line per figure: name and value.
 //
 //     taskwick_import_bench <data folder> <file.ics>
 //
-// The folder is changed (the tasks are added); use a copy.
+// The folder is changed (the tasks are added); use a copy. With IMPORT_BENCH_NO_UNDO set in the
+// environment it ends after the import (for a profile of the memory the import holds).
 #include "app/Application.h"
 #include "data/FormatSettings.h"
 #include "data/uXMLOperate.h"
@@ -19,6 +21,7 @@
 #include "ui/TaskExchangeCommands.h"
 #include "ui/TaskList.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -163,6 +166,33 @@ int main(int argc, char** argv)
     std::printf("added %d\nread %.0f\nlongest-paint-gap %.0f\nyes-to-last-row %.0f\nyes-paint-gap %.0f\n"
                 "peak-mb %.0f\nstart-mb %.0f\nafter-mb %.0f\n",
                 added, readMs, longestGap, yesMs, yesGap, MemoryMb(), startMb, MemoryMb("VmRSS:"));
+    std::fflush(stdout);
+    // The import alone, so that a profile of the memory ends where it was taken.
+    if (qEnvironmentVariableIsSet("IMPORT_BENCH_NO_UNDO"))
+        return 0;
+
+    // Undo and Redo of the whole import from the Edit menu, each to the grid shown again.
+    auto* undo = form->findChild<QAction*>(QStringLiteral("ActEditUndo"));
+    auto* redo = form->findChild<QAction*>(QStringLiteral("ActEditRedo"));
+    if (!undo || !redo || !undo->isEnabled()) {
+        std::fprintf(stderr, "the import cannot be undone from the Edit menu\n");
+        return 1;
+    }
+    const auto timed = [&](QAction* action, int rows) {
+        QElapsedTimer taken;
+        taken.start();
+        action->trigger();
+        while (grid->model()->rowCount() != rows && taken.elapsed() < 600000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        return grid->model()->rowCount() == rows ? double(taken.nsecsElapsed()) / 1e6 : -1.0;
+    };
+    const double undoMs = timed(undo, before);
+    const double redoMs = timed(redo, before + added);
+    if (undoMs < 0 || redoMs < 0) {
+        std::fprintf(stderr, "undo or redo did not show the grid as it was\n");
+        return 1;
+    }
+    std::printf("undo %.0f\nredo %.0f\nundo-redo-peak-mb %.0f\n", undoMs, redoMs, MemoryMb());
     delete form;
     return 0;
 }

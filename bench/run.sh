@@ -464,6 +464,12 @@ PY
         figure "  memory before, with the 10,000 tasks shown" "${value:-n/a}" MB -
         value="$(sed -n 's/^after-mb //p' <<<"$out")"
         figure "  memory after, the tasks shown" "${value:-n/a}" MB -
+        value="$(sed -n 's/^undo //p' <<<"$out")"
+        figure "  Undo of the import (Edit menu) to the grid shown" "${value:-n/a}" ms -
+        value="$(sed -n 's/^redo //p' <<<"$out")"
+        figure "  Redo of the import to the grid shown" "${value:-n/a}" ms -
+        value="$(sed -n 's/^undo-redo-peak-mb //p' <<<"$out")"
+        figure "  peak memory with the Undo and Redo" "${value:-n/a}" MB -
     done
 }
 

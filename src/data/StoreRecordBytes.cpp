@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -144,35 +143,50 @@ void TXMLOperation::PutRecords(TFile file, const QList<TRecord>& records, const 
 {
     CheckDataFiles();
     TDocument& doc = RecordDoc(file);
-    // Every text is read before anything changes.
-    std::vector<std::pair<TRecord, std::unique_ptr<pugi::xml_document>>> put;
+    // Every text is read before anything changes, each apart and then copied into one document
+    // that holds them all (a document of its own for each would take a page of memory each).
+    pugi::xml_document held;
+    std::vector<std::pair<const TRecord*, pugi::xml_node>> put;
     for (const TRecord& record : records) {
         if (record.Text.isEmpty())
             continue;
-        auto parsed = std::make_unique<pugi::xml_document>();
-        const bool read = parsed->load_buffer(record.Text.constData(), size_t(record.Text.size()),
-                                              kParseOptions, pugi::encoding_utf8);
-        const pugi::xml_node element = read ? parsed->first_child() : pugi::xml_node();
+        pugi::xml_document parsed;
+        const bool read = parsed.load_buffer(record.Text.constData(), size_t(record.Text.size()),
+                                             kParseOptions, pugi::encoding_utf8);
+        const pugi::xml_node element = read ? parsed.first_child() : pugi::xml_node();
         if (!element || element.type() != pugi::node_element || element.next_sibling() ||
             QString::fromUtf8(element.name()) != record.Id)
             throw EFileError(doc.Message(QT_TRANSLATE_NOOP("Taskwick", "'%1' is not a record of '%2'"))
                                  .arg(record.Id, QDir::toNativeSeparators(doc.Path)));
         KeepEmptyTexts(element, record.Text);
-        put.emplace_back(record, std::move(parsed));
+        put.emplace_back(&record, held.append_copy(element));
     }
     for (const TRecord& record : records)
         doc.RemoveFirst(record.Id);
     std::stable_sort(put.begin(), put.end(),
-                     [](const auto& a, const auto& b) { return a.first.Place < b.first.Place; });
-    for (const auto& [record, parsed] : put) {
-        pugi::xml_node at = doc.Root().first_child();
-        for (qsizetype i = 0; at; at = at.next_sibling())
-            if (at.type() == pugi::node_element && i++ == record.Place)
-                break;
-        if (at && record.Place >= 0)
-            doc.Root().insert_copy_before(parsed->first_child(), at);
-        else
-            doc.Root().append_copy(parsed->first_child());
+                     [](const auto& a, const auto& b) { return a.first->Place < b.first->Place; });
+    // In the order of their places, in one pass over the records: `at` is the record at place
+    // `i`, or none when `i` is past the last; a record put stands where `at` stood, and is `at`
+    // then (a record put at the same place goes before it).
+    pugi::xml_node at = doc.Root().first_child();
+    while (at && at.type() != pugi::node_element)
+        at = at.next_sibling();
+    qsizetype i = 0;
+    for (const auto& [record, element] : put) {
+        if (record->Place >= 0) {
+            for (; at && i < record->Place; ++i) {
+                do
+                    at = at.next_sibling();
+                while (at && at.type() != pugi::node_element);
+            }
+        }
+        if (at && record->Place >= 0) {
+            at = doc.Root().insert_copy_before(element, at);
+            continue;
+        }
+        const pugi::xml_node appended = doc.Root().append_copy(element);
+        if (!at)
+            at = appended;
     }
     doc.Reindex();
     if (fileBytes.isEmpty()) {

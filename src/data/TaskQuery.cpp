@@ -257,11 +257,35 @@ QString QueryOfTaskList(const QString& filter)
     return {};
 }
 
+namespace {
+
+// What a query reads of a task besides its search text; the rest (the name and content, which
+// the search text holds folded, the item from another program, ...) is not kept, so that the
+// index of a large store holds little more than those texts.
+TTaskInfo QueryFacts(const TTaskInfo& task)
+{
+    TTaskInfo facts;
+    facts.ID = task.ID;
+    facts.TaskCategoryID = task.TaskCategoryID;
+    facts.TaskPriorityID = task.TaskPriorityID;
+    facts.TaskDueDate = task.TaskDueDate;
+    facts.MarkFormState = task.MarkFormState;
+    facts.Reminder = task.Reminder;
+    facts.TaskState = task.TaskState;
+    facts.RepeatRule = task.RepeatRule;
+    return facts;
+}
+
+} // namespace
+
 void TTaskQueryIndex::Set(const TTaskInfoList& tasks, const QHash<QString, QString>& categoryNames,
                           bool searchTexts)
 {
     FById.clear();
-    FTasks = tasks;
+    FTasks.clear();
+    FTasks.reserve(tasks.size());
+    for (const TTaskInfo& task : tasks)
+        FTasks.append(QueryFacts(task));
     FCategoryNames.clear();
     FSearchTexts.clear();
     FCategoryNames.reserve(tasks.size());
@@ -282,13 +306,13 @@ void TTaskQueryIndex::Update(const TTaskInfo& task, const QString& categoryName)
     const auto at = FById.constFind(task.ID);
     if (at == FById.constEnd()) {
         FById.insert(task.ID, FTasks.size());
-        FTasks.append(task);
+        FTasks.append(QueryFacts(task));
         FCategoryNames.append(categoryName);
         if (searchTexts)
             FSearchTexts.append(TTaskQuery::SearchText(task, categoryName));
         return;
     }
-    FTasks[*at] = task;
+    FTasks[*at] = QueryFacts(task);
     FCategoryNames[*at] = categoryName;
     if (searchTexts)
         FSearchTexts[*at] = TTaskQuery::SearchText(task, categoryName);

@@ -153,7 +153,7 @@ private:
 
 } // namespace
 
-QString ReminderNotificationBody(const TTaskInfo& task, const TFormatSettings& formats)
+QString ReminderNotificationBody(const TReminderTask& task, const TFormatSettings& formats)
 {
     QString when = Taskwick::tr("Reminder %1 %2")
                        .arg(DateToStr(task.Reminder.Date, formats), TimeToStr(task.Reminder.Time, formats));

@@ -58,7 +58,7 @@ public:
     {
         if (!FIndex.remove(thread))
             return;
-        FWaiting.removeOne(thread);
+        FWaiting.removeAt(FWaiting.lastIndexOf(thread));
         if (FWaiting.isEmpty())
             FTimer.stop();
     }
@@ -170,8 +170,9 @@ TReminderThread* FindListed(const QString& taskId, int* index = nullptr)
     // Each object is listed under its task's identifier: a task without one is known at once.
     if (!ReminderThreadList || !ReminderThreadList->Contains(taskId))
         return nullptr;
-    for (int i = 0; i < ReminderThreadList->Count(); ++i)
-        if (ReminderThreadList->Objects(i)->TaskInfo.ID == taskId) {
+    // From the last: the objects started last are the ones most often stopped in a row.
+    for (int i = ReminderThreadList->Count() - 1; i >= 0; --i)
+        if (ReminderThreadList->Strings(i) == taskId) {
             if (index)
                 *index = i;
             return ReminderThreadList->Objects(i);

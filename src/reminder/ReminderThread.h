@@ -6,6 +6,7 @@
 #include "data/BaseAppVar.h"
 #include "data/ReminderClock.h"
 #include "data/StringObjectList.h"
+#include "reminder/ReminderNotifications.h"
 
 #include <QObject>
 
@@ -20,8 +21,8 @@ public:
     TReminderThread(bool createSuspended, const TTaskInfo& task, QObject* parent = nullptr);
     ~TReminderThread() override;
 
-    // The task as given at creation; read for its ID, name and content.
-    TTaskInfo TaskInfo;
+    // The task as given at creation: its ID, name, content, due date and reminder.
+    TReminderTask TaskInfo;
 
     // The calendar day of ReminderDate and the time of day of ReminderTime are what is due.
     TDateTime ReminderDate() const { return FReminderDate; }

@@ -307,12 +307,18 @@ void Write(const TUndoStep& step, bool back)
     if (!untrashed.isEmpty())
         RemoveFromTrash(untrashed);
 
+    // The tasks no longer stored first, the last first: the reminders started last are found and
+    // stopped at once, however many there are (a large import undone).
     QStringList tasks;
+    for (auto change = step.Changes.crbegin(); change != step.Changes.crend(); ++change)
+        if (change->File == TFile::Tasks && !XMLOperation->HasTask(change->Before.Id))
+            SettleDesktop(change->Before.Id, was.contains(change->Before.Id), was.value(change->Before.Id));
     for (const TRecordChange& change : step.Changes) {
         if (change.File != TFile::Tasks)
             continue;
         tasks.append(change.Before.Id);
-        SettleDesktop(change.Before.Id, was.contains(change.Before.Id), was.value(change.Before.Id));
+        if (XMLOperation->HasTask(change.Before.Id))
+            SettleDesktop(change.Before.Id, was.contains(change.Before.Id), was.value(change.Before.Id));
     }
     if (!put[int(TFile::Categories)].isEmpty())
         emit TaskEvents()->CategoriesChanged();

@@ -163,8 +163,9 @@ std::vector<TUndoCase> Cases()
          "Delete Category \"Work\"",
          [](UndoTest&) { Tasks::DeleteCategory(kWork); },
          {"start " + kReport + " on (stored)"},
-         {"stop " + kMilk + " (not stored)", "close " + kMilk + " (not stored)",
-          "stop " + kReport + " (not stored)", "close " + kReport + " (not stored)"}},
+         // The tasks that leave the file, the last first.
+         {"stop " + kReport + " (not stored)", "close " + kReport + " (not stored)",
+          "stop " + kMilk + " (not stored)", "close " + kMilk + " (not stored)"}},
         {"add category",
          "Add Category \"Home\"",
          [](UndoTest&) {
@@ -307,6 +308,44 @@ TEST_F(UndoTest, UndoneImportRemovesExactlyWhatItAddedAndNothingElse)
     EXPECT_TRUE(XMLOperation->HasTask(QStringLiteral("task20270301090000000")));
     // The next step back is the task added before, not the import.
     EXPECT_EQ(Tasks::History().UndoName(), QStringLiteral("Add \"Added before\""));
+}
+
+// A large import, undone and redone twice over: both files byte for byte each time, every new
+// task's reminder stopped on Undo and started again on Redo, and the tasks stored before stay.
+TEST_F(UndoTest, ALargeImportIsUndoneAndRedoneByteForByte)
+{
+    constexpr int kCount = 3000;
+    QByteArray calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//Program//EN\r\n";
+    for (int i = 0; i < kCount; ++i)
+        calendar += QStringLiteral("BEGIN:VTODO\r\nUID:many-%1@example.com\r\nSUMMARY:Task %1\r\n"
+                                   "CATEGORIES:Group %2\r\nX-OTHER:kept \r\n folded\r\nBEGIN:VALARM\r\n"
+                                   "ACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:20270305T090000Z\r\n"
+                                   "END:VALARM\r\nEND:VTODO\r\n")
+                        .arg(i)
+                        .arg(i % 7)
+                        .toUtf8();
+    calendar += "END:VCALENDAR\r\n";
+    const TFiles before = Files();
+    ASSERT_EQ(Tasks::Import(Tasks::PlanImport(WriteCalendar(calendar))), kCount);
+    const TFiles after = Files();
+    ASSERT_EQ(Tasks::History().UndoName(), QStringLiteral("Import of 3000 Tasks"));
+    const auto count = [this](const QString& kind) {
+        return int(TakeCalls().filter(QRegularExpression(QStringLiteral("^") + kind + " new\\d+ ")).size());
+    };
+    TakeCalls();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Tasks::Undo();
+        EXPECT_TRUE(Files() == before);
+        EXPECT_EQ(count(QStringLiteral("stop")), kCount);
+        EXPECT_TRUE(XMLOperation->HasTask(kDentist));
+        Tasks::Redo();
+        EXPECT_TRUE(Files() == after);
+        EXPECT_EQ(count(QStringLiteral("start")), kCount);
+    }
+    TTaskInfoList tasks;
+    XMLOperation->GetTaskList(tasks);
+    EXPECT_EQ(tasks.size(), kCount + 3);
 }
 
 TEST_F(UndoTest, AnUndoOfARecordChangedSinceIsRefusedWithItsReasonAndNothingIsWritten)
