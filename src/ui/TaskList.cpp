@@ -341,7 +341,8 @@ bool TTaskListModel::TaskChanged(const QString& id)
 {
     int at = FHierarchy.EntryOf(id);
     int copies = at >= 0 ? 1 : 0;
-    const bool indexed = at < 0 ? FHierarchy.Size() == FEntries.size() : at < FEntries.size() && FEntries[at].ID == id;
+    const bool indexed =
+        at < 0 ? FHierarchy.Size() == FEntries.size() : at < FEntries.size() && FEntries[at].ID == id;
     if (FHierarchy.HasDuplicates() || !indexed) {
         at = -1;
         copies = 0;
@@ -458,8 +459,8 @@ int TTaskListModel::CountFound(const TTaskQuery& query) const
         if (found == known[done].constEnd()) {
             task.TaskDueDate = entry.TaskDueDate;
             task.TaskState = done ? QStringLiteral("true") : QStringLiteral("false");
-            found = known[done].insert(entry.TaskDueDate,
-                                       query.Matches(task, QString(), today, XMLOperation->Formats()) ? 1 : 0);
+            found = known[done].insert(
+                entry.TaskDueDate, query.Matches(task, QString(), today, XMLOperation->Formats()) ? 1 : 0);
         }
         count += *found;
     }
