@@ -189,7 +189,8 @@ class QuickAddTest(E2ETestCase):
         box[0].activate()
         box[0].key("alt+y")
         box[0].wait_gone()
-        # The import runs: the quick add waits in the program's queue meanwhile.
+        # The import runs, and the window with it: the quick add is stored meanwhile, and the
+        # import, which writes its tasks into a draft of the task file, must take it in.
         other = self.new_program(same_folder_as=program, env=program.extra_env)
         other.start("--add", "Call the dentist friday 17:00")
         imported_when_asked = program.read("task.qrn").count(b"<taskname>Imported task")
@@ -198,8 +199,11 @@ class QuickAddTest(E2ETestCase):
         self.assertEqual(status, 0, output)
         self.assertIn('Added "Call the dentist"', output)
         self.assertLess(imported_when_asked, 10000, "the import was over before the quick add was sent")
+        self.assertEqual(program.read("task.qrn").count(b"<taskname>Call the dentist</taskname>"), 1,
+                         "answered before it was stored")
+        # Once the import is over, the file holds both: every imported task, the quick add once.
+        wait_until(lambda: program.read("task.qrn").count(b"<taskname>Imported task") == 10000, timeout=120)
         data = program.read("task.qrn")
-        # Answered once stored, after the import: the file holds both, the quick add once.
         self.assertEqual(data.count(b"<taskname>Imported task"), 10000)
         self.assertEqual(data.count(b"<taskname>Call the dentist</taskname>"), 1)
         self.assertTrue(program.is_running())
