@@ -440,7 +440,8 @@ qsizetype Store::RecordPlace(const TXMLOperation::TDocument& doc, pugi::xml_node
     return -1;
 }
 
-void TXMLOperation::Save(TDocument& doc, const TRecordEdit* edit)
+void TXMLOperation::Save(TDocument& doc, const TRecordEdit* edit,
+                         const std::function<QString()>& beforeReplace)
 {
     if (&doc == FTaskDocument.get())
         DropLoadedViews();
@@ -449,7 +450,7 @@ void TXMLOperation::Save(TDocument& doc, const TRecordEdit* edit)
     bool spansKnown = edit && SpliceRecord(doc, *edit, data, spans);
     if (!spansKnown)
         data = WriteOut(doc, spans, spansKnown);
-    const QString error = FReadOnly ? QString() : SaveFileAtomically(doc.Path, data);
+    const QString error = FReadOnly ? QString() : SaveFileAtomically(doc.Path, data, beforeReplace);
     if (!error.isEmpty()) {
         doc.Restore();
         ++FRevision;
