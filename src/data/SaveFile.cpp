@@ -12,7 +12,10 @@
 
 #include <cerrno>
 
-QString SaveFileAtomically(const QString& path, const QByteArray& data)
+#include <unistd.h>
+
+QString SaveFileAtomically(const QString& path, const QByteArray& data,
+                           const std::function<QString()>& beforeReplace)
 {
     const QString shown = QDir::toNativeSeparators(path);
     auto failure = [&shown](const QString& reason) {
@@ -29,6 +32,18 @@ QString SaveFileAtomically(const QString& path, const QByteArray& data)
         const QString reason = code != 0 ? qt_error_string(code) : file.errorString();
         file.cancelWriting();
         return failure(reason);
+    }
+    if (beforeReplace) {
+        // On disk before waiting, so that the replacing below finds little left to write.
+        if (::fdatasync(file.handle()) != 0) {
+            const QString reason = qt_error_string(errno);
+            file.cancelWriting();
+            return failure(reason);
+        }
+        if (const QString refused = beforeReplace(); !refused.isEmpty()) {
+            file.cancelWriting();
+            return refused;
+        }
     }
     if (!file.commit())
         return failure(file.errorString());

@@ -6,13 +6,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace pugi {
 class xml_document;
 } // namespace pugi
 
 // Writes `data` to `path` through a temporary file that replaces the old one only once the
 // data is completely on disk. Returns an empty text on success, else the reason, naming the path.
-QString SaveFileAtomically(const QString& path, const QByteArray& data);
+// With `beforeReplace`, the data is flushed to disk first, then `beforeReplace` runs, and the old
+// file is replaced only when it returns an empty text; else the old file stays and its text is
+// returned.
+QString SaveFileAtomically(const QString& path, const QByteArray& data,
+                           const std::function<QString()>& beforeReplace = {});
 
 // Removes from `folder` the temporary files that interrupted saves of the files named `names`
 // left behind, and returns their names. A save writes its temporary file beside its target,

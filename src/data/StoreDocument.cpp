@@ -456,7 +456,8 @@ qsizetype Store::RecordPlace(const TXMLOperation::TDocument& doc, pugi::xml_node
     return -1;
 }
 
-void TXMLOperation::Save(TDocument& doc, const TRecordEdit* edit)
+void TXMLOperation::Save(TDocument& doc, const TRecordEdit* edit,
+                         const std::function<QString()>& beforeReplace)
 {
     if (&doc == FTaskDocument.get())
         DropLoadedViews();
@@ -469,7 +470,7 @@ void TXMLOperation::Save(TDocument& doc, const TRecordEdit* edit)
     std::unique_lock<std::mutex> writing;
     if (&doc == FTaskDocument.get())
         writing = std::unique_lock<std::mutex>(FTaskGate->Writing);
-    const QString error = FReadOnly ? QString() : SaveFileAtomically(doc.Path, data);
+    const QString error = FReadOnly ? QString() : SaveFileAtomically(doc.Path, data, beforeReplace);
     if (!error.isEmpty()) {
         doc.Restore();
         ++FRevision;

@@ -87,6 +87,11 @@ QList<TTrashEntry> ReadTrash(const QString& path, const QDateTime& now, QString*
 
 QString WriteTrash(const QString& path, const QList<TTrashEntry>& entries)
 {
+    return WriteTrashBytes(path, TrashBytes(entries));
+}
+
+QByteArray TrashBytes(const QList<TTrashEntry>& entries)
+{
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("trash");
     for (const TTrashEntry& entry : entries) {
@@ -103,8 +108,13 @@ QString WriteTrash(const QString& path, const QList<TTrashEntry>& entries)
     TXmlByteWriter writer;
     // Written raw: the records read back to the bytes they were stored as.
     doc.save(writer, "", kWriteFlags, pugi::encoding_utf8);
+    return writer.Data;
+}
+
+QString WriteTrashBytes(const QString& path, const QByteArray& bytes)
+{
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return Taskwick::tr("Cannot create the folder '%1'.")
             .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
-    return SaveFileAtomically(path, writer.Data);
+    return SaveFileAtomically(path, bytes);
 }

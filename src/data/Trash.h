@@ -26,6 +26,10 @@ QList<TTrashEntry> ReadTrash(const QString& path, const QDateTime& now, QString*
 
 // Writes the entries atomically; an empty text on success, else the reason, naming the path.
 QString WriteTrash(const QString& path, const QList<TTrashEntry>& entries);
+// The bytes WriteTrash writes for the entries.
+QByteArray TrashBytes(const QList<TTrashEntry>& entries);
+// Writes those bytes atomically, creating the folder; an empty text on success, else the reason.
+QString WriteTrashBytes(const QString& path, const QByteArray& bytes);
 
 // The entry for a record (its name read from it); false when the text is no task record.
 bool TrashEntryOf(const QByteArray& record, const QDateTime& deleted, TTrashEntry& entry);

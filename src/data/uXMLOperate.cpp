@@ -332,7 +332,8 @@ QStringList TXMLOperation::TaskChildren(const QSet<QString>& parents) const
     return children;
 }
 
-void TXMLOperation::DeleteTasks(const QStringList& ids, bool keepParentUids)
+void TXMLOperation::DeleteTasks(const QStringList& ids, bool keepParentUids,
+                                const std::function<QString()>& beforeReplace)
 {
     // One record taken out and no other changed: only its bytes leave the file's.
     const qsizetype place = ids.size() == 1 ? RecordPlace(TaskDoc(), TaskDoc().Find(ids.front())) : -1;
@@ -355,7 +356,7 @@ void TXMLOperation::DeleteTasks(const QStringList& ids, bool keepParentUids)
         }
     });
     const TRecordEdit taken{TRecordEdit::Removed, pugi::xml_node(), size_t(std::max<qsizetype>(place, 0))};
-    Save(TaskDoc(), place >= 0 && !othersChanged ? &taken : nullptr);
+    Save(TaskDoc(), place >= 0 && !othersChanged ? &taken : nullptr, beforeReplace);
 }
 
 void TXMLOperation::SetTaskStates(const QStringList& ids, const QString& state)

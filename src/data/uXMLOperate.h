@@ -88,7 +88,10 @@ public:
     // passed over.
     // With `keepParentUids`, a subtask that stays keeps the UID its item names its parent by
     // (it then misses its parent); else it loses it too.
-    void DeleteTasks(const QStringList& ids, bool keepParentUids = false);
+    // `beforeReplace` runs once the new task file is on disk and before it replaces the old one;
+    // a text it returns leaves the old file and every task as they were, and is thrown.
+    void DeleteTasks(const QStringList& ids, bool keepParentUids = false,
+                     const std::function<QString()>& beforeReplace = {});
     void SetTaskStates(const QStringList& ids, const QString& state);
     // `parentUids` (by task) sets the UIDs their items name their parents by, "" for none.
     void SetTaskParents(const QHash<QString, QString>& parents,
@@ -180,7 +183,8 @@ private:
     template <typename T> bool LoadedView(std::optional<T> TLoadedViews::*view, T& into) const;
     void DropLoadedViews();
     // Writes the document out and saves it; `edit`, when given, names the one record changed.
-    void Save(TDocument& doc, const TRecordEdit* edit = nullptr);
+    void Save(TDocument& doc, const TRecordEdit* edit = nullptr,
+              const std::function<QString()>& beforeReplace = {});
     // Rewrites the stored date and time texts once when the regional formats changed since
     // they were written, keeping a copy of the task file first.
     void ReconcileFormats(const QString& folder);

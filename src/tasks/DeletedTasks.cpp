@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <future>
+
 namespace Tasks {
 
 namespace {
@@ -60,6 +62,24 @@ void AddToTrash(const QList<QByteArray>& records)
         entries.prepend(entry);
     }
     Write(entries);
+}
+
+std::function<QString()> StartAddingToTrash(const QList<QByteArray>& records)
+{
+    QList<TTrashEntry> entries = Read();
+    const QDateTime now = Clock::Now();
+    for (const QByteArray& record : records) {
+        TTrashEntry entry;
+        if (!TrashEntryOf(record, now, entry))
+            continue;
+        entries.removeIf([&entry](const TTrashEntry& e) { return e.Id == entry.Id; });
+        entries.prepend(entry);
+    }
+    std::shared_future<QString> saved =
+        std::async(std::launch::async, [path = TrashPath(), bytes = TrashBytes(entries)] {
+            return WriteTrashBytes(path, bytes);
+        }).share();
+    return [saved] { return saved.get(); };
 }
 
 void RemoveFromTrash(const QStringList& ids)

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 namespace Tasks {
 
 // The tasks deleted in the last kTrashDays days and not emptied, newest first. Raises EFileError
@@ -24,6 +26,11 @@ void EmptyDeletedTasks();
 // What the use cases keep in the file: records of deleted tasks in, tasks back out. Adding raises
 // EFileError when the file cannot be written; removing leaves a file it cannot write as it is.
 void AddToTrash(const QList<QByteArray>& records);
+// The same, its file written beside the caller's work: the trash file is read and its new
+// bytes made at once, then written, flushed and put in place in the background. The function
+// returned waits for that and gives an empty text, or the reason it failed; call it before the
+// task file is replaced, and always at least once.
+std::function<QString()> StartAddingToTrash(const QList<QByteArray>& records);
 void RemoveFromTrash(const QStringList& ids);
 
 } // namespace Tasks

@@ -233,9 +233,20 @@ void Delete(const QString& id, TSubtasks subtasks)
     for (const TXMLOperation::TRecord& record : XMLOperation->Records(TFile::Tasks, doomed))
         if (!record.Text.isEmpty())
             records.append(record.Text);
+    // The trash file is written while the task file is, and put in place before it.
+    std::function<QString()> trashSaved;
     if (!records.isEmpty() && History().Recording())
-        AddToTrash(records);
-    XMLOperation->DeleteTasks(doomed, subtasks == TSubtasks::KeepNamingIt);
+        trashSaved = StartAddingToTrash(records);
+    try {
+        XMLOperation->DeleteTasks(doomed, subtasks == TSubtasks::KeepNamingIt, trashSaved);
+    } catch (...) {
+        if (trashSaved)
+            trashSaved();
+        throw;
+    }
+    if (trashSaved)
+        if (const QString error = trashSaved(); !error.isEmpty())
+            throw EFileError(error);
     recorder.Finish();
     if (Desktop)
         for (const QString& taskId : std::as_const(doomed)) {

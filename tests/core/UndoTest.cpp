@@ -13,6 +13,8 @@
 #include "tasks/TaskUseCases.h"
 #include "tasks/UndoHistory.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <functional>
@@ -460,6 +462,25 @@ TEST_F(UndoTest, ADeletedTasksFileThatDoesNotReadIsSaidAndLeftAsItIs)
     EXPECT_THROW(Tasks::Delete(kMilk), EFileError);
     EXPECT_TRUE(XMLOperation->HasTask(kMilk));
     EXPECT_EQ(Folder.Read(QStringLiteral("state/trash.xml")), QByteArray("<trash><deleted"));
+}
+
+TEST_F(UndoTest, ADeleteWhoseTrashFileCannotBeWrittenLeavesTheTaskFileAsItWas)
+{
+    // The trash file is written beside the task file; the task file is replaced only after it.
+    const QByteArray before = Folder.Read(kTaskFile);
+    // One that reads as empty and cannot be written: a link to a folder that is not there.
+    QDir().mkpath(Folder.File(QStringLiteral("state")));
+    QFile::remove(Folder.File(QStringLiteral("state/trash.xml")));
+    ASSERT_TRUE(QFile::link(Folder.File(QStringLiteral("missing/trash.xml")),
+                            Folder.File(QStringLiteral("state/trash.xml"))));
+    EXPECT_THROW(Tasks::Delete(kMilk), EFileError);
+    EXPECT_TRUE(XMLOperation->HasTask(kMilk));
+    EXPECT_EQ(Folder.Read(kTaskFile), before);
+    // Nor the temporary file of its save.
+    const QRegularExpression temporary(QRegularExpression::escape(kTaskFile) +
+                                       QStringLiteral("\\.[A-Za-z]{6}"));
+    EXPECT_EQ(QDir(Folder.File(QString())).entryList(QDir::Files | QDir::Hidden).filter(temporary),
+              QStringList());
 }
 
 } // namespace
