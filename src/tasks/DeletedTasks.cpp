@@ -43,6 +43,21 @@ void Write(const QList<TTrashEntry>& entries)
         throw EFileError(error);
 }
 
+// The deleted tasks with `records` put first, each replacing an older entry of its task.
+QList<TTrashEntry> TrashWith(const QList<QByteArray>& records)
+{
+    QList<TTrashEntry> entries = Read();
+    const QDateTime now = Clock::Now();
+    for (const QByteArray& record : records) {
+        TTrashEntry entry;
+        if (!TrashEntryOf(record, now, entry))
+            continue;
+        entries.removeIf([&entry](const TTrashEntry& e) { return e.Id == entry.Id; });
+        entries.prepend(entry);
+    }
+    return entries;
+}
+
 } // namespace
 
 QList<TTrashEntry> DeletedTasks()
@@ -52,29 +67,12 @@ QList<TTrashEntry> DeletedTasks()
 
 void AddToTrash(const QList<QByteArray>& records)
 {
-    QList<TTrashEntry> entries = Read();
-    const QDateTime now = Clock::Now();
-    for (const QByteArray& record : records) {
-        TTrashEntry entry;
-        if (!TrashEntryOf(record, now, entry))
-            continue;
-        entries.removeIf([&entry](const TTrashEntry& e) { return e.Id == entry.Id; });
-        entries.prepend(entry);
-    }
-    Write(entries);
+    Write(TrashWith(records));
 }
 
 std::function<QString()> StartAddingToTrash(const QList<QByteArray>& records)
 {
-    QList<TTrashEntry> entries = Read();
-    const QDateTime now = Clock::Now();
-    for (const QByteArray& record : records) {
-        TTrashEntry entry;
-        if (!TrashEntryOf(record, now, entry))
-            continue;
-        entries.removeIf([&entry](const TTrashEntry& e) { return e.Id == entry.Id; });
-        entries.prepend(entry);
-    }
+    const QList<TTrashEntry> entries = TrashWith(records);
     std::shared_future<QString> saved =
         std::async(std::launch::async, [path = TrashPath(), bytes = TrashBytes(entries)] {
             return WriteTrashBytes(path, bytes);
