@@ -83,19 +83,17 @@ store_section() {
     done
 }
 
-# The task grid of the real main window with 10,000 tasks in 20 categories, 1,000 reminders on
-# (bench/GridBench.cpp, on its own Xvfb, or offscreen without one): RefreshTaskList, and each
-# command from its last input event (the click, the key, the dialog's Ok or Yes) to the grid
-# painted again, its save and fsync included. Medians of wall-clock and processor time.
-grid_section() {
-    build taskwick_grid_bench
+# run_grid_bench TASKS [MODE [KIND]]: the grid bench's output for TASKS tasks made by
+# make_data.py (of KIND, when given), in MODE (none, "tree" or "find"), on its own Xvfb (or
+# offscreen without one), in a home and data folder of its own that are removed afterwards.
+run_grid_bench() {
+    local tasks="$1" mode="${2:-}" kind="${3:-}"
     local runs=$((REPETITIONS < 5 ? 5 : REPETITIONS * 2 + 1))
-    local work xvfb="" display="" out
+    local work xvfb="" display="" platform=offscreen
     work="$(mktemp -d)"
     mkdir -p "$work/data" "$work/home"
     chmod 700 "$work/home"
-    python3 "$ROOT/bench/make_data.py" "$work/data" 10000
-    local platform=offscreen
+    python3 "$ROOT/bench/make_data.py" "$work/data" "$tasks" ${kind:+"$kind"}
     if command -v Xvfb >/dev/null; then
         Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$work/display" 2>/dev/null &
         xvfb=$!
@@ -103,14 +101,24 @@ grid_section() {
         display=":$(head -n1 "$work/display")"
         platform=xcb
     fi
-    out="$(cd "$work/home" && DISPLAY="$display" HOME="$work/home" XDG_RUNTIME_DIR="$work/home" \
+    (cd "$work/home" && DISPLAY="$display" HOME="$work/home" XDG_RUNTIME_DIR="$work/home" \
         XDG_CONFIG_HOME="$work/home" LANG=en_US.UTF-8 QT_QPA_PLATFORM="$platform" \
-        timeout 900 "$BUILD_DIR/bench/taskwick_grid_bench" "$work/data" "$runs" 2>"$work/log")" || {
+        timeout 900 "$BUILD_DIR/bench/taskwick_grid_bench" "$work/data" "$runs" ${mode:+"$mode"} 2>"$work/log") || {
         echo "taskwick_grid_bench failed:" >&2
         cat "$work/log" >&2
     }
     [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
     rm -rf "$work"
+}
+
+# The task grid of the real main window with 10,000 tasks in 20 categories, 1,000 reminders on
+# (bench/GridBench.cpp, on its own Xvfb, or offscreen without one): RefreshTaskList, and each
+# command from its last input event (the click, the key, the dialog's Ok or Yes) to the grid
+# painted again, its save and fsync included. Medians of wall-clock and processor time.
+grid_section() {
+    build taskwick_grid_bench
+    local out
+    out="$(run_grid_bench 10000)"
     local name label budget wall cpu
     for name in RefreshTaskList RefreshTaskList-reread tick add edit delete filter sort snooze find-first find-key; do
         case "$name" in
@@ -137,27 +145,8 @@ grid_section() {
 # grid's menu) and dropped back onto it. The labels start "Tree:" for the commands of grid_section.
 subtask_section() {
     build taskwick_grid_bench
-    local runs=$((REPETITIONS < 5 ? 5 : REPETITIONS * 2 + 1))
-    local work xvfb="" display="" out platform=offscreen
-    work="$(mktemp -d)"
-    mkdir -p "$work/data" "$work/home"
-    chmod 700 "$work/home"
-    python3 "$ROOT/bench/make_data.py" "$work/data" 10000 subtasks
-    if command -v Xvfb >/dev/null; then
-        Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$work/display" 2>/dev/null &
-        xvfb=$!
-        for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-        display=":$(head -n1 "$work/display")"
-        platform=xcb
-    fi
-    out="$(cd "$work/home" && DISPLAY="$display" HOME="$work/home" XDG_RUNTIME_DIR="$work/home" \
-        XDG_CONFIG_HOME="$work/home" LANG=en_US.UTF-8 QT_QPA_PLATFORM="$platform" \
-        timeout 900 "$BUILD_DIR/bench/taskwick_grid_bench" "$work/data" "$runs" tree 2>"$work/log")" || {
-        echo "taskwick_grid_bench failed:" >&2
-        cat "$work/log" >&2
-    }
-    [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
-    rm -rf "$work"
+    local out
+    out="$(run_grid_bench 10000 tree subtasks)"
     local name label budget wall cpu
     for name in RefreshTaskList tick add edit delete filter sort snooze find-key collapse-500 expand-500 \
         add-subtask make-independent drop-under; do
@@ -186,27 +175,8 @@ subtask_section() {
 # grid_section): from the key to the grid painted again, as there.
 find_section() {
     build taskwick_grid_bench
-    local runs=$((REPETITIONS < 5 ? 5 : REPETITIONS * 2 + 1))
-    local work xvfb="" display="" out platform=offscreen
-    work="$(mktemp -d)"
-    mkdir -p "$work/data" "$work/home"
-    chmod 700 "$work/home"
-    python3 "$ROOT/bench/make_data.py" "$work/data" 50000
-    if command -v Xvfb >/dev/null; then
-        Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$work/display" 2>/dev/null &
-        xvfb=$!
-        for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-        display=":$(head -n1 "$work/display")"
-        platform=xcb
-    fi
-    out="$(cd "$work/home" && DISPLAY="$display" HOME="$work/home" XDG_RUNTIME_DIR="$work/home" \
-        XDG_CONFIG_HOME="$work/home" LANG=en_US.UTF-8 QT_QPA_PLATFORM="$platform" \
-        timeout 900 "$BUILD_DIR/bench/taskwick_grid_bench" "$work/data" "$runs" find 2>"$work/log")" || {
-        echo "taskwick_grid_bench failed:" >&2
-        cat "$work/log" >&2
-    }
-    [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
-    rm -rf "$work"
+    local out
+    out="$(run_grid_bench 50000 find)"
     local wall cpu
     read -r _ wall cpu _ < <(grep "^find-first " <<<"$out" || echo "find-first n/a n/a")
     figure "Find bar, first key (50,000 tasks)" "${wall:-n/a}" ms - "${cpu:-n/a}"
