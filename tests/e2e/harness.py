@@ -37,6 +37,15 @@ SCREEN = "1024x768x24"
 
 DATA_FILES = ("task.qrn", "category.qrn", "setting.qrn")
 MAIN_WINDOW_TITLE = "Taskwick 1.0.0"
+# Settings with every choice at its default: nothing starts minimized, at login or on top.
+PLAIN_SETTINGS = (b"<setting>\r\n<startwithwindows>false</startwithwindows>\r\n"
+                  b"<minimizeonstart>false</minimizeonstart>\r\n<alwaysontop>false</alwaysontop>\r\n"
+                  b"<alphablendstate>false</alphablendstate>\r\n<alphablendvalue>220</alphablendvalue>\r\n"
+                  b"<markformalphablendstate>true</markformalphablendstate>\r\n"
+                  b"<markformalphablendvalue>220</markformalphablendvalue>\r\n"
+                  b"<donetaskputinbottom>false</donetaskputinbottom>\r\n"
+                  b"<sortbycolumn>default</sortbycolumn>\r\n<displayfilter>all</displayfilter>\r\n"
+                  b"</setting>\r\n")
 
 # Preferences of the private IceWM: task bar and tray on, everything that polls or animates off.
 ICEWM_PREFERENCES = """\

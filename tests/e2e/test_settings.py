@@ -20,7 +20,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import harness  # noqa: E402
-from harness import MAIN_WINDOW_TITLE, E2ETestCase  # noqa: E402
+from harness import MAIN_WINDOW_TITLE, PLAIN_SETTINGS, E2ETestCase  # noqa: E402
 
 ENTRY_NAME = "CorvalenPellory.desktop"
 
@@ -29,14 +29,6 @@ ENTRY_NAME = "CorvalenPellory.desktop"
 # widget tests: GLib 2.74's launcher looks for the program under its unexpanded name.)
 AWKWARD_FOLDER = "my apps \"quoted\" $HOME `id` it's (x) & y; z"
 
-SETTING_FILE = (b"<setting>\r\n<startwithwindows>false</startwithwindows>\r\n"
-                b"<minimizeonstart>false</minimizeonstart>\r\n<alwaysontop>false</alwaysontop>\r\n"
-                b"<alphablendstate>false</alphablendstate>\r\n<alphablendvalue>220</alphablendvalue>\r\n"
-                b"<markformalphablendstate>true</markformalphablendstate>\r\n"
-                b"<markformalphablendvalue>220</markformalphablendvalue>\r\n"
-                b"<donetaskputinbottom>false</donetaskputinbottom>\r\n"
-                b"<sortbycolumn>default</sortbycolumn>\r\n<displayfilter>all</displayfilter>\r\n"
-                b"</setting>\r\n")
 
 # Places in the settings dialog's client area: the "Start with windows" box and the Ok button.
 START_WITH_WINDOWS_BOX = (7 + 17 + 7, 4 + 18 + 8)
@@ -249,7 +241,7 @@ class StartWithWindowsTest(E2ETestCase):
 
     def test_the_autostart_entry_starts_the_same_executable_and_off_removes_it(self):
         program = self.new_awkward_program()
-        program.write("setting.qrn", SETTING_FILE)
+        program.write("setting.qrn", PLAIN_SETTINGS)
         entry = program.user / "config" / "autostart" / ENTRY_NAME
         program.start()
         dialog = open_settings(program)
@@ -310,7 +302,7 @@ class StartWithWindowsTest(E2ETestCase):
 
     def test_esc_leaves_the_dialog_open(self):
         program = self.new_program()
-        program.write("setting.qrn", SETTING_FILE)
+        program.write("setting.qrn", PLAIN_SETTINGS)
         program.start()
         dialog = open_settings(program)
         before = program.read("setting.qrn")
@@ -328,7 +320,7 @@ class UnreadableOpacityTest(E2ETestCase):
 
     def test_the_start_shows_no_message_and_ok_stores_the_preset(self):
         program = self.new_program()
-        program.write("setting.qrn", SETTING_FILE.replace(b"<alphablendstate>false", b"<alphablendstate>true")
+        program.write("setting.qrn", PLAIN_SETTINGS.replace(b"<alphablendstate>false", b"<alphablendstate>true")
                       .replace(b"<alphablendvalue>220", b"<alphablendvalue>abc")
                       .replace(b"<markformalphablendvalue>220", b"<markformalphablendvalue>abc"))
         program.start()

@@ -15,16 +15,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import harness  # noqa: E402
-from harness import MAIN_WINDOW_TITLE, E2ETestCase  # noqa: E402
+from harness import MAIN_WINDOW_TITLE, PLAIN_SETTINGS, E2ETestCase  # noqa: E402
 
-SETTING_FILE = (b"<setting>\r\n<startwithwindows>false</startwithwindows>\r\n"
-                b"<minimizeonstart>false</minimizeonstart>\r\n<alwaysontop>false</alwaysontop>\r\n"
-                b"<alphablendstate>false</alphablendstate>\r\n<alphablendvalue>220</alphablendvalue>\r\n"
-                b"<markformalphablendstate>true</markformalphablendstate>\r\n"
-                b"<markformalphablendvalue>220</markformalphablendvalue>\r\n"
-                b"<donetaskputinbottom>false</donetaskputinbottom>\r\n"
-                b"<sortbycolumn>default</sortbycolumn>\r\n<displayfilter>all</displayfilter>\r\n"
-                b"</setting>\r\n")
 
 
 def task_element(number, name):
@@ -46,7 +38,7 @@ class UndoTest(E2ETestCase):
 
     def start(self):
         program = self.new_program()
-        program.write("setting.qrn", SETTING_FILE)
+        program.write("setting.qrn", PLAIN_SETTINGS)
         program.write("task.qrn", TASK_FILE)
         program.start()
         main = program.wait_window(MAIN_WINDOW_TITLE)
