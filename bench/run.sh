@@ -326,14 +326,14 @@ startup_section() {
     fi
     local runs=$((REPETITIONS < 5 ? 5 : REPETITIONS))
     local out bare_ms bare_cpu bare_mb empty_ms empty_cpu empty_mb big_ms big_cpu big_mb first_ms first_cpu
-    local huge_ms huge_cpu huge_mb
+    local huge_ms huge_cpu huge_mb empty_tasks big_tasks huge_tasks
     out="$(python3 "$ROOT/bench/startup.py" "$runs" "bare=$BUILD_DIR/bench/taskwick_bare_window" \
         "empty=$BUILD_DIR/stage/bin" "tasks=$BUILD_DIR/stage/bin:10000" "huge=$BUILD_DIR/stage/bin:50000")"
     read -r _ bare_ms _ _ bare_cpu bare_mb < <(grep '^bare ' <<<"$out")
-    read -r _ empty_ms _ _ empty_cpu empty_mb < <(grep '^empty ' <<<"$out")
-    read -r _ big_ms _ _ big_cpu big_mb < <(grep '^tasks ' <<<"$out")
+    read -r _ empty_ms _ _ empty_cpu empty_mb empty_tasks < <(grep '^empty ' <<<"$out")
+    read -r _ big_ms _ _ big_cpu big_mb big_tasks < <(grep '^tasks ' <<<"$out")
     read -r _ first_ms _ _ first_cpu _ < <(grep '^tasks-first ' <<<"$out")
-    read -r _ huge_ms _ _ huge_cpu huge_mb < <(grep '^huge ' <<<"$out")
+    read -r _ huge_ms _ _ huge_cpu huge_mb huge_tasks < <(grep '^huge ' <<<"$out")
     startup_ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
     figure "Start-up, bare Qt window" "$bare_ms" ms - "$bare_cpu"
     figure "Start-up, empty folder" "$empty_ms" ms - "$empty_cpu"
@@ -343,6 +343,11 @@ startup_section() {
     figure "  first start (dates rewritten once)" "$first_ms" ms - "$first_cpu"
     figure "Start-up, 50,000 tasks" "$huge_ms" ms - "$huge_cpu"
     figure "  ratio to the empty folder" "$(startup_ratio "$huge_ms" "$empty_ms")" x 2 "$(startup_ratio "$huge_cpu" "$empty_cpu")"
+    # The window is mapped before the tasks are in it when their file takes longer to read than
+    # the window to build: the moment the grid was painted with them, beside.
+    figure "Tasks painted, empty folder" "$empty_tasks" ms -
+    figure "Tasks painted, 10,000 tasks" "$big_tasks" ms -
+    figure "Tasks painted, 50,000 tasks" "$huge_tasks" ms -
     figure "Memory after start-up, bare window" "$bare_mb" MB -
     figure "Memory after start-up, empty" "$empty_mb" MB -
     figure "  ratio to the bare window" "$(startup_ratio "$empty_mb" "$bare_mb")" x -

@@ -8,8 +8,10 @@ folder when a task count is given), starts the program on its own Xvfb with no w
 manager, and times from the start of the process to the X server mapping its first window
 of at least 300 pixels wide. The resident memory (VmRSS) is read one second later.
 Prints one line per label: label, median ms, min ms, max ms, median processor ms until
-shown (all threads still running then: the thread that read the task file has ended and is
-not counted; less disturbed by other work on the machine), median MB.
+shown (all threads still running then: a thread that has ended, such as the one that read the
+task file, is not counted; less disturbed by other work on the machine), median MB, and the
+median ms until the stored tasks were painted in the window ("-" for a program that does not
+tell: the program tells it in the file TASKWICK_START_REPORT names, in the same clock).
 
 A generated data folder is written the way an older version wrote it (two-digit years), so
 the program's first start in it rewrites the dates once, as it does for a person who updates.
@@ -102,8 +104,9 @@ def measure(display, program, folder):
     x11.XFlush(dpy)
     home = os.path.join(folder, "home")
     os.makedirs(home, exist_ok=True)
+    report_file = os.path.join(folder, "start-report")
     env = dict(os.environ, DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=home, XDG_CONFIG_HOME=home,
-               LANG="en_US.UTF-8", QT_QPA_PLATFORM="xcb")
+               LANG="en_US.UTF-8", QT_QPA_PLATFORM="xcb", TASKWICK_START_REPORT=report_file)
     started = time.monotonic()
     process = subprocess.Popen([program], cwd=home, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     shown = None
@@ -139,12 +142,22 @@ def measure(display, program, folder):
         x11.XCloseDisplay(dpy)
     if shown is None:
         raise RuntimeError("%s showed no window" % program)
-    return shown * 1000.0, cpu * 1000.0, rss
+    tasks = None
+    if os.path.exists(report_file):
+        with open(report_file) as lines:
+            for line in lines:
+                what, _, ns = line.partition(" ")
+                if what == "tasks" and tasks is None:
+                    tasks = (int(ns) / 1e9 - started) * 1000.0
+        os.remove(report_file)
+    return shown * 1000.0, cpu * 1000.0, rss, tasks
 
 
-def report(label, times, cpus, memory):
-    print("%s %.1f %.1f %.1f %.1f %.1f" % (label, statistics.median(times), min(times), max(times),
-                                           statistics.median(cpus), statistics.median(memory)), flush=True)
+def report(label, times, cpus, memory, tasks):
+    told = [t for t in tasks if t is not None]
+    print("%s %.1f %.1f %.1f %.1f %.1f %s" % (label, statistics.median(times), min(times), max(times),
+                                              statistics.median(cpus), statistics.median(memory),
+                                              "%.1f" % statistics.median(told) if told else "-"), flush=True)
 
 
 def main():
@@ -154,8 +167,8 @@ def main():
         for spec in sys.argv[2:]:
             label, target = spec.split("=", 1)
             source, _, tasks = target.partition(":")
-            times, cpus, memory = [], [], []
-            first_times, first_cpus, first_memory = [], [], []
+            times, cpus, memory, tasks_shown = [], [], [], []
+            first_times, first_cpus, first_memory, first_tasks = [], [], [], []
             for _ in range(runs):
                 folder = tempfile.mkdtemp(prefix="taskwick-startup-")
                 try:
@@ -168,19 +181,21 @@ def main():
                         program = shutil.copy(source, bin_dir)
                     if tasks:
                         make_data.write(bin_dir, int(tasks))
-                        ms, cpu, mb = measure(display, program, folder)
+                        ms, cpu, mb, painted = measure(display, program, folder)
                         first_times.append(ms)
                         first_cpus.append(cpu)
                         first_memory.append(mb)
-                    ms, cpu, mb = measure(display, program, folder)
+                        first_tasks.append(painted)
+                    ms, cpu, mb, painted = measure(display, program, folder)
                     times.append(ms)
                     cpus.append(cpu)
                     memory.append(mb)
+                    tasks_shown.append(painted)
                 finally:
                     shutil.rmtree(folder, ignore_errors=True)
-            report(label, times, cpus, memory)
+            report(label, times, cpus, memory, tasks_shown)
             if first_times:
-                report(label + "-first", first_times, first_cpus, first_memory)
+                report(label + "-first", first_times, first_cpus, first_memory, first_tasks)
     finally:
         xvfb.kill()
         xvfb.wait()

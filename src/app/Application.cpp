@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPointer>
 #include <QTimer>
 #include <QVector>
 
@@ -188,6 +189,41 @@ TImportRequest ImportQueue(TFrmMainForm* mainForm)
     };
 }
 
+// Opens the task file the preload read and shows its tasks in the main window; false, once the
+// person is told why, when the file cannot be read.
+bool ShowStoredTasks(TFrmMainForm* mainForm)
+{
+    try {
+        XMLOperation->OpenTaskFile();
+    } catch (...) {
+        HandleException(std::current_exception());
+        return false;
+    }
+    RunCommand([mainForm] { mainForm->ShowStoredTasks(); });
+    return true;
+}
+
+// The window is built while the preload reads the task file; the tasks go into it as soon as
+// they are read: at once when they are by now, else once the preload has ended, without holding
+// up the window. False when the file cannot be read.
+bool ShowStoredTasksWhenRead(TFrmMainForm* mainForm)
+{
+    if (XMLOperation->TaskFileOpen())
+        return true; // shown as the window was made
+    if (XMLOperation->TaskFileRead())
+        return ShowStoredTasks(mainForm);
+    XMLOperation->WhenTaskFileRead([form = QPointer<TFrmMainForm>(mainForm)] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [form] {
+                if (form && !ShowStoredTasks(form))
+                    QCoreApplication::exit(2);
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
 } // namespace
 
 int RunTaskwick(int argc, char** argv)
@@ -285,17 +321,22 @@ int RunTaskwick(int argc, char** argv)
         QObject::connect(&instance, &TSingleInstance::NewTaskRequested, mainForm, openEditor);
         const TImportRequest importLater = ImportQueue(mainForm);
         instance.SetImportHandler(importLater);
-        mainForm->ShowAtStart();
-        if (newTask)
-            openEditor();
-        if (!importFile.isEmpty())
-            importLater(importFile, false, [](const TLocalAnswer& answer) {
-                std::fprintf(answer.Ok ? stdout : stderr, "%s\n", qPrintable(answer.Message));
-                std::fflush(answer.Ok ? stdout : stderr);
-            });
-        BeginSync();
-        if (!Platform::TerminationRequested())
-            status = QApplication::exec();
+        // A task file that cannot be read ends the start, as when the store could not open it.
+        if (!ShowStoredTasksWhenRead(mainForm)) {
+            status = 2;
+        } else {
+            mainForm->ShowAtStart();
+            if (newTask)
+                openEditor();
+            if (!importFile.isEmpty())
+                importLater(importFile, false, [](const TLocalAnswer& answer) {
+                    std::fprintf(answer.Ok ? stdout : stderr, "%s\n", qPrintable(answer.Message));
+                    std::fflush(answer.Ok ? stdout : stderr);
+                });
+            BeginSync();
+            if (!Platform::TerminationRequested())
+                status = QApplication::exec();
+        }
         delete mainForm;
     }
     RunExitProcs();

@@ -147,6 +147,13 @@ QString AssumedFormatsNotice(const TFileFormatsGuess& guess, const TFormatSettin
 
 } // namespace
 
+bool TXMLOperation::FormatsSettled(const QString& folder) const
+{
+    const TStoredFormats record =
+        ReadStoredFormats(QDir(QDir(folder).filePath(StateFolderName)).filePath(StoredFormatsFileName));
+    return record.Known && !record.Rewriting && SameTextForms(record.Written, FFormats);
+}
+
 void TXMLOperation::ReconcileFormats(const QString& folder)
 {
     const QDir state(QDir(folder).filePath(StateFolderName));

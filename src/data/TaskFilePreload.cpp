@@ -6,8 +6,12 @@
 #include <QFile>
 
 #include <sys/stat.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -35,54 +39,113 @@ struct TTaskFilePreload::TResult
     std::mutex Lock;
     std::condition_variable Parsed;
     bool ParseDone = false;
+    bool LetGo = false;             // the views are read and the document was let go
+    bool Done = false;              // the thread has nothing more to do
+    std::function<void()> WhenDone; // called by the thread as it ends
 };
 
 TTaskFilePreload::TTaskFilePreload(const QString& folder, const TFormatSettings& formats)
     : FPath(QDir(folder).filePath(TaskFileName)), FResult(std::make_unique<TResult>())
 {
     FThread = std::thread([path = FPath, formats, result = FResult.get()] {
-        TXMLOperation::TDocument* parsed = nullptr;
-        try {
-            struct stat before = {};
-            struct stat after = {};
-            if (DescribeFile(path, before)) {
-                auto doc = std::make_unique<TXMLOperation::TDocument>();
-                doc->Path = path;
-                doc->Quiet = true;
-                doc->Load();
-                // Not when it changed while being read.
-                if (DescribeFile(path, after) && SameFile(before, after)) {
-                    parsed = doc.get();
-                    result->Doc = std::move(doc);
-                    result->Read = after;
-                }
-            }
-        } catch (...) {
-            // What went wrong is found and told again by the store's own reading.
-        }
+        Read(path, formats, result);
+        std::function<void()> whenDone;
         {
             const std::lock_guard<std::mutex> lock(result->Lock);
-            result->ParseDone = true;
+            result->Done = true;
+            whenDone = std::move(result->WhenDone);
         }
-        result->Parsed.notify_all();
-        if (!parsed)
-            return;
-        // The store holds the document from here on, and leaves it to this thread (which only
-        // reads it) until Finish.
-        try {
-            auto views = std::make_unique<TXMLOperation::TLoadedViews>();
-            views->Formats = formats;
-            views->Entries.emplace();
-            Store::ReadTaskListEntries(*parsed, formats, *views->Entries);
-            views->WithReminder.emplace();
-            Store::ReadTasksWith(*parsed, formats, TXMLOperation::WithReminder, *views->WithReminder);
-            views->WithNote.emplace();
-            Store::ReadTasksWith(*parsed, formats, TXMLOperation::WithNote, *views->WithNote);
-            result->Views = std::move(views);
-        } catch (...) {
-            // The store reads them itself.
-        }
+        if (whenDone)
+            whenDone();
     });
+}
+
+void TTaskFilePreload::Read(const QString& path, const TFormatSettings& formats, TResult* result)
+{
+    TXMLOperation::TDocument* parsed = nullptr;
+    try {
+        struct stat before = {};
+        struct stat after = {};
+        if (DescribeFile(path, before)) {
+            auto doc = std::make_unique<TXMLOperation::TDocument>();
+            doc->Path = path;
+            doc->Quiet = true;
+            doc->Load();
+            // Not when it changed while being read.
+            if (DescribeFile(path, after) && SameFile(before, after)) {
+                parsed = doc.get();
+                result->Doc = std::move(doc);
+                result->Read = after;
+            }
+        }
+    } catch (...) {
+        // What went wrong is found and told again by the store's own reading.
+    }
+    {
+        const std::lock_guard<std::mutex> lock(result->Lock);
+        result->ParseDone = true;
+    }
+    result->Parsed.notify_all();
+    if (!parsed)
+        return;
+    // The store holds the document from here on, and leaves it to this thread (which only
+    // reads it) until Finish.
+    try {
+        auto views = std::make_unique<TXMLOperation::TLoadedViews>();
+        views->Formats = formats;
+        views->Entries.emplace();
+        Store::ReadTaskListEntries(*parsed, formats, *views->Entries);
+        views->WithReminder.emplace();
+        Store::ReadTasksWith(*parsed, formats, TXMLOperation::WithReminder, *views->WithReminder);
+        views->WithNote.emplace();
+        Store::ReadTasksWith(*parsed, formats, TXMLOperation::WithNote, *views->WithNote);
+        const std::lock_guard<std::mutex> lock(result->Lock);
+        result->Views = std::move(views);
+        // Unless the store took it meanwhile, the document goes: it is parsed again when a
+        // change or a whole task needs it, and until then memory holds what the window shows.
+        // A file that names a task twice is renamed at once, so its document is kept.
+        if (result->Doc && result->Doc->DuplicateNames == 0) {
+            result->Doc.reset();
+            result->LetGo = true;
+        }
+    } catch (...) {
+        // The store reads them itself.
+    }
+#ifdef __GLIBC__
+    if (result->LetGo)
+        malloc_trim(0); // the parse's memory back to the system, rather than kept for later
+#endif
+}
+
+bool TTaskFilePreload::LetGoOfDocument(const QString& path)
+{
+    if (FThread.joinable())
+        FThread.join();
+    return FResult->LetGo && FResult->Views && path == FPath && FileUnchanged();
+}
+
+bool TTaskFilePreload::FileUnchanged() const
+{
+    struct stat now = {};
+    return DescribeFile(FPath, now) && SameFile(FResult->Read, now);
+}
+
+bool TTaskFilePreload::Done() const
+{
+    const std::lock_guard<std::mutex> lock(FResult->Lock);
+    return FResult->Done;
+}
+
+void TTaskFilePreload::WhenDone(std::function<void()> handler)
+{
+    {
+        const std::lock_guard<std::mutex> lock(FResult->Lock);
+        if (!FResult->Done) {
+            FResult->WhenDone = std::move(handler);
+            return;
+        }
+    }
+    handler();
 }
 
 TTaskFilePreload::~TTaskFilePreload()
@@ -93,18 +156,19 @@ TTaskFilePreload::~TTaskFilePreload()
 
 std::unique_ptr<TXMLOperation::TDocument> TTaskFilePreload::Take(const QString& path)
 {
-    if (FThread.joinable()) {
+    std::unique_ptr<TXMLOperation::TDocument> other;
+    {
+        // Under the lock: the thread lets the document go once it has read the views.
         std::unique_lock<std::mutex> lock(FResult->Lock);
         FResult->Parsed.wait(lock, [this] { return FResult->ParseDone; });
+        struct stat now = {};
+        if (FResult->Doc && path == FPath && DescribeFile(path, now) && SameFile(FResult->Read, now))
+            return std::move(FResult->Doc);
+        other = std::move(FResult->Doc);
     }
-    struct stat now = {};
-    if (!FResult->Doc || path != FPath || !DescribeFile(path, now) || !SameFile(FResult->Read, now)) {
-        if (FThread.joinable())
-            FThread.join(); // before the document it may still read goes
-        FResult->Doc.reset();
-        return nullptr;
-    }
-    return std::move(FResult->Doc);
+    if (FThread.joinable())
+        FThread.join(); // before the document it may still read goes
+    return nullptr;
 }
 
 void TTaskFilePreload::Finish(std::unique_ptr<TXMLOperation::TLoadedViews>& views)

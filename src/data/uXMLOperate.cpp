@@ -87,15 +87,6 @@ void TXMLOperation::Open(const QString& folder, std::unique_ptr<TTaskFilePreload
     FCategoryDoc->Path = FCategoryFile;
     FSettingDoc->Path = FSettingFile;
     CheckDataFiles();
-    // The preload goes on reading what the window first shows of the file it parsed; the
-    // document is touched only once that is done (TaskDoc).
-    if (std::unique_ptr<TDocument> preloaded = preload ? preload->Take(FTaskFile) : nullptr) {
-        preloaded->Quiet = false;
-        FTaskDocument = std::move(preloaded);
-        FPreload = std::move(preload);
-    } else {
-        FTaskDocument->Load(FReadOnly ? kDefaultTaskFile : nullptr);
-    }
     FCategoryDoc->Load(FReadOnly ? kDefaultCategoryFile : nullptr);
     if (RestoreDefaultCategory(*FCategoryDoc)) {
         try {
@@ -108,8 +99,77 @@ void TXMLOperation::Open(const QString& folder, std::unique_ptr<TTaskFilePreload
         }
     }
     FSettingDoc->Load(FReadOnly ? kDefaultSettingFile : nullptr);
+    // The task file's texts in other formats are rewritten before anything reads them; else the
+    // file is opened at its first use, and the preload reads on meanwhile.
+    if (preload && FormatsSettled(folder)) {
+        FPreload = std::move(preload);
+        FTaskOpenPending = true;
+        return;
+    }
+    TakeTaskFile(std::move(preload));
     RenameDuplicateTasks();
     ReconcileFormats(folder);
+}
+
+void TXMLOperation::TakeTaskFile(std::unique_ptr<TTaskFilePreload> preload)
+{
+    // The preload goes on reading what the window first shows of the file it parsed; the
+    // document is touched only once that is done (TaskDoc).
+    if (std::unique_ptr<TDocument> preloaded = preload ? preload->Take(FTaskFile) : nullptr) {
+        preloaded->Quiet = false;
+        FTaskDocument = std::move(preloaded);
+        FPreload = std::move(preload);
+    } else if (preload && preload->LetGoOfDocument(FTaskFile)) {
+        // The views of the file are read, and the document is parsed again at its first use.
+        FPreload = std::move(preload);
+        FTaskDocPending = true;
+    } else {
+        FTaskDocument->Load(FReadOnly ? kDefaultTaskFile : nullptr);
+    }
+}
+
+void TXMLOperation::LoadTaskDocument()
+{
+    FTaskDocument->Load();
+    FTaskDocPending = false;
+    const std::unique_ptr<TTaskFilePreload> readBy = std::move(FViewsReadBy);
+    if (!readBy->FileUnchanged()) {
+        // Changed since the views were read: whoever shows them reads the file anew.
+        DropLoadedViews();
+        ++FRevision;
+        TaskFileSaved();
+    }
+}
+
+bool TXMLOperation::TaskFileRead() const
+{
+    return !FTaskOpenPending || !FPreload || FPreload->Done();
+}
+
+void TXMLOperation::OpenTaskFile() const
+{
+    if (!FTaskOpenPending)
+        return;
+    // To its callers the store is as if it had opened the file as it was made.
+    auto* self = const_cast<TXMLOperation*>(this);
+    self->TakeTaskFile(std::move(self->FPreload));
+    self->FTaskOpenPending = false;
+    if (!self->FTaskDocPending) // a document let go names no task twice
+        self->RenameDuplicateTasks();
+}
+
+void TXMLOperation::WhenTaskFileRead(std::function<void()> handler) const
+{
+    if (FTaskOpenPending && FPreload)
+        FPreload->WhenDone(std::move(handler));
+    else
+        handler();
+}
+
+const QStringList& TXMLOperation::StartNotices() const
+{
+    OpenTaskFile();
+    return FNotices;
 }
 
 void TXMLOperation::RenameDuplicateTasks()
@@ -148,22 +208,33 @@ void TXMLOperation::RenameDuplicateTasks()
 
 void TXMLOperation::DropLoadedViews()
 {
-    TaskDoc(); // the preload is done with them
+    TakeLoadedViews(); // the preload is done with them
     FLoadedViews.reset();
+}
+
+void TXMLOperation::TakeLoadedViews() const
+{
+    OpenTaskFile();
+    if (!FPreload)
+        return;
+    FPreload->Finish(FLoadedViews);
+    if (FTaskDocPending)
+        FViewsReadBy = std::move(FPreload); // it tells whether the file is still the one read
+    else
+        FPreload.reset();
 }
 
 TXMLOperation::TDocument& TXMLOperation::TaskDoc() const
 {
-    if (FPreload) {
-        FPreload->Finish(FLoadedViews);
-        FPreload.reset();
-    }
+    TakeLoadedViews();
+    if (FTaskDocPending)
+        const_cast<TXMLOperation*>(this)->LoadTaskDocument(); // as if it had been there all along
     return *FTaskDocument;
 }
 
 template <typename T> bool TXMLOperation::LoadedView(std::optional<T> TLoadedViews::*view, T& into) const
 {
-    TaskDoc(); // the preload's views are in once it is done
+    TakeLoadedViews(); // the preload's views are in once it is done
     // The views read the file as loaded: the first save of it drops them. Read in other
     // formats than the store's, they would not tell what the store reads.
     if (!FLoadedViews || !SameTextForms(FLoadedViews->Formats, FFormats) ||

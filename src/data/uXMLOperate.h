@@ -159,11 +159,24 @@ public:
     // so that the list of open desktop notes can drop that note's entry.
     void SetNoteClosedHandler(std::function<void(const QString&)> handler);
 
+    // A store made with a preload that is still reading opens its task file at the first use of
+    // it, so that the windows can be built meanwhile; else it opens it as it is made.
+    // TaskFileOpen: whether it is open. TaskFileRead: whether opening it will not wait (the
+    // preload has ended). OpenTaskFile opens it now (waiting for the preload), raising EFileError
+    // as the making of the store does when it cannot be read; it is tried again at the next use.
+    // WhenTaskFileRead calls `handler` once the preload has ended: on the preload's thread, or at
+    // once on this one when it has ended or the file is open.
+    bool TaskFileOpen() const { return !FTaskOpenPending; }
+    bool TaskFileRead() const;
+    void OpenTaskFile() const;
+    void WhenTaskFileRead(std::function<void()> handler) const;
+
     // The formats the stored date and time texts are read and written in: the ones given,
     // unless the texts could not be rewritten into them after a change of region.
     const TFormatSettings& Formats() const { return FFormats; }
-    // What the person should be told about the loading of the files (once, at start).
-    const QStringList& StartNotices() const { return FNotices; }
+    // What the person should be told about the loading of the files (once, at start). Opens
+    // the task file.
+    const QStringList& StartNotices() const;
     // Moves on with every save of a data file, and when a failed save puts a file's document
     // back: whoever shows what the store holds can tell whether it changed since.
     quint64 Revision() const { return FRevision; }
@@ -190,6 +203,11 @@ private:
     void ReconcileFormats(const QString& folder);
     void RenameDuplicateTasks();
     void Open(const QString& folder, std::unique_ptr<TTaskFilePreload> preload);
+    // Takes the task file over from `preload` when that read the file there now, else reads it.
+    void TakeTaskFile(std::unique_ptr<TTaskFilePreload> preload);
+    // Whether the stored texts are in the formats given, so that opening the task file will not
+    // rewrite them (read from the small record of the formats alone).
+    bool FormatsSettled(const QString& folder) const;
 
     QString FTaskFile;
     QString FCategoryFile;
@@ -200,6 +218,13 @@ private:
     std::unique_ptr<TDocument> FTaskDocument;
     // Declared after the document it reads, so that it ends before the document goes.
     mutable std::unique_ptr<TTaskFilePreload> FPreload;
+    bool FTaskOpenPending = false; // the preload is still to be taken over
+    // The preload read the views and let the document go: it is parsed at its first use, and
+    // FViewsReadBy then tells whether the file is still the one the views were read from.
+    bool FTaskDocPending = false;
+    mutable std::unique_ptr<TTaskFilePreload> FViewsReadBy;
+    void TakeLoadedViews() const;
+    void LoadTaskDocument();
     std::unique_ptr<TDocument> FCategoryDoc;
     std::unique_ptr<TDocument> FSettingDoc;
     TFormatSettings FFormats;
@@ -235,6 +260,16 @@ private:
     std::unique_ptr<TXMLOperation::TDocument> Take(const QString& path);
     // Waits until the views are read, and hands them over (null when they could not be).
     void Finish(std::unique_ptr<TXMLOperation::TLoadedViews>& views);
+    // Whether the thread has read all it reads; `handler` is called once it has: by the thread
+    // as it ends, or at once on the caller's thread when it has already ended.
+    bool Done() const;
+    void WhenDone(std::function<void()> handler);
+    static void Read(const QString& path, const TFormatSettings& formats, TResult* result);
+    // Waits for the end, and whether the views were read of the file at `path` as it is now and
+    // the document let go (it is, unless Take took it first or it names one task twice).
+    bool LetGoOfDocument(const QString& path);
+    // Whether the file is still the one that was read.
+    bool FileUnchanged() const;
 
     QString FPath;
     std::unique_ptr<TResult> FResult;

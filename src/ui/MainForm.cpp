@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
+#include "platform/StartReport.h"
 #include "reminder/ImageList.h"
 #include "sync/SyncScheduler.h"
 #include "tasks/TaskEvents.h"
@@ -121,12 +122,23 @@ void TFrmMainForm::FormCreate()
 {
     AddExitProc(SaveMarkFormPositions);
     PlaceMainForm();
-    ShowDesktopNotes();
-    StartAllReminders();
     ChosenTaskList(true);
     FillCategoryFilter(CmbCategory);
+    if (XMLOperation->TaskFileOpen())
+        ShowStoredTasks();
+}
+
+void TFrmMainForm::ShowStoredTasks()
+{
+    if (FStoredTasksShown)
+        return;
+    FStoredTasksShown = true;
+    ShowDesktopNotes();
+    StartAllReminders();
     UpdateListCountsSoon();
     RefreshTaskList(TreeListTaskList);
+    Platform::ReportWhenPainted(TreeListTaskList->viewport(), "tasks");
+    ReportStartNoticesSoon();
 }
 
 void TFrmMainForm::ShowAtStart()
@@ -135,8 +147,15 @@ void TFrmMainForm::ShowAtStart()
         show();
     else if (!NotificationAreaPresent())
         showMinimized(); // no tray to start in: start on the task bar
+    FShownAtStart = true;
+    ReportStartNoticesSoon();
+}
+
+void TFrmMainForm::ReportStartNoticesSoon()
+{
     // Told once, after the window is up: what could not be read is marked in the list.
-    QTimer::singleShot(0, this, [] { RunCommand([] { ReportStartNotices(); }); });
+    if (FShownAtStart && FStoredTasksShown)
+        QTimer::singleShot(0, this, [] { RunCommand([] { ReportStartNotices(); }); });
 }
 
 void ReportStartNotices()

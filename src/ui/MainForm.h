@@ -29,6 +29,9 @@ public:
 
     // Shows the window when the program starts, unless the start-up settings keep it hidden.
     void ShowAtStart();
+    // Shows the stored tasks, their desktop notes and reminders, once: as the window is made
+    // when the store's task file is open by then, else when the program has opened it.
+    void ShowStoredTasks();
 
     // Whether the desktop shows tray icons right now; tests put their own answer in place
     // (an empty function restores the desktop's).
@@ -145,6 +148,10 @@ private:
     static bool NotificationAreaPresent();
 
     bool FShowOnStart = true;
+    bool FShownAtStart = false;
+    bool FStoredTasksShown = false;
+    // What the loading of the files left to tell, once the window is up with the tasks in it.
+    void ReportStartNoticesSoon();
     bool FPlacedWithFrame = false;
     int FCommandDepth = 0;        // commands of this window under way: they refill the grid themselves
     bool FRefreshPending = false; // a refill waits for the end of the command under way

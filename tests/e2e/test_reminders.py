@@ -131,6 +131,36 @@ class ReminderPopupTest(E2ETestCase):
         program.kill()
 
 
+class LargeFolderStartTest(E2ETestCase):
+    """A later start in a folder of 50,000 tasks, whose file takes longer to read than the
+    window to build: the window comes up first, and the tasks and their note follow."""
+
+    def test_the_tasks_and_their_note_follow_the_window_and_the_file_stays_as_it_was(self):
+        program = self.new_program(env=US)
+        records = [task_record("task2026010509%07d" % i, "Task %d" % i, "") for i in range(49999)]
+        records.append(task_record("task20260105099999999", "Pinned", "On the desktop.", note=(0, 0)))
+        program.write("task.qrn", task_file(*records))
+        program.start()  # the first start records the formats of the texts
+        program.wait_window(MAIN_WINDOW_TITLE)
+        program.kill()
+        written = program.read("task.qrn")
+
+        report = program.user / "tmp" / "start-report"
+        again = self.new_program(same_folder_as=program, env=dict(US, TASKWICK_START_REPORT=str(report)))
+        again.start()
+        main = again.wait_window(MAIN_WINDOW_TITLE)
+        self.assertTrue(wait_until(lambda: any(w.name() == "Mark" for w in again.windows())), "the note")
+        self.assertTrue(wait_until(lambda: report.exists() and report.read_text().startswith("tasks ")),
+                        "the grid painted with the tasks")
+        time.sleep(0.3)  # the report comes as the painting reaches the display
+        shot = main.screenshot("large-folder", frame=False)
+        rows = shot.crop(20, 90, shot.width - 60, 150)
+        self.assertGreater(rows.dark_pixels(), 400, "no task names in the grid: %s" % shot.path)
+        # Reading changed nothing.
+        self.assertBytesEqual(again.read("task.qrn"), written, "task.qrn")
+        again.kill()
+
+
 class DesktopNoteTest(E2ETestCase):
     """A note on the desktop, dragged, and shown again after the next start."""
 

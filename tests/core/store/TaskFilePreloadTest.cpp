@@ -7,7 +7,9 @@
 
 #include <QThread>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 
 // Beside the type, where the comparison of lists finds them.
@@ -75,20 +77,139 @@ std::unique_ptr<TTaskFilePreload> Preload(const TestFolder& folder,
     return std::make_unique<TTaskFilePreload>(folder.Path(), formats);
 }
 
+// The first start in a folder records the formats of its texts; a later start finds them
+// recorded and opens the task file at its first use.
+void StartOnce(const TestFolder& folder)
+{
+    TXMLOperation first(folder.Path(), UnitedStates());
+}
+
+// Waits until the store's preload has read all it reads, as the program's window does.
+void WaitUntilRead(const TXMLOperation& store)
+{
+    auto read = std::make_shared<std::promise<void>>();
+    store.WhenTaskFileRead([read] { read->set_value(); });
+    ASSERT_EQ(read->get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_TRUE(store.TaskFileRead());
+}
+
 TEST(TaskFilePreload, GivesTheStoreWhatItsOwnReadingGives)
 {
-    TestFolder folder;
-    folder.Write(kTaskFile, SampleFile());
-    TXMLOperation plain(folder.Path(), UnitedStates());
-    const Reading expected = ReadAll(plain);
-    ASSERT_EQ(expected.All.size(), 5);
-    ASSERT_EQ(expected.Reminders.size(), 4);
-    ASSERT_TRUE(expected.Entries[2].Unreadable);
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later ? "a later start" : "the first start");
+        TestFolder folder;
+        folder.Write(kTaskFile, SampleFile());
+        if (later)
+            StartOnce(folder);
+        TXMLOperation plain(folder.Path(), UnitedStates());
+        const Reading expected = ReadAll(plain);
+        ASSERT_EQ(expected.All.size(), 5);
+        ASSERT_EQ(expected.Reminders.size(), 4);
+        ASSERT_TRUE(expected.Entries[2].Unreadable);
 
-    TXMLOperation preloaded(folder.Path(), UnitedStates(), Preload(folder));
-    ExpectSame(ReadAll(preloaded), expected);
-    // Asked again, the same: what the preload read is not used up.
-    ExpectSame(ReadAll(preloaded), expected);
+        TXMLOperation preloaded(folder.Path(), UnitedStates(), Preload(folder));
+        ExpectSame(ReadAll(preloaded), expected);
+        // Asked again, the same: what the preload read is not used up.
+        ExpectSame(ReadAll(preloaded), expected);
+        EXPECT_EQ(folder.Read(kTaskFile), plain.FileBytes(TXMLOperation::TFile::Tasks));
+    }
+}
+
+// A later start: the windows are built while the preload reads; they show what it read without
+// the document, which is parsed again for the first change.
+TEST(TaskFilePreload, ALaterStartShowsTheViewsAndParsesTheFileForTheFirstChange)
+{
+    const QByteArray file = TaskFileOf(
+        {TaskElement(QStringLiteral("task1")),
+         TaskElement(QStringLiteral("task2"), {{"taskreminderstate", "false"}, {"markformstate", "false"}}),
+         TaskElement(QStringLiteral("task3"), {{"taskstate", "true"}})});
+    TestFolder folder;
+    TestFolder alike;
+    for (const TestFolder* f : {&folder, &alike}) {
+        f->Write(kTaskFile, file);
+        StartOnce(*f);
+    }
+    TXMLOperation plain(alike.Path(), UnitedStates());
+    Reading expected;
+    plain.GetTasksWith(expected.Reminders, TXMLOperation::WithReminder);
+    plain.GetTasksWith(expected.Notes, TXMLOperation::WithNote);
+    plain.GetTaskListEntries(expected.Entries);
+
+    TXMLOperation store(folder.Path(), UnitedStates(), Preload(folder));
+    EXPECT_FALSE(store.TaskFileOpen());
+    WaitUntilRead(store);
+    EXPECT_FALSE(store.TaskFileOpen()); // reading is not opening
+    store.OpenTaskFile();
+    EXPECT_TRUE(store.TaskFileOpen());
+    Reading got;
+    store.GetTasksWith(got.Reminders, TXMLOperation::WithReminder);
+    store.GetTasksWith(got.Notes, TXMLOperation::WithNote);
+    store.GetTaskListEntries(got.Entries);
+    ExpectSame(got, expected);
+    ASSERT_EQ(got.Entries.size(), 3);
+
+    // The same changes give the same file as in a store that read it all at once.
+    for (TXMLOperation* s : {&store, &plain}) {
+        s->SetTaskState(QStringLiteral("task2"), QStringLiteral("true"));
+        s->DeleteTask(QStringLiteral("task3"));
+    }
+    EXPECT_EQ(folder.Read(kTaskFile), alike.Read(kTaskFile));
+    TTaskInfo task;
+    store.GetTask(QStringLiteral("task2"), task);
+    EXPECT_EQ(task.TaskState, QStringLiteral("true"));
+
+    // Asked once it has ended, the handler is called at once.
+    bool called = false;
+    store.WhenTaskFileRead([&called] { called = true; });
+    EXPECT_TRUE(called);
+}
+
+// What another program writes between the reading of the views and the first change is read,
+// and whoever shows the views learns that they are old; nothing it wrote is written over.
+TEST(TaskFilePreload, AFileChangedAfterTheViewsWereReadIsReadAnew)
+{
+    TestFolder folder;
+    folder.Write(kTaskFile, TaskFileOf({TaskElement(QStringLiteral("task1"))}));
+    StartOnce(folder);
+    TXMLOperation store(folder.Path(), UnitedStates(), Preload(folder));
+    WaitUntilRead(store);
+    QList<TTaskListEntry> entries;
+    store.GetTaskListEntries(entries);
+    ASSERT_EQ(entries.size(), 1);
+    const quint64 revision = store.TaskRevision();
+
+    const QByteArray other =
+        TaskFileOf({TaskElement(QStringLiteral("task1")), TaskElement(QStringLiteral("task2"))});
+    ASSERT_EQ(SaveFileAtomically(folder.File(kTaskFile), other), QString());
+    store.SetTaskState(QStringLiteral("task2"), QStringLiteral("true"));
+    EXPECT_GT(store.TaskRevision(), revision);
+    store.GetTaskListEntries(entries);
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].TaskState, QStringLiteral("false"));
+    EXPECT_EQ(entries[1].TaskState, QStringLiteral("true"));
+}
+
+// A file that no longer reads at the first change fails that change, as a store's own reading
+// fails; the next change reads it again.
+TEST(TaskFilePreload, AFileThatNoLongerReadsFailsTheFirstChangeAndIsTriedAgain)
+{
+    TestFolder folder;
+    const QByteArray file = TaskFileOf({TaskElement(QStringLiteral("task1"))});
+    folder.Write(kTaskFile, file);
+    StartOnce(folder);
+    TXMLOperation store(folder.Path(), UnitedStates(), Preload(folder));
+    WaitUntilRead(store);
+    store.OpenTaskFile();
+
+    folder.Write(kTaskFile, "<tasklist>\r\n<task1><taskname>Cut short");
+    EXPECT_THROW(store.SetTaskState(QStringLiteral("task1"), QStringLiteral("true")), EFileError);
+    EXPECT_EQ(folder.Read(kTaskFile), QByteArray("<tasklist>\r\n<task1><taskname>Cut short"));
+
+    folder.Write(kTaskFile, file);
+    store.SetTaskState(QStringLiteral("task1"), QStringLiteral("true"));
+    TTaskInfo task;
+    store.GetTask(QStringLiteral("task1"), task);
+    EXPECT_EQ(task.TaskState, QStringLiteral("true"));
 }
 
 // The file changes after the preload read it, before the store takes it over.
