@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <future>
 #include <memory>
 
 namespace {
@@ -166,6 +167,31 @@ void BM_SetTaskState(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SetTaskState)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first change after a later start, whose reading thread let the parsed task file go once
+// it had read what the window shows: the change parses the file again before it saves.
+void BM_FirstChangeAfterStart(benchmark::State& state)
+{
+    const QString& folder = DataFolder(1);
+    const QString id = TaskId(kTasks / 2 + 1);
+    bool done = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<TXMLOperation>(folder, Formats(),
+                                                     std::make_unique<TTaskFilePreload>(folder, Formats()));
+        std::promise<void> read;
+        store->WhenTaskFileRead([&read] { read.set_value(); });
+        read.get_future().wait();
+        store->OpenTaskFile();
+        done = !done;
+        state.ResumeTiming();
+        store->SetTaskState(id, done ? QStringLiteral("true") : QStringLiteral("false"));
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstChangeAfterStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -70,14 +70,15 @@ run_benchmarks() { # BINARY FILTER
 store_section() {
     build taskwick_bench
     local csv
-    csv="$(run_benchmarks "$BUILD_DIR/bench/taskwick_bench" '^BM_(CreateStore|GetTaskList|GetTaskListEntries|SetTaskState)/')"
+    csv="$(run_benchmarks "$BUILD_DIR/bench/taskwick_bench" '^BM_(CreateStore|GetTaskList|GetTaskListEntries|SetTaskState|FirstChangeAfterStart)/')"
     local name label budget
-    for name in CreateStore GetTaskList GetTaskListEntries SetTaskState; do
+    for name in CreateStore GetTaskList GetTaskListEntries SetTaskState FirstChangeAfterStart; do
         case "$name" in
         CreateStore) label="Create the store (load 3 files)" budget=60 ;;
         GetTaskList) label="GetTaskList (10,000 tasks)" budget=15 ;;
         GetTaskListEntries) label="GetTaskListEntries (the grid's)" budget=- ;;
         SetTaskState) label="SetTaskState with its save" budget=25 ;;
+        FirstChangeAfterStart) label="  the first after a start (parses anew)" budget=- ;;
         esac
         figure "$label" "$(median_of "$csv" "BM_$name")" ms "$budget" "$(median_of "$csv" "BM_$name" cpu)"
     done
@@ -329,7 +330,7 @@ startup_section() {
     local huge_ms huge_cpu huge_mb empty_tasks big_tasks huge_tasks
     out="$(python3 "$ROOT/bench/startup.py" "$runs" "bare=$BUILD_DIR/bench/taskwick_bare_window" \
         "empty=$BUILD_DIR/stage/bin" "tasks=$BUILD_DIR/stage/bin:10000" "huge=$BUILD_DIR/stage/bin:50000")"
-    read -r _ bare_ms _ _ bare_cpu bare_mb < <(grep '^bare ' <<<"$out")
+    read -r _ bare_ms _ _ bare_cpu bare_mb _ < <(grep '^bare ' <<<"$out")
     read -r _ empty_ms _ _ empty_cpu empty_mb empty_tasks < <(grep '^empty ' <<<"$out")
     read -r _ big_ms _ _ big_cpu big_mb big_tasks < <(grep '^tasks ' <<<"$out")
     read -r _ first_ms _ _ first_cpu _ < <(grep '^tasks-first ' <<<"$out")

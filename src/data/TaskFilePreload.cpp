@@ -99,14 +99,17 @@ void TTaskFilePreload::Read(const QString& path, const TFormatSettings& formats,
         Store::ReadTasksWith(*parsed, formats, TXMLOperation::WithReminder, *views->WithReminder);
         views->WithNote.emplace();
         Store::ReadTasksWith(*parsed, formats, TXMLOperation::WithNote, *views->WithNote);
-        const std::lock_guard<std::mutex> lock(result->Lock);
-        result->Views = std::move(views);
-        // Unless the store took it meanwhile, the document goes: it is parsed again when a
-        // change or a whole task needs it, and until then memory holds what the window shows.
-        // A file that names a task twice is renamed at once, so its document is kept.
-        if (result->Doc && result->Doc->DuplicateNames == 0) {
-            result->Doc.reset();
-            result->LetGo = true;
+        std::unique_ptr<TXMLOperation::TDocument> letGo;
+        {
+            const std::lock_guard<std::mutex> lock(result->Lock);
+            result->Views = std::move(views);
+            // Unless the store took it meanwhile, the document goes: it is parsed again when a
+            // change or a whole task needs it, and until then memory holds what the window
+            // shows. A file that names a task twice is renamed at once, so its document stays.
+            if (result->Doc && result->Doc->DuplicateNames == 0) {
+                letGo = std::move(result->Doc);
+                result->LetGo = true;
+            }
         }
     } catch (...) {
         // The store reads them itself.

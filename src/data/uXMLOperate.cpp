@@ -138,6 +138,7 @@ void TXMLOperation::LoadTaskDocument()
         DropLoadedViews();
         ++FRevision;
         TaskFileSaved();
+        RenameDuplicateTasks();
     }
 }
 

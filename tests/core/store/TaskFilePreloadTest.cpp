@@ -178,15 +178,20 @@ TEST(TaskFilePreload, AFileChangedAfterTheViewsWereReadIsReadAnew)
     ASSERT_EQ(entries.size(), 1);
     const quint64 revision = store.TaskRevision();
 
+    // With a copy of a task made by hand, which gets an identifier of its own as at a start.
     const QByteArray other =
-        TaskFileOf({TaskElement(QStringLiteral("task1")), TaskElement(QStringLiteral("task2"))});
+        TaskFileOf({TaskElement(QStringLiteral("task1")), TaskElement(QStringLiteral("task2")),
+                    TaskElement(QStringLiteral("task2"), {{"taskname", "Copy"}})});
     ASSERT_EQ(SaveFileAtomically(folder.File(kTaskFile), other), QString());
     store.SetTaskState(QStringLiteral("task2"), QStringLiteral("true"));
     EXPECT_GT(store.TaskRevision(), revision);
     store.GetTaskListEntries(entries);
-    ASSERT_EQ(entries.size(), 2);
+    ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries[0].TaskState, QStringLiteral("false"));
     EXPECT_EQ(entries[1].TaskState, QStringLiteral("true"));
+    EXPECT_EQ(entries[2].TaskName, QStringLiteral("Copy"));
+    EXPECT_NE(entries[2].ID, QStringLiteral("task2"));
+    EXPECT_EQ(entries[2].TaskState, QStringLiteral("false"));
 }
 
 // A file that no longer reads at the first change fails that change, as a store's own reading
