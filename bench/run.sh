@@ -192,7 +192,7 @@ list_section() {
     build taskwick
     local work out
     work="$(mktemp -d)"
-    cp "$BUILD_DIR/stage/bin/"* "$work/"
+    cp -r "$BUILD_DIR/stage/bin/"* "$work/"
     python3 "$ROOT/bench/make_data.py" "$work" 10000
     mkdir -p "$work/home"
     out="$(cd "$work/home" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home" XDG_CONFIG_HOME="$work/home" \
@@ -233,7 +233,7 @@ idle_section() {
     fi
     local work display xvfb program percent wakeups
     work="$(mktemp -d)"
-    cp "$BUILD_DIR/stage/bin/"* "$work/"
+    cp -r "$BUILD_DIR/stage/bin/"* "$work/"
     python3 "$ROOT/bench/make_data.py" "$work" 10000
     Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$work/display" 2>/dev/null &
     xvfb=$!
@@ -282,7 +282,7 @@ quick_add_section() {
     fi
     local work display xvfb program running alone
     work="$(mktemp -d)"
-    cp "$BUILD_DIR/stage/bin/"* "$work/"
+    cp -r "$BUILD_DIR/stage/bin/"* "$work/"
     python3 "$ROOT/bench/make_data.py" "$work" 10000
     mkdir -p "$work/home"
     export HOME="$work/home" XDG_RUNTIME_DIR="$work/home" XDG_CONFIG_HOME="$work/home" LANG=en_US.UTF-8

@@ -6,7 +6,8 @@
 Each run copies the program folder into a fresh temporary folder (with a generated data
 folder when a task count is given), starts the program on its own Xvfb with no window
 manager, and times from the start of the process to the X server mapping its first window
-of at least 300 pixels wide. The resident memory (VmRSS) is read one second later.
+of at least 300 pixels wide. The resident memory (VmRSS) is read one second later. The runs
+go round the programs: one start of each, then the next round.
 Prints one line per label: label, median ms, min ms, max ms, median processor ms until
 shown (all threads still running then: a thread that has ended, such as the one that read the
 task file, is not counted; less disturbed by other work on the machine), median MB, and the
@@ -160,42 +161,46 @@ def report(label, times, cpus, memory, tasks):
                                               "%.1f" % statistics.median(told) if told else "-"), flush=True)
 
 
+def measure_once(display, source, tasks, figures, first_figures):
+    """One start of the program in `source` in a fresh folder (after a first start there when
+    there are tasks); each start's four figures are appended to the lists of `figures`."""
+    folder = tempfile.mkdtemp(prefix="taskwick-startup-")
+    try:
+        bin_dir = os.path.join(folder, "bin")
+        if os.path.isdir(source):
+            shutil.copytree(source, bin_dir)
+            program = os.path.join(bin_dir, "taskwick")
+        else:
+            os.makedirs(bin_dir)
+            program = shutil.copy(source, bin_dir)
+        if tasks:
+            make_data.write(bin_dir, int(tasks))
+            for values, value in zip(first_figures, measure(display, program, folder)):
+                values.append(value)
+        for values, value in zip(figures, measure(display, program, folder)):
+            values.append(value)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def main():
     runs = int(sys.argv[1])
+    specs = []
+    for spec in sys.argv[2:]:
+        label, target = spec.split("=", 1)
+        source, _, tasks = target.partition(":")
+        specs.append((label, source, tasks, ([], [], [], []), ([], [], [], [])))
     xvfb, display = start_xvfb()
     try:
-        for spec in sys.argv[2:]:
-            label, target = spec.split("=", 1)
-            source, _, tasks = target.partition(":")
-            times, cpus, memory, tasks_shown = [], [], [], []
-            first_times, first_cpus, first_memory, first_tasks = [], [], [], []
-            for _ in range(runs):
-                folder = tempfile.mkdtemp(prefix="taskwick-startup-")
-                try:
-                    bin_dir = os.path.join(folder, "bin")
-                    if os.path.isdir(source):
-                        shutil.copytree(source, bin_dir)
-                        program = os.path.join(bin_dir, "taskwick")
-                    else:
-                        os.makedirs(bin_dir)
-                        program = shutil.copy(source, bin_dir)
-                    if tasks:
-                        make_data.write(bin_dir, int(tasks))
-                        ms, cpu, mb, painted = measure(display, program, folder)
-                        first_times.append(ms)
-                        first_cpus.append(cpu)
-                        first_memory.append(mb)
-                        first_tasks.append(painted)
-                    ms, cpu, mb, painted = measure(display, program, folder)
-                    times.append(ms)
-                    cpus.append(cpu)
-                    memory.append(mb)
-                    tasks_shown.append(painted)
-                finally:
-                    shutil.rmtree(folder, ignore_errors=True)
-            report(label, times, cpus, memory, tasks_shown)
-            if first_times:
-                report(label + "-first", first_times, first_cpus, first_memory, first_tasks)
+        # Round by round, every program once in each: what else the machine does while the
+        # figures are taken weighs on all of them alike, and their ratios stay fair.
+        for _ in range(runs):
+            for _, source, tasks, figures, first_figures in specs:
+                measure_once(display, source, tasks, figures, first_figures)
+        for label, _, _, figures, first_figures in specs:
+            report(label, *figures)
+            if first_figures[0]:
+                report(label + "-first", *first_figures)
     finally:
         xvfb.kill()
         xvfb.wait()

@@ -189,9 +189,9 @@ TImportRequest ImportQueue(TFrmMainForm* mainForm)
     };
 }
 
-// Opens the task file the preload read and shows its tasks in the main window; false, once the
-// person is told why, when the file cannot be read.
-bool ShowStoredTasks(TFrmMainForm* mainForm)
+// Opens the task file the preload read; false, once the person is told why, when it cannot be
+// read.
+bool OpenTaskFile()
 {
     try {
         XMLOperation->OpenTaskFile();
@@ -199,24 +199,39 @@ bool ShowStoredTasks(TFrmMainForm* mainForm)
         HandleException(std::current_exception());
         return false;
     }
-    RunCommand([mainForm] { mainForm->ShowStoredTasks(); });
     return true;
 }
 
-// The window is built while the preload reads the task file; the tasks go into it as soon as
-// they are read: at once when they are by now, else once the preload has ended, without holding
-// up the window. False when the file cannot be read.
+// The tasks go into the main window as the event loop begins: the window is mapped meanwhile,
+// and its first paint has them.
+void ShowStoredTasksSoon(TFrmMainForm* mainForm)
+{
+    QMetaObject::invokeMethod(
+        mainForm, [mainForm] { RunCommand([mainForm] { mainForm->ShowStoredTasks(); }); },
+        Qt::QueuedConnection);
+}
+
+// The window is built while the preload reads the task file; the tasks go into it once they
+// are read, without holding up the window. False when the file cannot be read.
 bool ShowStoredTasksWhenRead(TFrmMainForm* mainForm)
 {
     if (XMLOperation->TaskFileOpen())
         return true; // shown as the window was made
-    if (XMLOperation->TaskFileRead())
-        return ShowStoredTasks(mainForm);
+    if (XMLOperation->TaskFileRead()) {
+        if (!OpenTaskFile())
+            return false;
+        ShowStoredTasksSoon(mainForm);
+        return true;
+    }
     XMLOperation->WhenTaskFileRead([form = QPointer<TFrmMainForm>(mainForm)] {
         QMetaObject::invokeMethod(
             qApp,
             [form] {
-                if (form && !ShowStoredTasks(form))
+                if (!form)
+                    return;
+                if (OpenTaskFile())
+                    RunCommand([form] { form->ShowStoredTasks(); });
+                else
                     QCoreApplication::exit(2);
             },
             Qt::QueuedConnection);

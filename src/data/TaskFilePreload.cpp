@@ -90,6 +90,7 @@ void TTaskFilePreload::Read(const QString& path, const TFormatSettings& formats,
         return;
     // The store holds the document from here on, and leaves it to this thread (which only
     // reads it) until Finish.
+    qsizetype letGoSize = 0;
     try {
         auto views = std::make_unique<TXMLOperation::TLoadedViews>();
         views->Formats = formats;
@@ -111,12 +112,17 @@ void TTaskFilePreload::Read(const QString& path, const TFormatSettings& formats,
                 result->LetGo = true;
             }
         }
+        if (letGo)
+            letGoSize = letGo->FileSize;
     } catch (...) {
         // The store reads them itself.
     }
 #ifdef __GLIBC__
-    if (result->LetGo)
-        malloc_trim(0); // the parse's memory back to the system, rather than kept for later
+    // The memory of a large parse back to the system rather than kept for later. (Not that of a
+    // small one: trimming holds every heap of the process while the window is being built.)
+    constexpr qsizetype kTrimFrom = 1 << 20;
+    if (letGoSize >= kTrimFrom)
+        malloc_trim(0);
 #endif
 }
 
