@@ -344,8 +344,8 @@ startup_section() {
     figure "  first start (dates rewritten once)" "$first_ms" ms - "$first_cpu"
     figure "Start-up, 50,000 tasks" "$huge_ms" ms - "$huge_cpu"
     figure "  ratio to the empty folder" "$(startup_ratio "$huge_ms" "$empty_ms")" x 2 "$(startup_ratio "$huge_cpu" "$empty_cpu")"
-    # The window is mapped before the tasks are in it when their file takes longer to read than
-    # the window to build: the moment the grid was painted with them, beside.
+    # The window is mapped before the stored tasks are in it (they go in as the event loop
+    # begins, or once their file is read): the moment the grid was painted with them, beside.
     figure "Tasks painted, empty folder" "$empty_tasks" ms -
     figure "Tasks painted, 10,000 tasks" "$big_tasks" ms -
     figure "Tasks painted, 50,000 tasks" "$huge_tasks" ms -
