@@ -67,45 +67,38 @@ TXMLOperation::TRecord TXMLOperation::Record(TFile file, const QString& id) cons
 QList<TXMLOperation::TRecord> TXMLOperation::Records(TFile file, const QStringList& ids) const
 {
     const TDocument& doc = RecordDoc(file);
-    if (ids.size() <= 8) {
-        // A few records: each one's place counted back from it, without hashing the name of
-        // every record before it.
-        QList<TRecord> records;
-        records.reserve(ids.size());
-        for (const QString& id : ids) {
-            TRecord record;
-            record.Id = id;
-            if (const pugi::xml_node node = doc.Find(id)) {
-                record.Text = Written(node);
-                record.Place = 0;
-                for (pugi::xml_node before = node.previous_sibling(); before;
-                     before = before.previous_sibling())
-                    if (before.type() == pugi::node_element)
-                        ++record.Place;
-            }
-            records.append(record);
-        }
-        return records;
-    }
-    // The places of the stored ones, in one pass over the file's records.
+    // Where each stored one stands among the file's records. For a few, counted back from each,
+    // without hashing the name of every record before it; for more, in one pass over the file.
+    const bool few = ids.size() <= 8;
     QHash<QByteArray, qsizetype> places;
-    for (const QString& id : ids)
-        if (doc.Find(id))
-            places.insert(id.toUtf8(), -1);
-    qsizetype place = 0;
-    qsizetype unplaced = places.size();
-    for (pugi::xml_node child = doc.Root().first_child(); child && unplaced > 0;
-         child = child.next_sibling()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        const auto it =
-            places.find(QByteArray::fromRawData(child.name(), qsizetype(std::strlen(child.name()))));
-        if (it != places.end() && *it < 0) {
-            *it = place;
-            --unplaced;
+    if (!few) {
+        for (const QString& id : ids)
+            if (doc.Find(id))
+                places.insert(id.toUtf8(), -1);
+        qsizetype place = 0;
+        qsizetype unplaced = places.size();
+        for (pugi::xml_node child = doc.Root().first_child(); child && unplaced > 0;
+             child = child.next_sibling()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            const auto it =
+                places.find(QByteArray::fromRawData(child.name(), qsizetype(std::strlen(child.name()))));
+            if (it != places.end() && *it < 0) {
+                *it = place;
+                --unplaced;
+            }
+            ++place;
         }
-        ++place;
     }
+    const auto placeOf = [&](const QString& id, pugi::xml_node node) {
+        if (!few)
+            return places.value(id.toUtf8(), -1);
+        qsizetype place = 0;
+        for (pugi::xml_node before = node.previous_sibling(); before; before = before.previous_sibling())
+            if (before.type() == pugi::node_element)
+                ++place;
+        return place;
+    };
     QList<TRecord> records;
     records.reserve(ids.size());
     for (const QString& id : ids) {
@@ -113,7 +106,7 @@ QList<TXMLOperation::TRecord> TXMLOperation::Records(TFile file, const QStringLi
         record.Id = id;
         if (const pugi::xml_node node = doc.Find(id)) {
             record.Text = Written(node);
-            record.Place = places.value(id.toUtf8(), -1);
+            record.Place = placeOf(id, node);
         }
         records.append(record);
     }

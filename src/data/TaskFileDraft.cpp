@@ -105,14 +105,8 @@ bool TTaskFileDraft::Save()
     std::vector<TXMLOperation::TDocument::Span> spans;
     bool spansKnown = false;
     QByteArray data = WriteOut(*FDoc, spans, spansKnown, true);
-    {
-        const std::lock_guard<std::mutex> writing(FGate->Writing);
-        if (FGate->Revision != FRevision)
-            return false;
-        const QString error = FReadOnly ? QString() : SaveFileAtomically(FDoc->Path, data);
-        if (!error.isEmpty())
-            throw EFileError(error);
-    }
+    if (!SaveUnchanged(data))
+        return false;
     FDoc->FileSize = data.size();
     FDoc->Saved = std::move(data);
     FDoc->SavedKept = true;
@@ -126,13 +120,20 @@ bool TTaskFileDraft::Withdraw()
 {
     if (!FSaved)
         return true;
+    if (!SaveUnchanged(FBefore))
+        return false;
+    FSaved = false;
+    return true;
+}
+
+bool TTaskFileDraft::SaveUnchanged(const QByteArray& data) const
+{
     const std::lock_guard<std::mutex> writing(FGate->Writing);
     if (FGate->Revision != FRevision)
         return false;
-    const QString error = FReadOnly ? QString() : SaveFileAtomically(FDoc->Path, FBefore);
+    const QString error = FReadOnly ? QString() : SaveFileAtomically(FDoc->Path, data);
     if (!error.isEmpty())
         throw EFileError(error);
-    FSaved = false;
     return true;
 }
 

@@ -48,6 +48,9 @@ public:
     QList<TXMLOperation::TRecord> Records(const QStringList& ids) const;
 
 private:
+    // Saves `data` as the task file while the store has not saved it since the draft was taken
+    // (false, with nothing written, when it has); raises EFileError when the save fails.
+    bool SaveUnchanged(const QByteArray& data) const;
     friend class TXMLOperation;
     TTaskFileDraft();
     // The file as it will be saved, read into the document.
