@@ -98,10 +98,11 @@ public:
             loop.exec();
         QObject::disconnect(cancel);
         if (!worker->isFinished()) {
+            // Cancelled: the window paints while the work ends, and takes no input meanwhile.
             if (stop)
                 stop();
             while (!worker->isFinished())
-                loop.exec();
+                loop.exec(QEventLoop::ExcludeUserInputEvents);
         }
         worker->wait();
         delete worker;
@@ -116,29 +117,14 @@ private:
 };
 
 // The file read and checked on a thread of its own, while the window goes on painting; a
-// progress box with Cancel shows when it takes long. Null when the person cancelled (the
-// reading then ends unseen, and nothing is added).
+// progress box with Cancel shows when it takes long. Null when the person cancelled (nothing is
+// added then; the reading is waited for, so that no thread is left reading behind the window).
 std::shared_ptr<Tasks::TImportPlan> ReadWhileThePersonWaits(QWidget* owner, const QString& path)
 {
+    TImportProgress progress(owner, Taskwick::tr("Reading \"%1\"...").arg(QFileInfo(path).fileName()));
     auto plan = std::make_shared<Tasks::TImportPlan>();
-    QThread* reader = QThread::create(
-        [plan, path, context = Tasks::ImportContext()] { *plan = Tasks::PlanImport(path, context); });
-    QObject::connect(reader, &QThread::finished, reader, &QObject::deleteLater);
-    QProgressDialog progress(Taskwick::tr("Reading \"%1\"...").arg(QFileInfo(path).fileName()),
-                             Taskwick::tr("Cancel"), 0, 0, owner);
-    progress.setObjectName(QLatin1String(ImportProgressName));
-    progress.setWindowTitle(Taskwick::tr("Import Tasks"));
-    progress.setWindowModality(Qt::WindowModal);
-    QEventLoop loop;
-    QObject::connect(reader, &QThread::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
-    QTimer later;
-    later.setSingleShot(true);
-    QObject::connect(&later, &QTimer::timeout, &progress, [&progress] { progress.show(); });
-    reader->start();
-    later.start(kProgressDelayMs);
-    loop.exec();
-    if (progress.wasCanceled())
+    const Tasks::TImportContext context = Tasks::ImportContext();
+    if (!progress.OffTheWindow([&plan, &path, &context] { *plan = Tasks::PlanImport(path, context); }))
         return {};
     return plan;
 }
