@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QVector>
 
@@ -256,6 +257,9 @@ int RunTaskwick(int argc, char** argv)
     Platform::CatchTerminationSignals();
     // The task file is read and parsed beside the start of the windowing toolkit; the store
     // takes it over if it is still the file there once this instance holds the folder.
+    // Qt takes the first thread that asks for its thread data as the main one: this one asks
+    // first, so that the reading thread's file objects cannot be taken for the main thread's.
+    QThread::currentThread();
     auto preload = std::make_unique<TTaskFilePreload>(DataFolder(), TFormatSettings::System());
     PreferX11OnWayland();
     TApplication app(argc, argv);
