@@ -1,7 +1,11 @@
 #include "reminder/ImageList.h"
 
 #include <QHash>
+#include <QIconEngine>
+#include <QPainter>
 #include <QVector>
+
+#include <limits>
 
 // Outside any namespace, as Qt's resource macro requires.
 static void InitImagesResource()
@@ -11,12 +15,64 @@ static void InitImagesResource()
 
 namespace {
 // A picture at 1x with its "@2x" twin, whatever the scale of the screen at start-up (Qt adds
-// the twin by itself only for that scale, and a window may move to another screen).
+// the twin by itself only for that scale, and a window may move to another screen). Qt reads
+// a file as it is added to an icon; this reads each picture when it is first to be drawn, and
+// the twin only when a size larger than the picture is asked, so that start-up reads only the
+// pictures the first window shows, and a screen at 1x never reads a twin.
+class TTwoScaleIconEngine final : public QIconEngine {
+public:
+    explicit TTwoScaleIconEngine(const QString& base) : FBase(base) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        ForSize(rect.size() * scale).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return ForSize(size).pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return ForSize(size).pixmap(size / scale, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return ForSize(size).actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return ForSize(QSize(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()))
+            .availableSizes(mode, state);
+    }
+    QString key() const override { return QStringLiteral("TTwoScaleIconEngine"); }
+    QIconEngine* clone() const override { return new TTwoScaleIconEngine(*this); }
+
+private:
+    // The pictures read so far, with the twin once `size` (in device pixels) is larger than the
+    // picture.
+    const QIcon& ForSize(const QSize& size)
+    {
+        if (FRead.isNull())
+            FRead.addFile(FBase + QStringLiteral(".png"));
+        if (!FTwinRead) {
+            const QSize single = FRead.availableSizes().value(0);
+            if (size.width() > single.width() || size.height() > single.height()) {
+                FRead.addFile(FBase + QStringLiteral("@2x.png"));
+                FTwinRead = true;
+            }
+        }
+        return FRead;
+    }
+
+    QString FBase;
+    QIcon FRead;
+    bool FTwinRead = false;
+};
+
 QIcon TwoScaleIcon(const QString& base)
 {
-    QIcon icon(base + QStringLiteral(".png"));
-    icon.addFile(base + QStringLiteral("@2x.png"));
-    return icon;
+    return QIcon(new TTwoScaleIconEngine(base));
 }
 } // namespace
 

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -242,6 +243,15 @@ TEST_F(MainWindowTest, PicturesAreDrawnSharpAtSingleAndDoubleScale)
         const QImage blownUp = one.scaled(logical * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                    .convertToFormat(two.format());
         EXPECT_NE(two, blownUp);
+        // Drawn by a view or a style at double scale, the same double-scale picture.
+        QImage painted(logical * 2, QImage::Format_ARGB32_Premultiplied);
+        painted.setDevicePixelRatio(2.0);
+        painted.fill(Qt::transparent);
+        {
+            QPainter painter(&painted);
+            icons[i].paint(&painter, QRect(QPoint(0, 0), logical));
+        }
+        EXPECT_EQ(painted, two.convertToFormat(painted.format()));
         int opaque = 0;
         for (int y = 0; y < one.height(); ++y)
             for (int x = 0; x < one.width(); ++x)
