@@ -1,7 +1,12 @@
 #include "ui/Controls.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPalette>
+#include <QStyleOptionHeader>
 
 #include <cmath>
 
@@ -52,4 +57,58 @@ QColor ReadableOn(const QColor& background, const QColor& preferred)
 bool IsDarkPalette(const QPalette& palette)
 {
     return Luminance(palette.color(QPalette::Window)) < Luminance(palette.color(QPalette::WindowText));
+}
+
+TGradientToolBar::TGradientToolBar(QWidget* parent) : QToolBar(parent)
+{
+    RemoveSpacing();
+}
+
+void TGradientToolBar::SetGradient(const QColor& top, const QColor& bottom)
+{
+    FTop = top;
+    FBottom = bottom;
+    update();
+}
+
+void TGradientToolBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, FTop.isValid() ? FTop : palette().color(QPalette::Window));
+    gradient.setColorAt(1, FBottom.isValid() ? FBottom : palette().color(QPalette::Window));
+    painter.fillRect(rect(), gradient);
+}
+
+void TGradientToolBar::changeEvent(QEvent* event)
+{
+    QToolBar::changeEvent(event);
+    // A new style gives the bar its margins and spacing again.
+    if (event->type() == QEvent::StyleChange)
+        RemoveSpacing();
+}
+
+void TGradientToolBar::RemoveSpacing()
+{
+    setContentsMargins(0, 0, 0, 0);
+    layout()->setSpacing(0);
+    layout()->setContentsMargins(0, 0, 0, 0);
+}
+
+TNarrowHeader::TNarrowHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+void TNarrowHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    if (!rect.isValid())
+        return;
+    QStyleOptionHeaderV2 option;
+    initStyleOption(&option);
+    initStyleOptionForIndex(&option, logicalIndex);
+    option.rect = rect;
+    painter->save();
+    painter->setClipRect(rect);
+    style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+    option.rect = rect.adjusted(1, 0, -1, 0);
+    style()->drawControl(QStyle::CE_HeaderLabel, &option, painter, this);
+    painter->restore();
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QColor>
+#include <QHeaderView>
 #include <QPoint>
 #include <QString>
+#include <QToolBar>
 
 class QLabel;
 class QPalette;
@@ -28,3 +30,30 @@ QColor ReadableOn(const QColor& background, const QColor& preferred);
 
 // Whether a palette is a dark one: its windows darker than their texts.
 bool IsDarkPalette(const QPalette& palette);
+
+// A tool bar drawn as a vertical gradient from one colour to another, with no frame, margin or
+// spacing around its items.
+class TGradientToolBar : public QToolBar {
+public:
+    explicit TGradientToolBar(QWidget* parent = nullptr);
+    void SetGradient(const QColor& top, const QColor& bottom);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void RemoveSpacing();
+    QColor FTop;
+    QColor FBottom;
+};
+
+// A horizontal header for narrow columns: a caption keeps only a pixel of room on either side
+// instead of the style's margin, so that its words fit.
+class TNarrowHeader : public QHeaderView {
+public:
+    explicit TNarrowHeader(QWidget* parent = nullptr);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+};

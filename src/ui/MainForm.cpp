@@ -228,15 +228,14 @@ void TFrmMainForm::ShowPaletteColours()
     // palette's light texts a gradient of the palette's own window colour.
     const QColor window = palette().color(QPalette::Window);
     const bool dark = IsDarkPalette(palette());
-    const QString top = dark ? window.lighter(125).name() : QStringLiteral("#fdfdfd");
-    const QString bottom = dark ? window.name() : QStringLiteral("#d9dde4");
-    ToolBar1->setStyleSheet(QStringLiteral("QToolBar#ToolBar1 { border: none; padding: 0px; spacing: 0px;"
-                                           " background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                           " stop:0 %1, stop:1 %2); }")
-                                .arg(top, bottom));
-    if (LabFindProblems)
-        LabFindProblems->setStyleSheet(
-            QStringLiteral("color: %1;").arg(ReadableOn(window, QColor(0xb0, 0, 0)).name()));
+    const QColor top = dark ? window.lighter(125) : QColor(0xfd, 0xfd, 0xfd);
+    const QColor bottom = dark ? window : QColor(0xd9, 0xdd, 0xe4);
+    ToolBar1->SetGradient(top, bottom);
+    if (LabFindProblems) {
+        QPalette problems = LabFindProblems->palette();
+        problems.setColor(QPalette::WindowText, ReadableOn(window, QColor(0xb0, 0, 0)));
+        LabFindProblems->setPalette(problems);
+    }
 }
 
 void TFrmMainForm::changeEvent(QEvent* event)

@@ -17,6 +17,7 @@ class QMenu;
 class QStatusBar;
 class QSystemTrayIcon;
 class QToolBar;
+class TGradientToolBar;
 class TTaskListDelegate;
 class TTaskListView;
 
@@ -38,7 +39,7 @@ public:
     static void SetNotificationAreaCheck(std::function<bool()> check);
 
     // Controls, by their names.
-    QToolBar* ToolBar1 = nullptr;
+    TGradientToolBar* ToolBar1 = nullptr;
     QLabel* LabCategory = nullptr;
     QComboBox* CmbCategory = nullptr;
     TTaskListView* TreeListTaskList = nullptr;

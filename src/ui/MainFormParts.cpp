@@ -197,16 +197,13 @@ void TFrmMainForm::CreateMenus()
 
 void TFrmMainForm::CreateToolBar()
 {
-    ToolBar1 = new QToolBar(this);
+    ToolBar1 = new TGradientToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
     ToolBar1->setFixedHeight(30);
     ToolBar1->setIconSize(QSize(24, 24));
     ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    ToolBar1->setContentsMargins(0, 0, 0, 0);
-    ToolBar1->layout()->setSpacing(0);
-    ToolBar1->layout()->setContentsMargins(0, 0, 0, 0);
     ShowPaletteColours();
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 

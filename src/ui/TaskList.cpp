@@ -667,6 +667,8 @@ TTaskListDelegate* SetupTaskListGrid(QTreeView* grid)
                          if (current.isValid() && current.row() >= first && current.row() <= last)
                              grid->selectionModel()->clear();
                      });
+    // The columns are narrow: headers keep only a pixel of room so that their words fit.
+    grid->setHeader(new TNarrowHeader(grid));
     grid->setModel(model);
     const auto count = [grid] { ShowTaskCount(grid); };
     QObject::connect(model, &QAbstractItemModel::modelReset, grid, count);
@@ -680,8 +682,6 @@ TTaskListDelegate* SetupTaskListGrid(QTreeView* grid)
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setMinimumSectionSize(16);
     header->setContextMenuPolicy(Qt::PreventContextMenu);
-    // The columns are narrow: headers keep only a pixel of padding so that their words fit.
-    header->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0px 1px; }"));
     for (int column = 0; column < TaskListColumnCount; ++column)
         grid->setColumnWidth(column, widths[column]);
     grid->setColumnHidden(CxTreeListColTaskID, true);

@@ -11,6 +11,7 @@
 #include "ui/AboutForm.h"
 #include "ui/BaseFunc.h"
 #include "ui/CategoryForm.h"
+#include "ui/Controls.h"
 #include "ui/SettingForm.h"
 #include "ui/TaskAddEditForm.h"
 
