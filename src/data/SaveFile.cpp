@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <pugixml.hpp>
@@ -50,22 +49,31 @@ QString SaveFileAtomically(const QString& path, const QByteArray& data,
     return QString();
 }
 
+namespace {
+// Whether `name` is QSaveFile's temporary file for one of `targets`: the target's name, a dot
+// and six random ASCII letters.
+bool IsInterruptedSave(const QString& name, const QStringList& targets)
+{
+    constexpr qsizetype suffix = 7;
+    if (name.size() <= suffix || name.at(name.size() - suffix) != u'.')
+        return false;
+    for (const QChar c : QStringView(name).last(suffix - 1))
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
+            return false;
+    return targets.contains(name.chopped(suffix));
+}
+} // namespace
+
 QStringList RemoveInterruptedSaves(const QString& folder, const QStringList& names)
 {
     if (names.isEmpty())
         return {};
-    QStringList targets;
-    for (const QString& name : names)
-        targets.append(QRegularExpression::escape(name));
-    // QSaveFile's temporary file: the target's name, a dot and six random ASCII letters.
-    const QRegularExpression leftover(
-        QStringLiteral("\\A(?:%1)\\.[A-Za-z]{6}\\z").arg(targets.join(QLatin1Char('|'))));
     QStringList removed;
     const QDir dir(folder);
     const QFileInfoList entries =
         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
-        if (!entry.isFile() || entry.isSymLink() || !leftover.match(entry.fileName()).hasMatch())
+        if (!entry.isFile() || entry.isSymLink() || !IsInterruptedSave(entry.fileName(), names))
             continue;
         if (QFile::remove(entry.filePath()))
             removed.append(entry.fileName());
