@@ -318,7 +318,8 @@ PY
 # window with the same widgets (bench/BareWindow.cpp): whole processes on their own Xvfb.
 # 10,000 and 50,000 tasks are measured at the second start in their folder, as a person starts
 # the program every day; the first start of 10,000, which rewrites the older date texts once, has
-# its own row. The ratios compare figures of the same run.
+# its own row. The ratios compare figures of the same run. Beside them, the instructions the bare
+# window and the empty folder's start run up to the event loop, in millions (callgrind).
 startup_section() {
     build taskwick taskwick_bare_window taskwick_sound
     if ! command -v Xvfb >/dev/null; then
@@ -354,6 +355,20 @@ startup_section() {
     figure "  ratio to the bare window" "$(startup_ratio "$empty_mb" "$bare_mb")" x -
     figure "Memory after start-up, 10,000" "$big_mb" MB 50
     figure "Memory after start-up, 50,000" "$huge_mb" MB 150
+    # Beside the times, which move with the machine's load, a count that does not: the
+    # instructions run up to the event loop (bench/start_instructions.py).
+    if command -v valgrind >/dev/null; then
+        local bare_mi empty_mi
+        out="$(python3 "$ROOT/bench/start_instructions.py" "bare=$BUILD_DIR/bench/taskwick_bare_window" \
+            "empty=$BUILD_DIR/stage/bin")"
+        read -r _ bare_mi < <(grep '^bare ' <<<"$out")
+        read -r _ empty_mi < <(grep '^empty ' <<<"$out")
+        figure "Instructions to event loop, bare" "$bare_mi" M -
+        figure "Instructions to event loop, empty" "$empty_mi" M -
+        figure "  ratio to the bare window" "$(startup_ratio "$empty_mi" "$bare_mi")" x -
+    else
+        figure "Instructions (valgrind missing)" n/a M -
+    fi
 }
 
 # A process killed in the middle of saving the three data files, KILL_ROUNDS times (default

@@ -80,6 +80,25 @@ def cpu_seconds(pid):
     return total / 1e9
 
 
+def environment(display, home, **more):
+    """The environment of a start on `display` whose home, runtime and configuration folder is
+    `home` (made here)."""
+    os.makedirs(home, exist_ok=True)
+    return dict(os.environ, DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=home, XDG_CONFIG_HOME=home,
+                LANG="en_US.UTF-8", QT_QPA_PLATFORM="xcb", **more)
+
+
+def place(source, folder):
+    """A copy of the program folder (or the single program) `source` in `folder`/bin: the
+    program's path."""
+    bin_dir = os.path.join(folder, "bin")
+    if os.path.isdir(source):
+        shutil.copytree(source, bin_dir)
+        return os.path.join(bin_dir, "taskwick")
+    os.makedirs(bin_dir)
+    return shutil.copy(source, bin_dir)
+
+
 def measure(display, program, folder):
     x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -104,10 +123,8 @@ def measure(display, program, folder):
     x11.XSelectInput(dpy, x11.XDefaultRootWindow(dpy), SUBSTRUCTURE_NOTIFY_MASK)
     x11.XFlush(dpy)
     home = os.path.join(folder, "home")
-    os.makedirs(home, exist_ok=True)
     report_file = os.path.join(folder, "start-report")
-    env = dict(os.environ, DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=home, XDG_CONFIG_HOME=home,
-               LANG="en_US.UTF-8", QT_QPA_PLATFORM="xcb", TASKWICK_START_REPORT=report_file)
+    env = environment(display, home, TASKWICK_START_REPORT=report_file)
     started = time.monotonic()
     process = subprocess.Popen([program], cwd=home, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     shown = None
@@ -166,15 +183,9 @@ def measure_once(display, source, tasks, figures, first_figures):
     there are tasks); each start's four figures are appended to the lists of `figures`."""
     folder = tempfile.mkdtemp(prefix="taskwick-startup-")
     try:
-        bin_dir = os.path.join(folder, "bin")
-        if os.path.isdir(source):
-            shutil.copytree(source, bin_dir)
-            program = os.path.join(bin_dir, "taskwick")
-        else:
-            os.makedirs(bin_dir)
-            program = shutil.copy(source, bin_dir)
+        program = place(source, folder)
         if tasks:
-            make_data.write(bin_dir, int(tasks))
+            make_data.write(os.path.dirname(program), int(tasks))
             for values, value in zip(first_figures, measure(display, program, folder)):
                 values.append(value)
         for values, value in zip(figures, measure(display, program, folder)):

@@ -16,8 +16,8 @@ packages=(
   # (standard buttons, file dialogs)
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libqt6svg6 qt6-image-formats-plugins libpugixml-dev libical-dev qtkeychain-qt6-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks (valgrind: the instructions a start runs, counted by callgrind)
+  libgtest-dev libgmock-dev libbenchmark-dev valgrind
   # real components: a CalDAV server, an independent CalDAV client, password hashes, HTTP
   radicale python3-caldav python3-passlib curl
   # another to-do program whose files the import must read, and the sync program it reads
