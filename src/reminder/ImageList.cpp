@@ -19,7 +19,8 @@ namespace {
 // a file as it is added to an icon; this reads each picture when it is first to be drawn, and
 // the twin only when a size larger than the picture is asked, so that start-up reads only the
 // pictures the first window shows, and a screen at 1x never reads a twin.
-class TTwoScaleIconEngine final : public QIconEngine {
+class TTwoScaleIconEngine final : public QIconEngine
+{
 public:
     explicit TTwoScaleIconEngine(const QString& base) : FBase(base) {}
 

@@ -33,7 +33,8 @@ bool IsDarkPalette(const QPalette& palette);
 
 // A tool bar drawn as a vertical gradient from one colour to another, with no frame, margin or
 // spacing around its items.
-class TGradientToolBar : public QToolBar {
+class TGradientToolBar : public QToolBar
+{
 public:
     explicit TGradientToolBar(QWidget* parent = nullptr);
     void SetGradient(const QColor& top, const QColor& bottom);
@@ -50,7 +51,8 @@ private:
 
 // A horizontal header for narrow columns: a caption keeps only a pixel of room on either side
 // instead of the style's margin, so that its words fit.
-class TNarrowHeader : public QHeaderView {
+class TNarrowHeader : public QHeaderView
+{
 public:
     explicit TNarrowHeader(QWidget* parent = nullptr);
 
