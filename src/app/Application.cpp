@@ -255,6 +255,7 @@ int RunTaskwick(int argc, char** argv)
     // event loops that run (a message box's at start-up included) are left, and those not yet
     // run are left out. (quit() would first ask every window to close, and a window may refuse.)
     Platform::CatchTerminationSignals();
+    UseKeyringModule();
     // The task file is read and parsed beside the start of the windowing toolkit; the store
     // takes it over if it is still the file there once this instance holds the folder.
     // Qt takes the first thread that asks for its thread data as the main one: this one asks

@@ -15,12 +15,26 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLibrary>
 #include <QScopeGuard>
 #include <QTextStream>
 
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
+
+void UseKeyringModule()
+{
+    SetKeyringSource([](QString& failure) -> TKeyring* {
+        QLibrary module(ModuleFolder() + QString::fromLatin1(KeyringModuleName));
+        auto create = reinterpret_cast<TCreateKeyring>(module.resolve(KeyringModuleEntry));
+        if (!create) {
+            failure = Taskwick::tr("no unlocked keyring takes the password (%1)").arg(module.errorString());
+            return nullptr;
+        }
+        return create(); // the module stays loaded for the rest of the run
+    });
+}
 
 namespace {
 
@@ -170,6 +184,7 @@ void SyncHere(TSingleInstance::TProgress progress, std::function<void(const TLoc
 
 int RunSyncCommand()
 {
+    UseKeyringModule();
     const QString folder = DataFolder();
     if (BuiltDataPlace() == TDataPlace::UserDataFolder)
         MakeDataFolder(folder);

@@ -10,3 +10,7 @@ void SyncHere(TSingleInstance::TProgress progress, std::function<void(const TLoc
 
 // Runs the command in a QCoreApplication; returns the exit status: 0 when the sync completed.
 int RunSyncCommand();
+
+// The sync password's keyring: the keyring module, loaded from the program's module folder at
+// the password's first use.
+void UseKeyringModule();

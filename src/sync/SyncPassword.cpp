@@ -3,29 +3,57 @@
 #include "data/Translation.h"
 
 #include <QCoreApplication>
-
-#include <qt6keychain/keychain.h>
+#include <QTimer>
 
 namespace {
 
-QString Reason(const QKeychain::Job& job)
+struct TKeyringChoice
 {
-    if (job.error() == QKeychain::NoBackendAvailable || job.error() == QKeychain::OtherError ||
-        job.error() == QKeychain::AccessDenied)
-        return Taskwick::tr("no unlocked keyring takes the password (%1)").arg(job.errorString());
-    return job.errorString();
+    TKeyringSource Source;
+    bool Asked = false;
+    TKeyring* Keyring = nullptr;
+    QString Failure;
+};
+
+TKeyringChoice& Choice()
+{
+    static TKeyringChoice choice;
+    return choice;
 }
 
-template <typename TJob> TJob* MakeJob(const QString& server, const QString& user)
+// The keyring, asked of the source once; null with `failure` set when there is none.
+TKeyring* Keyring(QString& failure)
 {
-    auto* job = new TJob(SyncPasswordService);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false); // never a file
-    job->setKey(SyncPasswordKey(server, user));
-    return job;
+    TKeyringChoice& choice = Choice();
+    if (!choice.Asked) {
+        choice.Asked = true;
+        if (choice.Source)
+            choice.Keyring = choice.Source(choice.Failure);
+        if (!choice.Keyring && choice.Failure.isEmpty())
+            choice.Failure = Taskwick::tr("no unlocked keyring takes the password (%1)")
+                                 .arg(QStringLiteral("no keyring back end"));
+    }
+    failure = choice.Failure;
+    return choice.Keyring;
+}
+
+// `done` with the failure, on the event loop as a keyring's answers come.
+void Fail(std::function<void(const QString& password, const QString& error)> done, const QString& failure)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [done, failure] { done(QString(), failure); });
+}
+
+void Fail(std::function<void(const QString& error)> done, const QString& failure)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [done, failure] { done(failure); });
 }
 
 } // namespace
+
+void SetKeyringSource(TKeyringSource source)
+{
+    Choice() = TKeyringChoice{std::move(source)};
+}
 
 QString SyncPasswordKey(const QString& server, const QString& user)
 {
@@ -35,36 +63,29 @@ QString SyncPasswordKey(const QString& server, const QString& user)
 void ReadSyncPassword(const QString& server, const QString& user,
                       std::function<void(const QString& password, const QString& error)> done)
 {
-    auto* job = MakeJob<QKeychain::ReadPasswordJob>(server, user);
-    QObject::connect(job, &QKeychain::Job::finished, [job, done](QKeychain::Job*) {
-        if (job->error() == QKeychain::NoError)
-            done(job->textData(), QString());
-        else if (job->error() == QKeychain::EntryNotFound)
-            done(QString(), QString());
-        else
-            done(QString(), Reason(*job));
-    });
-    job->start();
+    QString failure;
+    if (TKeyring* keyring = Keyring(failure))
+        keyring->Read(SyncPasswordService, SyncPasswordKey(server, user), std::move(done));
+    else
+        Fail(std::move(done), failure);
 }
 
 void WriteSyncPassword(const QString& server, const QString& user, const QString& password,
                        std::function<void(const QString& error)> done)
 {
-    auto* job = MakeJob<QKeychain::WritePasswordJob>(server, user);
-    job->setTextData(password);
-    QObject::connect(job, &QKeychain::Job::finished, [job, done](QKeychain::Job*) {
-        done(job->error() == QKeychain::NoError ? QString() : Reason(*job));
-    });
-    job->start();
+    QString failure;
+    if (TKeyring* keyring = Keyring(failure))
+        keyring->Write(SyncPasswordService, SyncPasswordKey(server, user), password, std::move(done));
+    else
+        Fail(std::move(done), failure);
 }
 
 void DeleteSyncPassword(const QString& server, const QString& user,
                         std::function<void(const QString& error)> done)
 {
-    auto* job = MakeJob<QKeychain::DeletePasswordJob>(server, user);
-    QObject::connect(job, &QKeychain::Job::finished, [job, done](QKeychain::Job*) {
-        done(job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound ? QString()
-                                                                                            : Reason(*job));
-    });
-    job->start();
+    QString failure;
+    if (TKeyring* keyring = Keyring(failure))
+        keyring->Delete(SyncPasswordService, SyncPasswordKey(server, user), std::move(done));
+    else
+        Fail(std::move(done), failure);
 }

@@ -1,6 +1,8 @@
-// The sync password in the desktop's Secret Service (through QtKeychain), never in a file. Where
-// no keyring can take it, the caller keeps it for the session only and tells the user.
+// The sync password in the desktop's Secret Service (through the keyring module), never in a
+// file. Where no keyring can take it, the caller keeps it for the session only and tells the user.
 #pragma once
+
+#include "sync/Keyring.h"
 
 #include <QString>
 
@@ -19,3 +21,9 @@ void WriteSyncPassword(const QString& server, const QString& user, const QString
                        std::function<void(const QString& error)> done);
 void DeleteSyncPassword(const QString& server, const QString& user,
                         std::function<void(const QString& error)> done);
+
+// Where these get their keyring, asked at their first use: the program loads the keyring module
+// then, the tests hand over the back end they link. Without a source, or when it gives no
+// keyring (with the reason in `failure`), each fails with that reason.
+using TKeyringSource = std::function<TKeyring*(QString& failure)>;
+void SetKeyringSource(TKeyringSource source);

@@ -31,6 +31,11 @@ protected:
 
     void SetUp() override
     {
+        // The keyring module's back end, linked here: the program loads it as a module.
+        SetKeyringSource([](QString&) {
+            static const std::unique_ptr<TKeyring> keyring(taskwick_create_keyring());
+            return keyring.get();
+        });
         for (const char* program : {"dbus-daemon", "dbus-send", "gnome-keyring-daemon", "secret-tool"})
             if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
                 GTEST_SKIP() << program << " is installed by scripts/setup.sh";
@@ -178,6 +183,46 @@ TEST_F(SyncPasswordTest, WithoutAKeyringThePasswordIsRefusedWithAReason)
         << error.toStdString();
     EXPECT_EQ(FilesHolding(Home.Path(), kPassword), QStringList());
     EXPECT_EQ(Read().first, QString());
+}
+
+// Without the keyring module (or with no source of a keyring at all) every call answers, on the
+// event loop, with the reason; the source is asked once.
+TEST(SyncPasswordWithoutKeyring, EveryCallFailsWithTheReasonTheSourceGave)
+{
+    EnsureCoreApplication();
+    struct Case
+    {
+        bool HasSource;
+        QString Reason;
+    };
+    for (const Case& c :
+         {Case{true, QStringLiteral("the module is missing")},
+          Case{false, QStringLiteral("no unlocked keyring takes the password (no keyring back end)")}}) {
+        SCOPED_TRACE(c.Reason.toStdString());
+        int asked = 0;
+        SetKeyringSource(c.HasSource ? TKeyringSource([&asked](QString& failure) -> TKeyring* {
+            ++asked;
+            failure = QStringLiteral("the module is missing");
+            return nullptr;
+        })
+                                     : TKeyringSource());
+        QStringList errors;
+        QString password = QStringLiteral("not asked");
+        ReadSyncPassword(kServer, QStringLiteral("alice"), [&](const QString& p, const QString& e) {
+            password = p;
+            errors << e;
+        });
+        WriteSyncPassword(kServer, QStringLiteral("alice"), kPassword,
+                          [&](const QString& e) { errors << e; });
+        DeleteSyncPassword(kServer, QStringLiteral("alice"), [&](const QString& e) { errors << e; });
+        EXPECT_TRUE(errors.isEmpty()); // not before the event loop runs
+        for (int i = 0; i < 100 && errors.size() < 3; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(errors, QStringList({c.Reason, c.Reason, c.Reason}));
+        EXPECT_EQ(password, QString());
+        EXPECT_EQ(asked, c.HasSource ? 1 : 0);
+    }
+    SetKeyringSource(TKeyringSource());
 }
 
 } // namespace

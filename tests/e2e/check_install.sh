@@ -43,7 +43,7 @@ done
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "metainfo does not validate"
 grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo shows no screenshot"
 [ -x "$prefix/bin/taskwick" ] || fail "bin/taskwick is missing"
-for f in "$resources/Res.dll" "$resources/alarm.wav" "$modules/taskwick-sound.so" "$manual/index.html"; do
+for f in "$resources/Res.dll" "$resources/alarm.wav" "$modules/taskwick-sound.so" "$modules/taskwick-keyring.so" "$manual/index.html"; do
   [ -f "$prefix/$f" ] || fail "$f is missing"
 done
 echo "desktop integration of $prefix is complete"

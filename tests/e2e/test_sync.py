@@ -230,6 +230,10 @@ class SyncCommandTest(E2ETestCase):
         program.start()
         main = program.wait_window(MAIN_WINDOW_TITLE)
         settle()
+        # The keyring's library is loaded at the password's first use, not at start.
+        maps = Path("/proc/%d/maps" % program.pid)
+        self.assertNotIn("libqt6keychain", maps.read_text())
+        self.assertNotIn("taskwick-keyring.so", maps.read_text())
         # Nothing set yet: said, and nothing done.
         status, output = self.sync_command(program)
         self.assertEqual(status, 1, output)
@@ -256,6 +260,7 @@ class SyncCommandTest(E2ETestCase):
         dialog.key("alt+o")  # Ok
         dialog.wait_gone()
         self.assertNotIn(b"s3cret", program.read("state/sync.xml"))
+        self.assertIn("taskwick-keyring.so", maps.read_text())
 
         # Through the running program: its steps and its result on the terminal.
         status, output = self.sync_command(program)

@@ -179,7 +179,7 @@ class PackageTest(E2ETestCase):
     def check_installed_files(self):
         listed = set(run("dpkg", "-L", PACKAGE).stdout.split())
         for path in (str(EXECUTABLE), "/usr/%s/Res.dll" % RESOURCE_DIR, "/usr/%s/alarm.wav" % RESOURCE_DIR,
-                     "/usr/%s/taskwick-sound.so" % MODULE_DIR,
+                     "/usr/%s/taskwick-sound.so" % MODULE_DIR, "/usr/%s/taskwick-keyring.so" % MODULE_DIR,
                      "/usr/share/applications/example.corvalen.Taskwick.desktop",
                      "/usr/share/metainfo/example.corvalen.Taskwick.metainfo.xml",
                      "/usr/share/man/man1/taskwick.1.gz", "/usr/share/doc/taskwick/copyright",

@@ -5,6 +5,7 @@
 #include "RadicaleServer.h"
 #include "UiTestSupport.h"
 #include "data/uXMLOperate.h"
+#include "sync/SyncPassword.h"
 #include "sync/SyncScheduler.h"
 #include "tasks/TaskUseCases.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 namespace {
 
@@ -26,6 +28,11 @@ protected:
             GTEST_SKIP() << "radicale and curl are installed by scripts/setup.sh";
         ASSERT_EQ(Server.Start(), QString());
         ASSERT_EQ(Server.MakeCalendar(), QString());
+        // The keyring module's back end, linked here: the program loads it as a module.
+        SetKeyringSource([](QString&) {
+            static const std::unique_ptr<TKeyring> keyring(taskwick_create_keyring());
+            return keyring.get();
+        });
         // No session bus: no keyring takes the password.
         NoBus =
             std::make_unique<TScopedEnv>("DBUS_SESSION_BUS_ADDRESS", QByteArray("unix:path=/nonexistent"));
