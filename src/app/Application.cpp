@@ -256,12 +256,14 @@ int RunTaskwick(int argc, char** argv)
     // run are left out. (quit() would first ask every window to close, and a window may refuse.)
     Platform::CatchTerminationSignals();
     UseKeyringModule();
-    // The task file is read and parsed beside the start of the windowing toolkit; the store
-    // takes it over if it is still the file there once this instance holds the folder.
+    // The task file is read and parsed beside the start of the windowing toolkit (a large one
+    // once the main window is up); the store takes it over if it is still the file there once
+    // this instance holds the folder.
     // Qt takes the first thread that asks for its thread data as the main one: this one asks
     // first, so that the reading thread's file objects cannot be taken for the main thread's.
     QThread::currentThread();
-    auto preload = std::make_unique<TTaskFilePreload>(DataFolder(), TFormatSettings::System());
+    auto preload = std::make_unique<TTaskFilePreload>(DataFolder(), TFormatSettings::System(),
+                                                      TTaskFilePreload::TBegin::LargeFileOnStart);
     PreferX11OnWayland();
     TApplication app(argc, argv);
     InstallTranslations();
@@ -346,6 +348,8 @@ int RunTaskwick(int argc, char** argv)
             status = 2;
         } else {
             mainForm->ShowAtStart();
+            // A large task file is read once the window is up, rather than beside its building.
+            XMLOperation->StartTaskFileReading();
             if (newTask)
                 openEditor();
             if (!importFile.isEmpty())

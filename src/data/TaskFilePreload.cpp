@@ -38,17 +38,30 @@ struct TTaskFilePreload::TResult
     std::unique_ptr<TXMLOperation::TLoadedViews> Views;
     std::mutex Lock;
     std::condition_variable Parsed;
+    bool Held = false;    // the reading waits for Start
+    bool Dropped = false; // a held reading that is no longer wanted: none is done
+    std::condition_variable Started;
     bool ParseDone = false;
     bool LetGo = false;             // the views are read and the document was let go
     bool Done = false;              // the thread has nothing more to do
     std::function<void()> WhenDone; // called by the thread as it ends
 };
 
-TTaskFilePreload::TTaskFilePreload(const QString& folder, const TFormatSettings& formats)
+TTaskFilePreload::TTaskFilePreload(const QString& folder, const TFormatSettings& formats, TBegin begin)
     : FPath(QDir(folder).filePath(TaskFileName)), FResult(std::make_unique<TResult>())
 {
+    struct stat described = {};
+    FResult->Held = begin == TBegin::LargeFileOnStart && DescribeFile(FPath, described) &&
+                    described.st_size >= LargeFileBytes;
     FThread = std::thread([path = FPath, formats, result = FResult.get()] {
-        Read(path, formats, result);
+        bool dropped = false;
+        {
+            std::unique_lock<std::mutex> lock(result->Lock);
+            result->Started.wait(lock, [result] { return !result->Held; });
+            dropped = result->Dropped;
+        }
+        if (!dropped)
+            Read(path, formats, result);
         std::function<void()> whenDone;
         {
             const std::lock_guard<std::mutex> lock(result->Lock);
@@ -126,10 +139,27 @@ void TTaskFilePreload::Read(const QString& path, const TFormatSettings& formats,
 #endif
 }
 
-bool TTaskFilePreload::LetGoOfDocument(const QString& path)
+void TTaskFilePreload::Start()
 {
+    {
+        const std::lock_guard<std::mutex> lock(FResult->Lock);
+        if (!FResult->Held)
+            return;
+        FResult->Held = false;
+    }
+    FResult->Started.notify_one();
+}
+
+void TTaskFilePreload::Join()
+{
+    Start();
     if (FThread.joinable())
         FThread.join();
+}
+
+bool TTaskFilePreload::LetGoOfDocument(const QString& path)
+{
+    Join();
     return FResult->LetGo && FResult->Views && path == FPath && FileUnchanged();
 }
 
@@ -159,6 +189,15 @@ void TTaskFilePreload::WhenDone(std::function<void()> handler)
 
 TTaskFilePreload::~TTaskFilePreload()
 {
+    {
+        // A reading still held is not wanted any more (the program ends before its window).
+        const std::lock_guard<std::mutex> lock(FResult->Lock);
+        if (FResult->Held) {
+            FResult->Held = false;
+            FResult->Dropped = true;
+        }
+    }
+    FResult->Started.notify_one();
     if (FThread.joinable())
         FThread.join();
 }
@@ -166,6 +205,7 @@ TTaskFilePreload::~TTaskFilePreload()
 std::unique_ptr<TXMLOperation::TDocument> TTaskFilePreload::Take(const QString& path)
 {
     std::unique_ptr<TXMLOperation::TDocument> other;
+    Start();
     {
         // Under the lock: the thread lets the document go once it has read the views.
         std::unique_lock<std::mutex> lock(FResult->Lock);
@@ -175,14 +215,12 @@ std::unique_ptr<TXMLOperation::TDocument> TTaskFilePreload::Take(const QString& 
             return std::move(FResult->Doc);
         other = std::move(FResult->Doc);
     }
-    if (FThread.joinable())
-        FThread.join(); // before the document it may still read goes
+    Join(); // before the document it may still read goes
     return nullptr;
 }
 
 void TTaskFilePreload::Finish(std::unique_ptr<TXMLOperation::TLoadedViews>& views)
 {
-    if (FThread.joinable())
-        FThread.join();
+    Join();
     views = std::move(FResult->Views);
 }

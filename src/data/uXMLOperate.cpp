@@ -159,6 +159,12 @@ void TXMLOperation::OpenTaskFile() const
         self->RenameDuplicateTasks();
 }
 
+void TXMLOperation::StartTaskFileReading() const
+{
+    if (FPreload)
+        FPreload->Start();
+}
+
 void TXMLOperation::WhenTaskFileRead(std::function<void()> handler) const
 {
     if (FTaskOpenPending && FPreload)

@@ -170,6 +170,9 @@ public:
     bool TaskFileRead() const;
     void OpenTaskFile() const;
     void WhenTaskFileRead(std::function<void()> handler) const;
+    // Lets the reading of a large task file begin, when the preload held it until now (once the
+    // main window is up).
+    void StartTaskFileReading() const;
 
     // The formats the stored date and time texts are read and written in: the ones given,
     // unless the texts could not be rewritten into them after a change of region.
@@ -246,11 +249,25 @@ private:
 class TTaskFilePreload
 {
 public:
+    // When the reading begins: at once, or for a large file (LargeFileBytes or more) once Start
+    // is called, or the store first needs what it reads. (Read beside the building of the main
+    // window, a large file's parse takes the processor the window's building needs: the window
+    // then comes later, and its tasks no sooner.)
+    enum class TBegin
+    {
+        AtOnce,
+        LargeFileOnStart,
+    };
+    static constexpr qint64 LargeFileBytes = 1024 * 1024;
+
     // Reads the task file of `folder`, and what the main window first shows of it in `formats`.
-    TTaskFilePreload(const QString& folder, const TFormatSettings& formats);
+    TTaskFilePreload(const QString& folder, const TFormatSettings& formats, TBegin begin = TBegin::AtOnce);
     ~TTaskFilePreload(); // waits for the reading to end
     TTaskFilePreload(const TTaskFilePreload&) = delete;
     TTaskFilePreload& operator=(const TTaskFilePreload&) = delete;
+
+    // Lets a held reading begin; nothing when it has.
+    void Start();
 
 private:
     friend class TXMLOperation;
@@ -270,6 +287,8 @@ private:
     bool LetGoOfDocument(const QString& path);
     // Whether the file is still the one that was read.
     bool FileUnchanged() const;
+    // Waits for the thread to end, the reading begun first if it was held.
+    void Join();
 
     QString FPath;
     std::unique_ptr<TResult> FResult;

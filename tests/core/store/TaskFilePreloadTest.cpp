@@ -11,6 +11,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <thread>
 
 // Beside the type, where the comparison of lists finds them.
 static bool operator==(const TTaskListEntry& a, const TTaskListEntry& b)
@@ -166,6 +167,45 @@ TEST(TaskFilePreload, ALaterStartShowsTheViewsAndParsesTheFileForTheFirstChange)
 
 // What another program writes between the reading of the views and the first change is read,
 // and whoever shows the views learns that they are old; nothing it wrote is written over.
+// A large task file is read once the main window is up (Start), or at the store's first use of
+// it before that, never beside the window's building; a small one at once.
+TEST(TaskFilePreload, ALargeFileWaitsForTheWindowOrTheFirstUse)
+{
+    const std::string content(TTaskFilePreload::LargeFileBytes, 'x');
+    const QByteArray large =
+        TaskFileOf({TaskElement(QStringLiteral("task1"), {{"taskcontent", content.c_str()}}),
+                    TaskElement(QStringLiteral("task2"))});
+    for (const bool started : {true, false}) {
+        SCOPED_TRACE(started ? "started" : "used first");
+        TestFolder folder;
+        TestFolder alike;
+        for (const TestFolder* f : {&folder, &alike}) {
+            f->Write(kTaskFile, large);
+            StartOnce(*f);
+        }
+        TXMLOperation plain(alike.Path(), UnitedStates());
+        auto preload = std::make_unique<TTaskFilePreload>(folder.Path(), UnitedStates(),
+                                                          TTaskFilePreload::TBegin::LargeFileOnStart);
+        TXMLOperation store(folder.Path(), UnitedStates(), std::move(preload));
+        // Held: a megabyte that is read in milliseconds is still unread a quarter of a second later.
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        EXPECT_FALSE(store.TaskFileRead());
+        if (started) {
+            store.StartTaskFileReading();
+            WaitUntilRead(store);
+        }
+        ExpectSame(ReadAll(store), ReadAll(plain));
+    }
+
+    TestFolder small;
+    small.Write(kTaskFile, SampleFile());
+    StartOnce(small);
+    TXMLOperation store(small.Path(), UnitedStates(),
+                        std::make_unique<TTaskFilePreload>(small.Path(), UnitedStates(),
+                                                           TTaskFilePreload::TBegin::LargeFileOnStart));
+    WaitUntilRead(store); // without Start
+}
+
 TEST(TaskFilePreload, AFileChangedAfterTheViewsWereReadIsReadAnew)
 {
     TestFolder folder;
