@@ -165,8 +165,6 @@ TEST(TaskFilePreload, ALaterStartShowsTheViewsAndParsesTheFileForTheFirstChange)
     EXPECT_TRUE(called);
 }
 
-// What another program writes between the reading of the views and the first change is read,
-// and whoever shows the views learns that they are old; nothing it wrote is written over.
 // A large task file is read once the main window is up (Start), or at the store's first use of
 // it before that, never beside the window's building; a small one at once.
 TEST(TaskFilePreload, ALargeFileWaitsForTheWindowOrTheFirstUse)
@@ -206,6 +204,8 @@ TEST(TaskFilePreload, ALargeFileWaitsForTheWindowOrTheFirstUse)
     WaitUntilRead(store); // without Start
 }
 
+// What another program writes between the reading of the views and the first change is read,
+// and whoever shows the views learns that they are old; nothing it wrote is written over.
 TEST(TaskFilePreload, AFileChangedAfterTheViewsWereReadIsReadAnew)
 {
     TestFolder folder;
