@@ -44,12 +44,7 @@ def count(display, source):
                             if line.startswith("totals:"):
                                 total = int(line.split()[1])
         finally:
-            process.terminate()
-            try:
-                process.wait(timeout=60)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            startup.end(process, 60)  # under valgrind a program ends slowly
         if total is None:
             raise RuntimeError("%s did not reach its event loop under callgrind" % source)
         return total

@@ -99,6 +99,17 @@ def place(source, folder):
     return shutil.copy(source, bin_dir)
 
 
+def end(process, patience):
+    """Ends a started program as a person's logout ends it (so that the next start finds the
+    folder as a finished run leaves it), killed if it has not ended after `patience` seconds."""
+    process.terminate()
+    try:
+        process.wait(timeout=patience)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def measure(display, program, folder):
     x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -149,14 +160,7 @@ def measure(display, program, folder):
                 if line.startswith("VmRSS:"):
                     rss = int(line.split()[1]) / 1024.0
     finally:
-        # Ended as a person's logout ends it, so that the next start finds the folder as a
-        # finished run leaves it.
-        process.terminate()
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+        end(process, 10)
         x11.XCloseDisplay(dpy)
     if shown is None:
         raise RuntimeError("%s showed no window" % program)

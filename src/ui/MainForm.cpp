@@ -233,7 +233,8 @@ void TFrmMainForm::ShowPaletteColours()
     ToolBar1->SetGradient(top, bottom);
     if (LabFindProblems) {
         QPalette problems = LabFindProblems->palette();
-        problems.setColor(QPalette::WindowText, ReadableOn(window, QColor(0xb0, 0, 0)));
+        // The label's own text role: on the find bar that is the bar's (button) text.
+        problems.setColor(LabFindProblems->foregroundRole(), ReadableOn(window, QColor(0xb0, 0, 0)));
         LabFindProblems->setPalette(problems);
     }
 }

@@ -106,6 +106,15 @@ TEST_F(FindBarTest, TypingFiltersTheGridAndEscRestoresIt)
     }
     QApplication::processEvents(); // the bar's layout follows the last key
     Form->grab().save(QStringLiteral(TASKWICK_SCREENSHOTS "/find-bar.png"));
+    // The unknown terms are written in the warning's red.
+    const QImage problems = Form->LabFindProblems->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < problems.height(); ++y)
+        for (int x = 0; x < problems.width(); ++x) {
+            const QColor c = problems.pixelColor(x, y);
+            red += c.red() > 120 && c.red() > c.green() + 60 && c.red() > c.blue() + 60;
+        }
+    EXPECT_GT(red, 20);
 
     const struct
     {

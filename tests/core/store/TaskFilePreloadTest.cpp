@@ -85,6 +85,15 @@ void StartOnce(const TestFolder& folder)
     TXMLOperation first(folder.Path(), UnitedStates());
 }
 
+// Folders that hold `file` as a later start finds it.
+void StartOnceWith(const QByteArray& file, std::initializer_list<const TestFolder*> folders)
+{
+    for (const TestFolder* f : folders) {
+        f->Write(kTaskFile, file);
+        StartOnce(*f);
+    }
+}
+
 // Waits until the store's preload has read all it reads, as the program's window does.
 void WaitUntilRead(const TXMLOperation& store)
 {
@@ -126,10 +135,7 @@ TEST(TaskFilePreload, ALaterStartShowsTheViewsAndParsesTheFileForTheFirstChange)
          TaskElement(QStringLiteral("task3"), {{"taskstate", "true"}})});
     TestFolder folder;
     TestFolder alike;
-    for (const TestFolder* f : {&folder, &alike}) {
-        f->Write(kTaskFile, file);
-        StartOnce(*f);
-    }
+    StartOnceWith(file, {&folder, &alike});
     TXMLOperation plain(alike.Path(), UnitedStates());
     Reading expected;
     plain.GetTasksWith(expected.Reminders, TXMLOperation::WithReminder);
@@ -177,10 +183,7 @@ TEST(TaskFilePreload, ALargeFileWaitsForTheWindowOrTheFirstUse)
         SCOPED_TRACE(started ? "started" : "used first");
         TestFolder folder;
         TestFolder alike;
-        for (const TestFolder* f : {&folder, &alike}) {
-            f->Write(kTaskFile, large);
-            StartOnce(*f);
-        }
+        StartOnceWith(large, {&folder, &alike});
         TXMLOperation plain(alike.Path(), UnitedStates());
         auto preload = std::make_unique<TTaskFilePreload>(folder.Path(), UnitedStates(),
                                                           TTaskFilePreload::TBegin::LargeFileOnStart);
